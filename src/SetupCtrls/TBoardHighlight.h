@@ -1,0 +1,102 @@
+#pragma once
+
+#include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/MainMenu.h"
+#include "toolkit/GraphicControl.h"
+
+#include <QPointer>
+
+class TRadioPanel;
+class TPopupForm;
+namespace toolkit {
+class TMainMenu;
+}
+
+// A highlight circle over the card photograph: a tinted ring whose colour
+// tells the kind of part it marks and whose brightness tells whether the
+// pointer lit it and whether its popup window is active. Circles on the same
+// board with the same Title and HighlightType are linked: they act as one.
+class TBoardHighlight : public toolkit::TGraphicControl {
+  Q_OBJECT
+  Q_PROPERTY(bool CreatePopup MEMBER CreatePopup)
+  Q_PROPERTY(SetupCtrls::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+  Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
+  Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
+public:
+  explicit TBoardHighlight(QWidget *parent = nullptr);
+  ~TBoardHighlight() override;
+
+  THighlightType HighlightType() const { return highlightType_; }
+  void SetHighlightType(THighlightType value);
+  TRadioPanel *RadioPanel() const { return radioPanel_; }
+  void SetRadioPanel(TRadioPanel *panel);
+  QString Title() const { return title_; }
+  void SetTitle(const QString &value);
+  QString PlainTitle() const { return plainTitle_; }
+  QString IdentTitle() const { return identTitle_; }
+
+  static QString PlainTitleOf(const QString &title);
+  static QString IdentTitleOf(const QString &title);
+
+  void PointerEnter(int relayed) override;
+  void PointerLeave(int relayed) override;
+  void Click() override;
+  void SetPopupActive(bool active, bool relay);
+  void Unlight();
+
+  // The circles linked with this one (itself included), in child-list
+  // order; empty when the parent is not a board picture panel.
+  QList<TBoardHighlight *> LinkedCircles() const;
+  bool IsLinkedWith(const TBoardHighlight *other) const;
+  bool ParentIsBoard() const;
+
+  bool Lit() const { return lit_; }
+  bool PopupActive() const { return popupActive_; }
+  bool Pinned() const { return pinned_; }
+  bool Prepared() const { return prepared_; }
+  TPopupForm *Popup() const { return popup_; }
+  toolkit::TMainMenu *LinkedMenu() const { return linkedMenu_; }
+  toolkit::TColor TintColor() const { return tintColor_; }
+  float RestingIntensity() const { return restingIntensity_; }
+  float LitIntensity() const { return litIntensity_; }
+  float ActiveIntensity() const { return activeIntensity_; }
+  const toolkit::TBitmap &RestingLook() const { return restingLook_; }
+  const toolkit::TBitmap &LitLook() const { return litLook_; }
+  const toolkit::TBitmap &ActiveLook() const { return activeLook_; }
+
+  // Tints the circle's inscribed ellipse in look, which holds a copy of the
+  // photograph under the circle.
+  static void ShadeLook(toolkit::TBitmap &look, int width, int height, float intensity, toolkit::TColor tint,
+                        bool whiteCore);
+  void PrepareLooks();
+
+  bool CreatePopup = true;
+
+protected:
+  void Paint(toolkit::TCanvas &canvas) override;
+
+private:
+  void copyParentPixels(toolkit::TBitmap &look) const;
+
+  THighlightType highlightType_ = htOptions;
+  QPointer<TRadioPanel> radioPanel_;
+  QString title_;
+  QString plainTitle_;
+  QString identTitle_;
+  toolkit::TBitmap restingLook_;
+  toolkit::TBitmap activeLook_;
+  toolkit::TBitmap litLook_;
+  float restingIntensity_ = 0;
+  float activeIntensity_ = 0;
+  float litIntensity_ = 0;
+  toolkit::TColor tintColor_ = 0;
+  bool lit_ = false;
+  bool popupActive_ = false;
+  bool pinned_ = false;
+  bool prepared_ = false;
+  TPopupForm *popup_ = nullptr;
+  QPointer<toolkit::TMainMenu> linkedMenu_;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "SetupCtrls/TBoardHighlight.h"
+#include "toolkit/CustomPanel.h"
+#include "toolkit/MainMenu.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Picture.h"
+
+#include <QPointer>
+
+class TBoardHighlight;
+namespace toolkit {
+class TMainMenu;
+}
+
+// Private message: open the first circle's popup window, pinned.
+inline constexpr unsigned WM_OPENFIRSTPOPUP = toolkit::WM_USER + 162;
+
+// The panel that shows the card photograph. The highlight circles are its
+// children, so they move with it as it keeps itself centred on its window.
+class TBoardImage : public toolkit::TCustomPanel, public toolkit::TMessageHandler {
+  Q_OBJECT
+  Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
+  Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
+  Q_PROPERTY(bool CenterOnForm MEMBER CenterOnForm)
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+  Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+  Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+  Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+  // The embedded JPEG resource the picture is loaded from.
+  Q_PROPERTY(QString Picture READ PictureSource WRITE LoadPicture)
+
+public:
+  explicit TBoardImage(QWidget *parent = nullptr);
+  ~TBoardImage() override;
+
+  TBoardHighlight *First() const { return first_; }
+  void SetFirst(TBoardHighlight *circle) { first_ = circle; }
+  toolkit::TMainMenu *Menu() const { return menu_; }
+  void SetMenu(toolkit::TMainMenu *menu) { menu_ = menu; }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
+  bool Center() const { return center_; }
+  void SetCenter(bool value);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool value);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
+
+  toolkit::TPicture &Picture() { return picture_; }
+  void SetPicture(const toolkit::TPicture &picture) { picture_.Assign(picture); }
+  QString PictureSource() const { return pictureSource_; }
+  void LoadPicture(const QString &resource);
+
+  void ApplyPicture();
+  bool ReportPaletteChange();
+  QRect PictureRect() const;
+  // The size automatic sizing gives, from the picture and Align.
+  void CanAutoSize(int &newWidth, int &newHeight) const;
+  bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+  bool Drawing() const { return drawing_; }
+  bool Painted() const { return painted_; }
+  int DesignLeft() const { return designLeft_; }
+  int DesignTop() const { return designTop_; }
+  // The palette of the picture's graphic; true-colour pictures have none.
+  bool HasPalette() const;
+
+  // Draws the photograph's pixels under rect (in the board's coordinates)
+  // into image, as the board paints them.
+  void PaintPictureInto(QImage &image, const QRect &rect) const;
+
+  void WndProc(toolkit::TMessage &message) override;
+
+  bool CenterOnForm = true;
+
+protected:
+  void Paint(toolkit::TCanvas &canvas) override;
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void recordDesign();
+  void recenter();
+  void watchParent();
+
+  toolkit::TPicture picture_;
+  QString pictureSource_;
+  QPointer<TBoardHighlight> first_;
+  QPointer<toolkit::TMainMenu> menu_;
+  QPointer<QWidget> watchedParent_;
+  bool autoSize_ = true;
+  bool center_ = false;
+  bool stretch_ = false;
+  bool transparent_ = false;
+  bool drawing_ = false;
+  bool painted_ = false;
+  bool designRecorded_ = false;
+  int designLeft_ = 0;
+  int designTop_ = 0;
+};

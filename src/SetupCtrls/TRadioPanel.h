@@ -1,0 +1,47 @@
+#pragma once
+
+#include "toolkit/CustomPanel.h"
+
+#include <QStringList>
+
+class TTwoJumper;
+
+// The panel that holds the controls for one card setting. Designed on the
+// main window but hidden there; the popup window of the circle that names it
+// takes it over for good, with its explanation text shown underneath.
+class TRadioPanel : public toolkit::TCustomPanel {
+  Q_OBJECT
+  Q_PROPERTY(bool RadioEnabled MEMBER RadioEnabled)
+  Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+  Q_PROPERTY(int MemoHeight MEMBER MemoHeight)
+  Q_PROPERTY(toolkit::TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
+  Q_PROPERTY(toolkit::TNotifyEvent OnRadioChange MEMBER OnRadioChange)
+  Q_PROPERTY(toolkit::TNotifyEvent OnActivate MEMBER OnActivate)
+  Q_PROPERTY(toolkit::TNotifyEvent OnDeactivate MEMBER OnDeactivate)
+
+public:
+  explicit TRadioPanel(QWidget *parent = nullptr);
+
+  QStringList Lines() const { return lines_; }
+  void SetLines(const QStringList &lines) { lines_ = lines; }
+  toolkit::TAnchors FinalAnchors() const { return finalAnchors_; }
+  void SetFinalAnchors(toolkit::TAnchors value);
+  bool Placed() const { return placed_; }
+  // A popup window has taken the panel: FinalAnchors become its anchors.
+  void SetPlaced();
+
+  // Radio selection over the two-pin jumpers standing directly on the panel:
+  // jumper ends closed, every other one open.
+  void SelectJumper(TTwoJumper *jumper);
+
+  bool RadioEnabled = false;
+  int MemoHeight = 58;
+  toolkit::TNotifyEvent OnRadioChange;
+  toolkit::TNotifyEvent OnActivate;
+  toolkit::TNotifyEvent OnDeactivate;
+
+private:
+  QStringList lines_;
+  toolkit::TAnchors finalAnchors_ = toolkit::akLeft | toolkit::akTop;
+  bool placed_ = false;
+};

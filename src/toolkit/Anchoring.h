@@ -1,0 +1,21 @@
+#pragma once
+// Anchors and alignment of child controls: when a parent is resized, a child
+// anchored to both opposite edges stretches, one anchored to the far edge
+// follows it, and one anchored to neither keeps its relative place. Qt has no
+// such notion, so a small watcher on the parent applies them.
+
+#include "toolkit/Types.h"
+
+class QWidget;
+
+namespace toolkit {
+
+TAnchors Anchors(const QWidget *control);
+void SetAnchors(QWidget *control, TAnchors anchors);
+TAlign Align(const QWidget *control);
+void SetAlign(QWidget *control, TAlign align);
+// Re-applies alignment of the parent's aligned children (after a child is
+// added or the alignment changed).
+void RealignChildren(QWidget *parent);
+
+} // namespace toolkit

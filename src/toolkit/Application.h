@@ -1,0 +1,41 @@
+#pragma once
+// The application: the event loop, the main form, and the standard error
+// handler. An exception that escapes any handler, timer or queued call is
+// caught here, shown in a message box, and the program goes on.
+
+#include <QApplication>
+#include <QPointer>
+#include <functional>
+
+namespace toolkit {
+
+class TForm;
+
+class TApplication : public QApplication {
+  Q_OBJECT
+public:
+  TApplication(int &argc, char **argv);
+  ~TApplication() override;
+  static TApplication *Instance();
+
+  TForm *MainForm() const { return mainForm_; }
+  void SetMainForm(TForm *form) { mainForm_ = form; }
+  // Shows the main form and runs the event loop until it is closed.
+  int Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // The standard error handler: shows message in a box kept on top.
+  void ShowException(const QString &message);
+  // Replaces the message box, for tests and for running without a user.
+  std::function<void(const QString &)> OnException;
+
+  bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+  QPointer<TForm> mainForm_;
+  bool terminated_ = false;
+  bool showing_ = false;
+};
+
+} // namespace toolkit

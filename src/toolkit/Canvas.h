@@ -1,0 +1,64 @@
+#pragma once
+// Drawing in the conventions of the pictures: a rectangle (x1, y1)-(x2, y2)
+// covers columns x1..x2-1 and rows y1..y2-1, its outermost ring in the pen
+// colour and its inside in the brush colour. No antialiasing: every pixel is
+// exact.
+
+#include "toolkit/Font.h"
+#include "toolkit/Types.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace toolkit {
+
+enum class TPenStyle { Solid, Clear };
+enum class TBrushStyle { Solid, Clear };
+
+struct TPen {
+  TColor Color = clBlack;
+  TPenStyle Style = TPenStyle::Solid;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::Solid;
+};
+
+class TCanvas {
+public:
+  explicit TCanvas(QPaintDevice *device); // paints on device until destroyed
+  explicit TCanvas(QPainter *painter);    // paints through a painter owned by others
+  ~TCanvas();
+  TCanvas(const TCanvas &) = delete;
+  TCanvas &operator=(const TCanvas &) = delete;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  bool TransparentText = true;
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void FillRect(int x1, int y1, int x2, int y2); // brush only, no outline
+  // Ellipse inscribed in the box (x1, y1)-(x2, y2), right column and bottom
+  // row excluded.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Rectangle whose corners are arcs of an ellipse ew wide and eh high.
+  void RoundRect(int x1, int y1, int x2, int y2, int ew, int eh);
+  // Text placed by the top-left corner of its text cell.
+  void TextOut(int x, int y, const QString &text);
+  int TextWidth(const QString &text);
+  int TextHeight(const QString &text);
+  void Draw(int x, int y, const QImage &image);
+  void StretchDraw(const QRect &rect, const QImage &image);
+
+  QPainter &Painter() { return *painter_; }
+
+private:
+  void applyBrushAndPen(bool outline);
+  QPainter own_;
+  QPainter *painter_;
+};
+
+} // namespace toolkit

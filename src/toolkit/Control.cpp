@@ -1,0 +1,158 @@
+#include "toolkit/Control.h"
+
+#include "toolkit/Anchoring.h"
+#include "toolkit/Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+TControl::TControl(QWidget *parent) : QWidget(parent)
+{
+  setAttribute(Qt::WA_Hover, false);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+  setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+TAnchors TControl::Anchors() const
+{
+  return toolkit::Anchors(this);
+}
+
+void TControl::SetAnchors(TAnchors value)
+{
+  toolkit::SetAnchors(this, value);
+}
+
+TAlign TControl::Align() const
+{
+  return toolkit::Align(this);
+}
+
+void TControl::SetAlign(TAlign value)
+{
+  toolkit::SetAlign(this, value);
+}
+
+QWidget *TControl::Parent() const
+{
+  return ParentControl(this);
+}
+
+void TControl::SetParent(QWidget *parent)
+{
+  SetParentControl(this, parent);
+}
+
+void TControl::Invalidate()
+{
+  ++repaintRequests_;
+  update();
+}
+
+void TControl::PointerEnter(int) {}
+void TControl::PointerLeave(int) {}
+
+void TControl::Click()
+{
+  Raise(OnClick, this);
+}
+
+void TControl::Paint(TCanvas &) {}
+
+void TControl::paintEvent(QPaintEvent *)
+{
+  TCanvas canvas(this);
+  Paint(canvas);
+}
+
+void TControl::enterEvent(QEnterEvent *)
+{
+  PointerEnter(0);
+}
+
+void TControl::leaveEvent(QEvent *)
+{
+  PointerLeave(0);
+}
+
+static TMouseButton buttonOf(const QMouseEvent *event)
+{
+  switch (event->button()) {
+  case Qt::RightButton:
+    return mbRight;
+  case Qt::MiddleButton:
+    return mbMiddle;
+  default:
+    return mbLeft;
+  }
+}
+
+void TControl::mousePressEvent(QMouseEvent *event)
+{
+  if (event->button() == Qt::LeftButton)
+    pressed_ = true;
+  Raise(OnMouseDown, this, buttonOf(event), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent *event)
+{
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton)
+    pressed_ = false;
+  Raise(OnMouseUp, this, buttonOf(event), event->position().toPoint().x(), event->position().toPoint().y());
+  if (click)
+    Click();
+}
+
+void TControl::mouseMoveEvent(QMouseEvent *event)
+{
+  Raise(OnMouseMove, this, event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+  // The second press of a double click still counts as a press.
+  if (event->button() == Qt::LeftButton)
+    pressed_ = true;
+  Raise(OnDblClick, this);
+}
+
+void SetParentControl(QWidget *control, QWidget *parent)
+{
+  if (auto *form = qobject_cast<TForm *>(parent))
+    parent = form->ClientArea();
+  if (control->parentWidget() == parent)
+    return;
+  const bool visible = !control->isHidden();
+  control->setParent(parent);
+  if (visible)
+    control->show();
+}
+
+QWidget *ParentControl(const QWidget *control)
+{
+  QWidget *parent = control->parentWidget();
+  if (parent && parent->property("_toolkit_client_area").toBool())
+    return parent->parentWidget();
+  return parent;
+}
+
+QList<QWidget *> ChildControls(const QWidget *parent)
+{
+  if (auto *form = qobject_cast<const TForm *>(parent))
+    parent = form->ClientArea();
+  QList<QWidget *> controls;
+  for (QObject *child : parent->children()) {
+    auto *widget = qobject_cast<QWidget *>(child);
+    if (widget && !widget->isWindow())
+      controls.append(widget);
+  }
+  return controls;
+}
+
+} // namespace toolkit

@@ -1,0 +1,101 @@
+#pragma once
+// The base of our own controls: bounds under their documented names, a
+// repaint request that can be counted, pointer enter and leave with the
+// "relayed" parameter, a click made of a press and release on the control,
+// and a Paint that draws on a canvas.
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Types.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+class TControl : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_PROPERTY(toolkit::TAnchors Anchors READ Anchors WRITE SetAnchors)
+  Q_PROPERTY(toolkit::TAlign Align READ Align WRITE SetAlign)
+  Q_PROPERTY(bool ShowHint MEMBER ShowHint)
+  Q_PROPERTY(bool ParentShowHint MEMBER ParentShowHint)
+  Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
+  Q_PROPERTY(toolkit::TNotifyEvent OnDblClick MEMBER OnDblClick)
+  Q_PROPERTY(toolkit::TMouseEvent OnMouseDown MEMBER OnMouseDown)
+  Q_PROPERTY(toolkit::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+  Q_PROPERTY(toolkit::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+
+public:
+  explicit TControl(QWidget *parent = nullptr);
+
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetLeft(int value) { SetBounds(value, y(), width(), height()); }
+  void SetTop(int value) { SetBounds(x(), value, width(), height()); }
+  void SetWidth(int value) { SetBounds(x(), y(), value, height()); }
+  void SetHeight(int value) { SetBounds(x(), y(), width(), value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  bool Visible() const { return !isHidden(); }
+  void SetVisible(bool value) { setVisible(value); }
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool value) { setEnabled(value); }
+  TAnchors Anchors() const;
+  virtual void SetAnchors(TAnchors value);
+  TAlign Align() const;
+  void SetAlign(TAlign value);
+
+  // The control the documents call the parent: a form for controls placed on
+  // a form's client area.
+  QWidget *Parent() const;
+  void SetParent(QWidget *parent);
+  void BringToFront() { raise(); }
+
+  // Asks for a repaint; RepaintRequests counts the requests, so that a
+  // write that must not repaint can be checked.
+  void Invalidate();
+  int RepaintRequests() const { return repaintRequests_; }
+
+  // Pointer tracking; a linked control relays with relayed = 1.
+  virtual void PointerEnter(int relayed);
+  virtual void PointerLeave(int relayed);
+  // A press and release of the left button on the control.
+  virtual void Click();
+
+  bool ShowHint = false;
+  bool ParentShowHint = true;
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+protected:
+  virtual void Paint(TCanvas &canvas);
+  void paintEvent(QPaintEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+  int repaintRequests_ = 0;
+  bool pressed_ = false;
+};
+
+// Places control on parent the way the documents mean it: on a form, the
+// form's client area. The control keeps its own visibility.
+void SetParentControl(QWidget *control, QWidget *parent);
+// The documents' parent of a control (a form rather than its client area).
+QWidget *ParentControl(const QWidget *control);
+// The documents' child controls of a parent, in list order.
+QList<QWidget *> ChildControls(const QWidget *parent);
+
+} // namespace toolkit

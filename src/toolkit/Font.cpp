@@ -1,0 +1,30 @@
+#include "toolkit/Font.h"
+
+#include <cmath>
+
+namespace toolkit {
+
+void TFont::SetSize(int points)
+{
+  // Layouts are designed at 96 pixels per inch; Qt's high-DPI scaling takes
+  // care of other screens.
+  Height = -int(std::lround(points * 96.0 / 72.0));
+}
+
+int TFont::Size() const
+{
+  return int(std::lround(std::abs(Height) * 72.0 / 96.0));
+}
+
+QFont TFont::ToQFont() const
+{
+  QFont font(Name);
+  // Fonts of the original platform ("MS Sans Serif", "Tahoma", ...) are not
+  // on every machine: let fontconfig pick the nearest sans-serif face.
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(std::max(1, std::abs(Height)));
+  font.setBold(Bold);
+  return font;
+}
+
+} // namespace toolkit

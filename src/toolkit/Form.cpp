@@ -1,0 +1,323 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/MainMenu.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace toolkit {
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  client_ = new QWidget(this);
+  client_->setObjectName(QString()); // not a component of its own
+  client_->setProperty("_toolkit_client_area", true);
+  client_->setAutoFillBackground(true);
+  layout->addWidget(client_);
+  SetColor(clBtnFace);
+  restored_ = QRect(0, 0, 320, 240);
+  applyFlags();
+}
+
+TForm::~TForm() = default;
+
+QSize TForm::frameExtra() const
+{
+  if (!isVisible())
+    return QSize(0, 0);
+  return frameGeometry().size() - geometry().size();
+}
+
+int TForm::Left() const
+{
+  return isVisible() ? frameGeometry().x() : restored_.x();
+}
+
+int TForm::Top() const
+{
+  return isVisible() ? frameGeometry().y() : restored_.y();
+}
+
+int TForm::Width() const
+{
+  return isVisible() ? frameGeometry().width() : restored_.width();
+}
+
+int TForm::Height() const
+{
+  return isVisible() ? frameGeometry().height() : restored_.height();
+}
+
+void TForm::SetLeft(int value)
+{
+  SetBounds(value, Top(), Width(), Height());
+}
+
+void TForm::SetTop(int value)
+{
+  SetBounds(Left(), value, Width(), Height());
+}
+
+void TForm::SetWidth(int value)
+{
+  SetBounds(Left(), Top(), value, Height());
+}
+
+void TForm::SetHeight(int value)
+{
+  SetBounds(Left(), Top(), Width(), value);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+  restored_ = QRect(left, top, std::max(0, width), std::max(0, height));
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+    return; // applied when the window is restored
+  const QSize extra = frameExtra();
+  // move() places the frame; resize() sets the client size.
+  move(left, top);
+  resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+}
+
+int TForm::ClientWidth() const
+{
+  return client_->isVisible() ? client_->width() : width();
+}
+
+int TForm::ClientHeight() const
+{
+  const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  return client_->isVisible() ? client_->height() : height() - menu;
+}
+
+void TForm::SetClientWidth(int value)
+{
+  const QSize extra = frameExtra();
+  resize(value, height());
+  restored_.setWidth(value + extra.width());
+}
+
+void TForm::SetClientHeight(int value)
+{
+  const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const QSize extra = frameExtra();
+  resize(width(), value + menu);
+  restored_.setHeight(value + menu + extra.height());
+}
+
+void TForm::SetMinimumOuterSize(int width, int height)
+{
+  minOuter_ = QSize(width, height);
+  const QSize extra = frameExtra();
+  setMinimumSize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+}
+
+void TForm::SetVisible(bool value)
+{
+  if (value)
+    Show();
+  else
+    hide();
+}
+
+void TForm::Show()
+{
+  if (isVisible())
+    return;
+  if (windowState() & Qt::WindowMaximized)
+    showMaximized();
+  else
+    show();
+  // The frame the window manager draws is known only once it has framed the
+  // window; until then sizes are client sizes, corrected when it is.
+  outerPending_ = true;
+  QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+}
+
+void TForm::BringToFront()
+{
+  raise();
+  activateWindow();
+}
+
+TWindowState TForm::WindowState() const
+{
+  if (windowState() & Qt::WindowMaximized)
+    return wsMaximized;
+  if (windowState() & Qt::WindowMinimized)
+    return wsMinimized;
+  return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState value)
+{
+  switch (value) {
+  case wsMaximized:
+    if (isVisible())
+      showMaximized();
+    else
+      setWindowState(Qt::WindowMaximized);
+    break;
+  case wsMinimized:
+    setWindowState(Qt::WindowMinimized);
+    break;
+  case wsNormal:
+    if (isVisible())
+      showNormal();
+    else
+      setWindowState(Qt::WindowNoState);
+    break;
+  }
+}
+
+void TForm::SetFormStyle(TFormStyle value)
+{
+  if (formStyle_ != value) {
+    formStyle_ = value;
+    applyFlags();
+  }
+}
+
+void TForm::SetBorderStyle(TBorderStyle value)
+{
+  if (borderStyle_ != value) {
+    borderStyle_ = value;
+    applyFlags();
+  }
+}
+
+void TForm::applyFlags()
+{
+  const bool visible = isVisible();
+  Qt::WindowFlags flags = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin ? Qt::Tool : Qt::Window;
+  if (borderStyle_ == bsNone)
+    flags |= Qt::FramelessWindowHint;
+  if (formStyle_ == fsStayOnTop)
+    flags |= Qt::WindowStaysOnTopHint;
+  if (flags == windowFlags())
+    return;
+  setWindowFlags(flags);
+  if (visible)
+    show();
+}
+
+void TForm::SetColor(TColor value)
+{
+  color_ = value;
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, ToQColor(value));
+  client_->setPalette(palette);
+}
+
+void TForm::SetMenu(TMainMenu *menu)
+{
+  if (menu_ == menu)
+    return;
+  if (menu_)
+    menu_->Detach();
+  menu_ = menu;
+  if (!menu_) {
+    delete menuBar_;
+    menuBar_ = nullptr;
+    return;
+  }
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    static_cast<QVBoxLayout *>(layout())->setMenuBar(menuBar_);
+  }
+  menu_->AttachTo(menuBar_);
+}
+
+void TForm::ActivationChange(bool) {}
+
+TCloseAction TForm::DefaultCloseAction() const
+{
+  return TApplication::Instance() && TApplication::Instance()->MainForm() == this ? caFree : caHide;
+}
+
+bool TForm::event(QEvent *event)
+{
+  switch (event->type()) {
+  case QEvent::WindowActivate:
+    ActivationChange(true);
+    Raise(OnActivate, this);
+    break;
+  case QEvent::WindowDeactivate:
+    ActivationChange(false);
+    Raise(OnDeactivate, this);
+    break;
+  case QEvent::WindowStateChange:
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+        (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized)) {
+      // Back to the bounds the window had before it was maximized.
+      outerPending_ = true;
+      QTimer::singleShot(0, this, [this] { SetBounds(restored_.x(), restored_.y(), restored_.width(), restored_.height()); });
+      QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+    }
+    break;
+  case QEvent::Expose:
+  case QEvent::UpdateRequest:
+    applyOuterSize();
+    break;
+  default:
+    break;
+  }
+  return QWidget::event(event);
+}
+
+void TForm::applyOuterSize()
+{
+  if (!outerPending_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
+  const QSize extra = frameExtra();
+  if (extra.isNull())
+    return;
+  outerPending_ = false;
+  if (minOuter_.isValid())
+    setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
+  resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
+  move(restored_.topLeft());
+}
+
+void TForm::rememberRestored()
+{
+  if (outerPending_ || !isVisible() || windowState() != Qt::WindowNoState)
+    return;
+  restored_ = frameGeometry();
+}
+
+void TForm::moveEvent(QMoveEvent *event)
+{
+  QWidget::moveEvent(event);
+  applyOuterSize();
+  rememberRestored();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+  QWidget::resizeEvent(event);
+  applyOuterSize();
+  rememberRestored();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+  TCloseAction action = DefaultCloseAction();
+  Raise(OnClose, this, action);
+  if (action == caNone) {
+    event->ignore();
+    return;
+  }
+  event->accept(); // hides the window
+  if (TApplication::Instance() && TApplication::Instance()->MainForm() == this)
+    TApplication::Instance()->Terminate();
+}
+
+} // namespace toolkit

@@ -1,0 +1,125 @@
+#pragma once
+// A top-level window. Left, Top, Width and Height are its outer frame, as the
+// window manager draws it; ClientWidth and ClientHeight the area inside, below
+// the menu bar. Controls placed on a form live on its client area.
+
+#include "toolkit/MainMenu.h"
+#include "toolkit/Types.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QWidget>
+
+class QMenuBar;
+
+namespace toolkit {
+
+class TMainMenu;
+
+class TForm : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+  Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_PROPERTY(toolkit::TWindowState WindowState READ WindowState WRITE SetWindowState)
+  Q_PROPERTY(toolkit::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
+  Q_PROPERTY(toolkit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_PROPERTY(toolkit::TAlign Align MEMBER align_)
+  Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
+  Q_PROPERTY(toolkit::TNotifyEvent OnActivate MEMBER OnActivate)
+  Q_PROPERTY(toolkit::TNotifyEvent OnDeactivate MEMBER OnDeactivate)
+  Q_PROPERTY(toolkit::TCloseEvent OnClose MEMBER OnClose)
+
+public:
+  explicit TForm(QWidget *parent = nullptr);
+  ~TForm() override;
+
+  QWidget *ClientArea() const { return client_; }
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString &value) { setWindowTitle(value); }
+
+  // Outer frame, restored bounds while the window is maximized.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int value);
+  void SetTop(int value);
+  void SetWidth(int value);
+  void SetHeight(int value);
+  void SetBounds(int left, int top, int width, int height);
+  QRect RestoredBounds() const { return restored_; }
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int value);
+  void SetClientHeight(int value);
+  // The least outer size the user can give the window.
+  void SetMinimumOuterSize(int width, int height);
+
+  bool Visible() const { return isVisible(); }
+  void SetVisible(bool value);
+  void Show();
+  void Close() { close(); }
+  void BringToFront();
+
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState value);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle value);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle value);
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  TMainMenu *Menu() const { return menu_; }
+  void SetMenu(TMainMenu *menu);
+  QMenuBar *MenuBar() const { return menuBar_; }
+
+  // Handlers a stored description may bind by name.
+  QVariant Handler(const QString &name) const { return handlers_.value(name); }
+  template <typename Event> void Publish(const QString &name, Event handler)
+  {
+    handlers_.insert(name, QVariant::fromValue(Event(std::move(handler))));
+  }
+
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+
+protected:
+  // Runs at every activation (true) and deactivation (false) of the window.
+  virtual void ActivationChange(bool active);
+  // The window's close: by default hides; the application's main form ends
+  // the program.
+  virtual TCloseAction DefaultCloseAction() const;
+  bool event(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  QSize frameExtra() const;
+  void applyOuterSize();
+  void applyFlags();
+  void rememberRestored();
+
+  QWidget *client_;
+  QMenuBar *menuBar_ = nullptr;
+  TMainMenu *menu_ = nullptr;
+  QRect restored_;           // outer bounds in the normal state
+  bool outerPending_ = true; // frame size not known yet: correct the client size once it is
+  QSize minOuter_;
+  TFormStyle formStyle_ = fsNormal;
+  TBorderStyle borderStyle_ = bsSizeable;
+  TAlign align_ = alNone;
+  TColor color_ = clBtnFace;
+  QHash<QString, QVariant> handlers_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,34 @@
+#pragma once
+// Reads a stored window description and builds the component tree from it.
+//
+//   object MainForm: TMainForm
+//     Caption = 'Setup'
+//     Font.Height = -11
+//     Anchors = [akLeft, akTop]
+//     Lines = ('first line' '' 'third line')
+//     OnActivate = FormActivate
+//     object BoardImage1: TBoardImage
+//       ...
+//     end
+//   end
+//
+// Components are created by class name in the order stored and placed on the
+// component they are nested in; properties are written in the order stored,
+// through the class's own setters. References to components and handler names
+// are bound once the whole tree exists. Any fault raises EReadError naming its
+// line; the reader never crashes on bad input.
+
+#include <QObject>
+#include <QString>
+
+namespace toolkit {
+
+namespace FormReader {
+// Builds the description's tree on root, which must be of the class the
+// description's outermost object names.
+void Read(QObject *root, const QString &text);
+// The same, from an embedded resource.
+void ReadResource(QObject *root, const QString &resourcePath);
+} // namespace FormReader
+
+} // namespace toolkit

@@ -1,0 +1,88 @@
+#include "toolkit/JPEGImage.h"
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Exceptions.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace toolkit {
+
+namespace {
+
+// libjpeg's default error handler ends the process. Ours jumps back to the
+// decoder with the message, which then raises it as an exception: the jump
+// never crosses a C++ frame with a destructor.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf back;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info)
+{
+  auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->back, 1);
+}
+
+void ignoreMessage(j_common_ptr) {}
+
+// Decodes into *image, which must be a null image on entry. Returns false and
+// fills errors->message on failure.
+bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManager *errors)
+{
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&errors->base);
+  errors->base.error_exit = jumpBack;
+  errors->base.output_message = ignoreMessage;
+  if (setjmp(errors->back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+               static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&info, TRUE);
+  // The bitmap's own byte order: no per-pixel shuffling after decoding.
+  info.out_color_space = JCS_EXT_BGRX;
+  jpeg_start_decompress(&info);
+  *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+  if (image->isNull()) {
+    std::snprintf(errors->message, sizeof errors->message, "image too large");
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image->scanLine(int(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  *progressive = jpeg_has_multiple_scans(&info);
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+} // namespace
+
+void TJPEGImage::LoadFromData(const QByteArray &data)
+{
+  if (data.isEmpty())
+    throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
+  ErrorManager errors{};
+  QImage image;
+  bool progressive = false;
+  if (!decode(data, &image, &progressive, &errors))
+    throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+  image_ = std::move(image);
+  progressive_ = progressive;
+}
+
+void TJPEGImage::Draw(TCanvas &canvas, const QRect &rect) const
+{
+  if (!image_.isNull())
+    canvas.StretchDraw(rect, image_);
+}
+
+} // namespace toolkit

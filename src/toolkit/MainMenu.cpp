@@ -1,0 +1,101 @@
+#include "toolkit/MainMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace toolkit {
+
+TMainMenu::TMainMenu(QObject *owner) : QObject(owner), root_(new TMenuItem(this))
+{
+  root_->mainMenu_ = this;
+}
+
+TMainMenu::~TMainMenu()
+{
+  root_->mainMenu_ = nullptr;
+}
+
+void TMainMenu::AttachTo(QMenuBar *bar)
+{
+  bar_ = bar;
+  Rebuild();
+}
+
+void TMainMenu::Detach()
+{
+  if (bar_)
+    bar_->clear();
+  bar_ = nullptr;
+}
+
+void TMainMenu::Changed(bool)
+{
+  if (!bar_ || rebuildPending_)
+    return;
+  rebuildPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (rebuildPending_)
+      Rebuild();
+  });
+}
+
+QAction *TMainMenu::actionFor(QWidget *owner, TMenuItem *item)
+{
+  auto *action = new QAction(item->Caption(), owner);
+  action->setCheckable(item->Checked());
+  action->setChecked(item->Checked());
+  QPointer<TMenuItem> target = item;
+  connect(action, &QAction::triggered, this, [target, action] {
+    if (!target)
+      return;
+    // The model decides the check mark, not Qt's automatic toggling.
+    action->setChecked(target->Checked());
+    target->Click();
+  });
+  item->action_ = action;
+  return action;
+}
+
+void TMainMenu::fill(QMenu *menu, TMenuItem *item)
+{
+  for (int i = 0; i < item->Count(); ++i) {
+    TMenuItem *sub = item->Items(i);
+    if (sub->Caption() == QLatin1String("-")) {
+      menu->addSeparator();
+    } else if (sub->Count() > 0) {
+      QMenu *child = menu->addMenu(sub->Caption());
+      fill(child, sub);
+    } else {
+      menu->addAction(actionFor(menu, sub));
+    }
+  }
+}
+
+void TMainMenu::Rebuild()
+{
+  rebuildPending_ = false;
+  if (!bar_)
+    return;
+  // Old menus go later: a rebuild may run from one of their own actions.
+  const QList<QAction *> old = bar_->actions();
+  for (QAction *action : old) {
+    bar_->removeAction(action);
+    if (QMenu *menu = action->menu())
+      menu->deleteLater();
+    else
+      action->deleteLater();
+  }
+  for (int i = 0; i < root_->Count(); ++i) {
+    TMenuItem *top = root_->Items(i);
+    if (top->Count() > 0 || top->OnClick == nullptr) {
+      auto *menu = new QMenu(top->Caption(), bar_);
+      fill(menu, top);
+      bar_->addMenu(menu);
+    } else {
+      bar_->addAction(actionFor(bar_, top));
+    }
+  }
+}
+
+} // namespace toolkit

@@ -1,0 +1,77 @@
+#include "toolkit/MenuItem.h"
+
+#include "toolkit/MainMenu.h"
+
+#include <QAction>
+
+namespace toolkit {
+
+TMenuItem::TMenuItem(QObject *owner) : QObject(owner) {}
+
+TMenuItem::~TMenuItem()
+{
+  for (TMenuItem *item : items_)
+    item->parentItem_ = nullptr;
+  if (parentItem_)
+    parentItem_->Remove(this);
+}
+
+void TMenuItem::SetCaption(const QString &value)
+{
+  if (caption_ == value)
+    return;
+  caption_ = value;
+  changed(true);
+}
+
+void TMenuItem::SetChecked(bool value)
+{
+  if (checked_ == value)
+    return;
+  checked_ = value;
+  if (action_) {
+    action_->setCheckable(checked_ || action_->isCheckable());
+    action_->setChecked(checked_);
+  }
+}
+
+void TMenuItem::Insert(int index, TMenuItem *item)
+{
+  if (!item || item == this)
+    return;
+  if (item->parentItem_)
+    item->parentItem_->Remove(item);
+  index = std::clamp(index, 0, Count());
+  items_.insert(index, item);
+  item->parentItem_ = this;
+  changed(true);
+}
+
+void TMenuItem::Remove(TMenuItem *item)
+{
+  if (items_.removeOne(item)) {
+    item->parentItem_ = nullptr;
+    changed(true);
+  }
+}
+
+void TMenuItem::Click()
+{
+  Raise(OnClick, this);
+}
+
+TMainMenu *TMenuItem::menu() const
+{
+  const TMenuItem *root = this;
+  while (root->parentItem_)
+    root = root->parentItem_;
+  return root->mainMenu_;
+}
+
+void TMenuItem::changed(bool structure)
+{
+  if (TMainMenu *main = menu())
+    main->Changed(structure);
+}
+
+} // namespace toolkit

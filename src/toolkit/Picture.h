@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/Graphic.h"
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+
+namespace toolkit {
+
+// Holds one graphic and tells its owner when it changes.
+class TPicture {
+public:
+  TGraphic *Graphic() const { return graphic_.get(); }
+  int Width() const { return graphic_ ? graphic_->Width() : 0; }
+  int Height() const { return graphic_ ? graphic_->Height() : 0; }
+  void SetGraphic(std::shared_ptr<TGraphic> graphic);
+  // Decodes JPEG data; raises EInvalidGraphic on bad data and keeps the old graphic.
+  void LoadJPEG(const QByteArray &data);
+  void Assign(const TPicture &other); // shares the other's decoded graphic
+  void Clear();
+
+  std::function<void()> OnChange;
+
+private:
+  void changed();
+  std::shared_ptr<TGraphic> graphic_;
+};
+
+} // namespace toolkit
