@@ -3,13 +3,13 @@
 // handler. An exception that escapes any handler, timer or queued call is
 // caught here, shown in a message box, and the program goes on.
 
+#include "toolkit/Form.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <functional>
 
 namespace toolkit {
-
-class TForm;
 
 class TApplication : public QApplication {
   Q_OBJECT

@@ -171,13 +171,16 @@ private:
       } else {
         fail(line_, QStringLiteral("string expected"));
       }
+      // A character code joins the quoted text beside it; anything else
+      // joins only with "+" (in a list, strings side by side are items).
+      const bool wasCode = text_.at(pos_ - 1).isDigit();
+      if (peek() == QLatin1Char('#') || (wasCode && peek() == QLatin1Char('\'')))
+        continue;
       skipSpace();
       if (peek() == QLatin1Char('+')) {
         ++pos_;
         continue;
       }
-      if (peek() == QLatin1Char('\'') || peek() == QLatin1Char('#'))
-        continue;
       return result;
     }
   }

@@ -1,0 +1,52 @@
+#include "TestSupport.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Messages.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+class Thrower : public QObject, public TMessageHandler {
+public:
+  void WndProc(TMessage &message) override
+  {
+    if (message.Msg == WM_USER + 1)
+      throw EConvertError(QStringLiteral("'$123456789' is not a valid integer value"));
+    message.Result = 42;
+  }
+};
+} // namespace
+
+// An error that escapes a handler is reported by the standard error handler
+// and the program goes on with the next event.
+TEST(Application, ErrorsEscapingHandlersAreReportedAndTheLoopGoesOn)
+{
+  testsupport::TakeReportedErrors();
+  Thrower target;
+  bool later = false;
+  PostMessage(&target, WM_USER + 1);
+  QTimer::singleShot(0, [] { throw std::runtime_error("timer failed"); });
+  QTimer::singleShot(0, [&later] { later = true; });
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(later);
+  EXPECT_EQ(testsupport::TakeReportedErrors(),
+            QStringList({"'$123456789' is not a valid integer value", "timer failed"}));
+}
+
+TEST(Messages, SendDeliversAtOncePostDeliversLater)
+{
+  Thrower target;
+  EXPECT_EQ(SendMessage(&target, WM_USER + 2), 42);
+  QObject plain;
+  EXPECT_EQ(SendMessage(&plain, WM_USER + 2), 0);
+  {
+    auto *gone = new Thrower;
+    PostMessage(gone, WM_USER + 1);
+    delete gone; // a target destroyed before delivery receives nothing
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(testsupport::TakeReportedErrors().isEmpty());
+}

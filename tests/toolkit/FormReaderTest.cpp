@@ -1,0 +1,205 @@
+#include "TestSupport.h"
+#include "toolkit/Anchoring.h"
+#include "toolkit/ClassRegistry.h"
+#include "toolkit/Component.h"
+#include "toolkit/Control.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormReader.h"
+#include "toolkit/Label.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+QStringList &writes()
+{
+  static QStringList log;
+  return log;
+}
+} // namespace
+
+// A control that logs every property write, to see the order the reader keeps.
+class TProbe : public TControl {
+  Q_OBJECT
+  Q_PROPERTY(int Count READ Count WRITE SetCount)
+  Q_PROPERTY(QString Text READ Text WRITE SetText)
+  Q_PROPERTY(TProbe *Buddy READ Buddy WRITE SetBuddy)
+  Q_PROPERTY(toolkit::TNotifyEvent OnPoke READ OnPoke WRITE SetOnPoke)
+  Q_PROPERTY(QStringList Lines MEMBER Lines)
+public:
+  explicit TProbe(QWidget *parent = nullptr) : TControl(parent) {}
+  int Count() const { return count_; }
+  void SetCount(int value)
+  {
+    if (value < 0)
+      throw EConvertError(QStringLiteral("negative count"));
+    writes() << QStringLiteral("%1.Count=%2").arg(objectName()).arg(value);
+    count_ = value;
+  }
+  QString Text() const { return text_; }
+  void SetText(const QString &value)
+  {
+    writes() << QStringLiteral("%1.Text=%2").arg(objectName(), value);
+    text_ = value;
+  }
+  TProbe *Buddy() const { return buddy_; }
+  void SetBuddy(TProbe *value)
+  {
+    // Records whether the whole tree existed when the reference was bound.
+    const bool laterSiblingExists = FindComponent(window(), "Last") != nullptr;
+    writes() << QStringLiteral("%1.Buddy=%2 tree:%3")
+                    .arg(objectName(), value ? value->objectName() : QStringLiteral("nil"))
+                    .arg(laterSiblingExists);
+    buddy_ = value;
+  }
+  TNotifyEvent OnPoke() const { return onPoke_; }
+  void SetOnPoke(TNotifyEvent value)
+  {
+    writes() << QStringLiteral("%1.OnPoke").arg(objectName());
+    onPoke_ = value;
+  }
+  QStringList Lines;
+
+private:
+  int count_ = 0;
+  QString text_;
+  QPointer<TProbe> buddy_;
+  TNotifyEvent onPoke_;
+};
+
+class TProbeForm : public TForm {
+  Q_OBJECT
+public:
+  TProbeForm()
+  {
+    Publish<TNotifyEvent>("ProbePoke", [this](QObject *sender) { poked << sender->objectName(); });
+    Publish<TKeyPressEvent>("ProbeKey", [](QObject *, QChar &) {});
+  }
+  QStringList poked;
+};
+
+class FormReaderTest : public testing::Test {
+protected:
+  static void SetUpTestSuite()
+  {
+    RegisterStandardClasses();
+    ClassRegistry::RegisterWidget<TProbe>("TProbe");
+  }
+  void SetUp() override { writes().clear(); }
+};
+
+TEST_F(FormReaderTest, WritesPropertiesInStoredOrderAndBindsNamesOnceTheTreeExists)
+{
+  TProbeForm form;
+  FormReader::Read(&form, "object Form1: TProbeForm\n"
+                          "  Caption = 'It''s here'\n"
+                          "  object First: TProbe\n"
+                          "    Text = 'a'\n"
+                          "    Buddy = Last\n"
+                          "    OnPoke = ProbePoke\n"
+                          "    Count = 2\n"
+                          "    Text = 'b'\n"
+                          "    Anchors = [akLeft, akRight]\n"
+                          "    Lines = (\n"
+                          "      'one'\n"
+                          "      ''\n"
+                          "      'th' + 'ree')\n"
+                          "  end\n"
+                          "  object Last: TProbe\n"
+                          "    Count = $1F\n"
+                          "  end\n"
+                          "end\n");
+  EXPECT_EQ(writes(), QStringList({"First.Text=a", "First.Count=2", "First.Text=b", "Last.Count=31",
+                                   "First.Buddy=Last tree:1", "First.OnPoke"}));
+  auto *first = qobject_cast<TProbe *>(FindComponent(&form, "first"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(form.objectName(), "Form1");
+  EXPECT_EQ(form.Caption(), "It's here");
+  EXPECT_EQ(first->Lines, QStringList({"one", "", "three"}));
+  EXPECT_EQ(first->Anchors(), TAnchors(akLeft | akRight));
+  EXPECT_EQ(ParentControl(first), &form); // placed on the form's client area
+  first->OnPoke()(first);
+  EXPECT_EQ(form.poked, QStringList({"First"}));
+}
+
+TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
+{
+  TProbeForm form;
+  FormReader::Read(&form, "object Form1: TProbeForm\n"
+                          "  object Label6: TLabel\n"
+                          "    Left = 98\n    Top = 54\n    Width = 11\n    Height = 12\n"
+                          "    Caption = 'F0'\n"
+                          "    Font.Name = 'Arial'\n    Font.Height = -9\n    Font.Color = clWindowText\n"
+                          "    Tag = 7\n"
+                          "  end\n"
+                          "end\n");
+  auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label6"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->geometry(), QRect(98, 54, 11, 12));
+  EXPECT_EQ(label->text(), "F0");
+  EXPECT_EQ(label->font().pixelSize(), 9);
+  EXPECT_EQ(Tag(label), 7);
+}
+
+struct BadDescription {
+  const char *what;
+  const char *text;
+  int line;
+};
+
+class FormReaderErrors : public FormReaderTest, public testing::WithParamInterface<BadDescription> {};
+
+TEST_P(FormReaderErrors, NameTheLine)
+{
+  TProbeForm form;
+  try {
+    FormReader::Read(&form, GetParam().text);
+    FAIL() << "no error for " << GetParam().what;
+  } catch (const EReadError &error) {
+    EXPECT_TRUE(error.Message.contains(QStringLiteral("line %1:").arg(GetParam().line)))
+        << GetParam().what << ": " << error.Message.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, FormReaderErrors,
+    testing::Values(
+        BadDescription{"wrong root class", "object F: TOther\nend\n", 1},
+        BadDescription{"missing end", "object F: TProbeForm\n  object P: TProbe\n  end\n", 4},
+        BadDescription{"unknown class", "object F: TProbeForm\n\n  object P: TNoSuchThing\n  end\nend\n", 3},
+        BadDescription{"unknown property", "object F: TProbeForm\n  object P: TProbe\n    Colour = 3\n  end\nend\n", 3},
+        BadDescription{"string for a number", "object F: TProbeForm\n  object P: TProbe\n    Count = 'x'\n  end\nend\n", 3},
+        BadDescription{"unterminated string", "object F: TProbeForm\n  Caption = 'Setup\nend\n", 2},
+        BadDescription{"bad number", "object F: TProbeForm\n  object P: TProbe\n    Count = 12x\n  end\nend\n", 3},
+        BadDescription{"unknown reference", "object F: TProbeForm\n  object P: TProbe\n    Buddy = Nobody\n  end\nend\n", 3},
+        BadDescription{"unknown handler", "object F: TProbeForm\n  object P: TProbe\n\n    OnPoke = Missing\n  end\nend\n", 4},
+        BadDescription{"handler of the wrong kind", "object F: TProbeForm\n  object P: TProbe\n    OnPoke = ProbeKey\n  end\nend\n", 3},
+        BadDescription{"setter refuses", "object F: TProbeForm\n  object P: TProbe\n    Count = -1\n  end\nend\n", 3},
+        BadDescription{"duplicate name", "object F: TProbeForm\n  object P: TProbe\n  end\n  object p: TProbe\n  end\nend\n", 4},
+        BadDescription{"unknown anchor", "object F: TProbeForm\n  object P: TLabel\n    Anchors = [akSide]\n  end\nend\n", 3},
+        BadDescription{"text after end", "object F: TProbeForm\nend\nend\n", 3}));
+
+// Whatever the text, the reader reports an error or builds the tree: it never
+// crashes. Every prefix of a valid description is a malformed one.
+TEST_F(FormReaderTest, NeverCrashesOnTruncatedInput)
+{
+  const QString text = "object F: TProbeForm\n  Caption = 'a''b' + #65\n  object P: TProbe\n"
+                       "    Count = $10\n    Anchors = [akLeft, akBottom]\n    Lines = ('x' 'y')\n"
+                       "    Buddy = P\n    OnPoke = ProbePoke\n  end\nend\n";
+  int errors = 0;
+  for (qsizetype length = 0; length < text.size(); ++length) {
+    TProbeForm form;
+    try {
+      FormReader::Read(&form, text.left(length));
+    } catch (const EReadError &) {
+      ++errors;
+    }
+  }
+  // Only the full text, and the full text without its final newline, are whole.
+  EXPECT_EQ(errors, text.size() - 1);
+}
+
+#include "FormReaderTest.moc"
