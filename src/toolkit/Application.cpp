@@ -48,7 +48,7 @@ void TApplication::ShowException(const QString &message)
     if (showing_)
       return; // one report at a time; errors that come meanwhile are dropped
     showing_ = true;
-    QMessageBox box(QMessageBox::Critical, applicationDisplayName(), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Settings"), message, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.raise();
     box.activateWindow();
