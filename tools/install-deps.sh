@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Settings needs on Debian 12,
+# touching apt only when something is actually missing so that repeated
+# `make` runs stay fast and quiet.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake make g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  libjpeg62-turbo-dev
+  libgtest-dev libbenchmark-dev
+  # headless runs and end-to-end tests: X server, window manager, input,
+  # screenshots, window properties, process tools used by the scripts
+  xvfb xauth openbox xdotool imagemagick x11-utils procps
+  # stand-ins for the fonts the program names
+  fonts-dejavu-core fonts-liberation2
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  if [[ "$status" != "install ok installed" ]]; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
