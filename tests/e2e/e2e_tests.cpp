@@ -340,6 +340,11 @@ TEST_F(X11Session, StartsMaximizedWithThePhotographCentredOnTheOuterFrame)
   const std::string window = StartProgram();
   ASSERT_FALSE(window.empty());
 
+  // What the caption shows is the window manager's name property, which the
+  // platform may decorate beyond the plain name that the search matched.
+  const std::string shownName = Run({"xprop", "-id", window, "_NET_WM_NAME"});
+  EXPECT_NE(shownName.find("= \"Setup\"\n"), std::string::npos) << shownName;
+
   const std::string state = Run({"xprop", "-id", window, "_NET_WM_STATE"});
   EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_VERT"), std::string::npos) << state;
   EXPECT_NE(state.find("_NET_WM_STATE_MAXIMIZED_HORZ"), std::string::npos) << state;
