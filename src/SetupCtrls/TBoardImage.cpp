@@ -68,7 +68,8 @@ void TBoardImage::LoadPicture(const QString &resource)
   QFile file(resource);
   if (!file.open(QIODevice::ReadOnly))
     throw EInvalidGraphic(QStringLiteral("Picture %1 not found").arg(resource));
-  picture_.LoadJPEG(file.readAll());
+  // The photograph decodes while the rest of the window is built.
+  picture_.LoadJPEG(file.readAll(), true);
   pictureSource_ = resource;
 }
 

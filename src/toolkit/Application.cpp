@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Exceptions.h"
+#include "toolkit/Font.h"
 #include "toolkit/Form.h"
 
 #include <QMessageBox>
@@ -12,6 +13,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
   // Popup windows are hidden, not closed; the main form alone ends the program.
   setQuitOnLastWindowClosed(false);
+  EnsureFontSubstitutes();
 }
 
 TApplication::~TApplication() = default;

@@ -16,8 +16,23 @@ int TFont::Size() const
   return int(std::lround(std::abs(Height) * 72.0 / 96.0));
 }
 
+void EnsureFontSubstitutes()
+{
+  static const bool installed = [] {
+    // Liberation Sans has Arial's widths, close to the old sans-serif dialog
+    // font; DejaVu Sans descends from the face Verdana was modelled on.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
 QFont TFont::ToQFont() const
 {
+  EnsureFontSubstitutes();
   QFont font(Name);
   // Fonts of the original platform ("MS Sans Serif", "Tahoma", ...) are not
   // on every machine: let fontconfig pick the nearest sans-serif face.

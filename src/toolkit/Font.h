@@ -21,4 +21,8 @@ public:
   QFont ToQFont() const;
 };
 
+// The window fonts the program names are not on every machine: map each to
+// the nearest face fontconfig offers with the same widths. Safe to call often.
+void EnsureFontSubstitutes();
+
 } // namespace toolkit

@@ -29,6 +29,35 @@ struct ErrorManager {
 
 void ignoreMessage(j_common_ptr) {}
 
+struct Header {
+  int width = 0;
+  int height = 0;
+  bool progressive = false;
+};
+
+// Reads the header only. Returns false and fills errors->message on failure.
+bool readHeader(const QByteArray &data, Header *header, ErrorManager *errors)
+{
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&errors->base);
+  errors->base.error_exit = jumpBack;
+  errors->base.output_message = ignoreMessage;
+  if (setjmp(errors->back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+               static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&info, TRUE);
+  jpeg_calc_output_dimensions(&info);
+  header->width = int(info.output_width);
+  header->height = int(info.output_height);
+  header->progressive = jpeg_has_multiple_scans(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
 // Decodes into *image, which must be a null image on entry. Returns false and
 // fills errors->message on failure.
 bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManager *errors)
@@ -66,23 +95,74 @@ bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManag
 
 } // namespace
 
-void TJPEGImage::LoadFromData(const QByteArray &data)
+namespace {
+
+QImage decodeOrRaise(const QByteArray &data, bool *progressive)
 {
   if (data.isEmpty())
     throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
   ErrorManager errors{};
   QImage image;
-  bool progressive = false;
-  if (!decode(data, &image, &progressive, &errors))
+  if (!decode(data, &image, progressive, &errors))
     throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+  return image;
+}
+
+} // namespace
+
+TJPEGImage::~TJPEGImage()
+{
+  if (pending_.valid())
+    pending_.wait();
+}
+
+void TJPEGImage::LoadFromData(const QByteArray &data)
+{
+  bool progressive = false;
+  QImage image = decodeOrRaise(data, &progressive);
+  if (pending_.valid())
+    pending_.wait();
+  pending_ = {};
   image_ = std::move(image);
+  width_ = image_.width();
+  height_ = image_.height();
   progressive_ = progressive;
+}
+
+void TJPEGImage::StartLoadFromData(const QByteArray &data)
+{
+  if (data.isEmpty())
+    throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
+  ErrorManager errors{};
+  Header header;
+  if (!readHeader(data, &header, &errors))
+    throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+  if (pending_.valid())
+    pending_.wait();
+  width_ = header.width;
+  height_ = header.height;
+  progressive_ = header.progressive;
+  image_ = QImage();
+  pending_ = std::async(std::launch::async, [data] {
+    bool progressive = false;
+    return decodeOrRaise(data, &progressive);
+  });
+}
+
+const QImage &TJPEGImage::Image() const
+{
+  if (pending_.valid()) {
+    std::future<QImage> pending = std::move(pending_);
+    image_ = pending.get(); // raises the worker's error, once
+  }
+  return image_;
 }
 
 void TJPEGImage::Draw(TCanvas &canvas, const QRect &rect) const
 {
-  if (!image_.isNull())
-    canvas.StretchDraw(rect, image_);
+  const QImage &image = Image();
+  if (!image.isNull())
+    canvas.StretchDraw(rect, image);
 }
 
 } // namespace toolkit

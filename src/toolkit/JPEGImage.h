@@ -4,22 +4,32 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <future>
 
 namespace toolkit {
 
-// A JPEG picture, decoded once, when it is loaded, with libjpeg. Bad data
-// raises EInvalidGraphic; libjpeg never ends the process.
+// A JPEG picture, decoded once, with libjpeg. Bad data raises
+// EInvalidGraphic; libjpeg never ends the process.
 class TJPEGImage : public TGraphic {
 public:
+  ~TJPEGImage() override;
+  // Decodes the whole picture now.
   void LoadFromData(const QByteArray &data);
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  // Reads the header now (size, a damaged header raises at once) and decodes
+  // the pixels on a worker thread, so that start-up goes on meanwhile; the
+  // first use of the pixels waits for them and raises if they were bad.
+  void StartLoadFromData(const QByteArray &data);
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Draw(TCanvas &canvas, const QRect &rect) const override;
-  const QImage &Image() const { return image_; }
+  const QImage &Image() const;
   bool Progressive() const { return progressive_; }
 
 private:
-  QImage image_;
+  mutable QImage image_;
+  mutable std::future<QImage> pending_;
+  int width_ = 0;
+  int height_ = 0;
   bool progressive_ = false;
 };
 

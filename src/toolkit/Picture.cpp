@@ -10,10 +10,13 @@ void TPicture::SetGraphic(std::shared_ptr<TGraphic> graphic)
   changed();
 }
 
-void TPicture::LoadJPEG(const QByteArray &data)
+void TPicture::LoadJPEG(const QByteArray &data, bool inBackground)
 {
   auto jpeg = std::make_shared<TJPEGImage>();
-  jpeg->LoadFromData(data);
+  if (inBackground)
+    jpeg->StartLoadFromData(data);
+  else
+    jpeg->LoadFromData(data);
   SetGraphic(std::move(jpeg));
 }
 

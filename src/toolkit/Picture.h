@@ -15,8 +15,9 @@ public:
   int Width() const { return graphic_ ? graphic_->Width() : 0; }
   int Height() const { return graphic_ ? graphic_->Height() : 0; }
   void SetGraphic(std::shared_ptr<TGraphic> graphic);
-  // Decodes JPEG data; raises EInvalidGraphic on bad data and keeps the old graphic.
-  void LoadJPEG(const QByteArray &data);
+  // Decodes JPEG data; raises EInvalidGraphic on bad data and keeps the old
+  // graphic. In the background, only the header is read before returning.
+  void LoadJPEG(const QByteArray &data, bool inBackground = false);
   void Assign(const TPicture &other); // shares the other's decoded graphic
   void Clear();
 

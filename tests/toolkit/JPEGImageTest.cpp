@@ -52,3 +52,43 @@ TEST(JPEGImage, CorruptDataRaisesAndKeepsThePicture)
     EXPECT_EQ(jpeg.Width(), 16);
   }
 }
+
+// Decoding on a worker thread gives the same pixels; a body that turns out bad
+// raises when the pixels are first used, not later and not twice.
+TEST(JPEGImage, BackgroundDecodingMatchesAndReportsLateFaults)
+{
+  QImage source(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      source.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) * 3));
+  const QByteArray good = encodeJpeg(source);
+  TJPEGImage now, later;
+  now.LoadFromData(good);
+  later.StartLoadFromData(good);
+  EXPECT_EQ(later.Width(), 40);
+  EXPECT_EQ(later.Height(), 30);
+  EXPECT_EQ(later.Image(), now.Image());
+
+  EXPECT_THROW(TJPEGImage().StartLoadFromData(QByteArray("no header here")), EInvalidGraphic);
+}
+
+// The photograph is progressive: its later scans are read only while the
+// pixels decode. Damaged parameters in the second scan pass the header and
+// fail on the worker; the fault is raised at the first use of the pixels.
+TEST(JPEGImage, FaultInALaterScanRaisesAtFirstUse)
+{
+  QFile file(QStringLiteral(SETTINGS_SOURCE_DIR "/resources/board.jpg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray data = file.readAll();
+  const qsizetype first = data.indexOf("\xff\xda");
+  const qsizetype second = data.indexOf("\xff\xda", first + 2);
+  ASSERT_GT(second, first);
+  const int components = quint8(data.at(second + 4));
+  data[second + 5 + 2 * components] = char(0x50); // spectral start past 63
+  TJPEGImage jpeg;
+  jpeg.StartLoadFromData(data);
+  EXPECT_TRUE(jpeg.Progressive());
+  EXPECT_EQ(jpeg.Width(), 600);
+  EXPECT_THROW(jpeg.Image(), EInvalidGraphic);
+  EXPECT_TRUE(jpeg.Image().isNull()); // reported once; nothing is drawn
+}

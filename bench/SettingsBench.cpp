@@ -1,0 +1,98 @@
+// Start-up and painting costs, side by side with what they are held against.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/settings_bench --benchmark_repetitions=9
+
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
+#include "app/template.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// What the main window is held against: an empty window with a menu bar,
+// created, shown and painted once.
+void EmptyWindowWithMenuBar(benchmark::State &state)
+{
+  for (auto _ : state) {
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new QMenuBar(&window);
+    bar->addMenu("&File")->addAction("&Exit");
+    bar->addMenu("&Help")->addAction("&Technical Support");
+    layout->setMenuBar(bar);
+    window.resize(1280, 1024);
+    window.showMaximized();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(EmptyWindowWithMenuBar)->Unit(benchmark::kMillisecond);
+
+// The main window from its stored description to its first full paint
+// (photograph decoded, circles shaded).
+void MainWindowFirstPaint(benchmark::State &state)
+{
+  for (auto _ : state) {
+    TMainForm form;
+    form.Show();
+    benchmark::DoNotOptimize(form.grab());
+  }
+}
+BENCHMARK(MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The first paint of the three circles: all their shading.
+void CirclesFirstPaint(benchmark::State &state)
+{
+  TMainForm form;
+  form.Show();
+  QList<TBoardHighlight *> circles = {form.BaseHighlight, form.IRQHighlight, form.FilterHighlight};
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Fresh circles of the same sizes: their looks are computed at first paint.
+    QList<TBoardHighlight *> fresh;
+    for (TBoardHighlight *c : circles) {
+      auto *copy = new TBoardHighlight(form.BoardImage1);
+      copy->SetBounds(c->Left(), c->Top(), c->Width(), c->Height());
+      fresh << copy;
+    }
+    QImage target(200, 100, QImage::Format_RGB32);
+    state.ResumeTiming();
+    for (TBoardHighlight *c : fresh)
+      c->render(&target);
+    state.PauseTiming();
+    qDeleteAll(fresh);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(CirclesFirstPaint)->Unit(benchmark::kMicrosecond);
+
+// A repaint of a lit circle: one block copy of a finished look.
+void LitCircleRepaint(benchmark::State &state)
+{
+  TMainForm form;
+  form.Show();
+  TBoardHighlight *circle = form.BaseHighlight;
+  QImage target(circle->size(), QImage::Format_RGB32);
+  circle->render(&target);
+  circle->PointerEnter(1);
+  for (auto _ : state)
+    circle->render(&target);
+}
+BENCHMARK(LitCircleRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  toolkit::TApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
