@@ -1,8 +1,11 @@
 #include "SetupCtrls/Registration.h"
 
+#include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/ClassRegistry.h"
 
 namespace SetupCtrls {
@@ -14,6 +17,9 @@ void RegisterClasses()
   RegisterWidget<TBoardImage>("TBoardImage");
   RegisterWidget<TBoardHighlight>("TBoardHighlight");
   RegisterWidget<TRadioPanel>("TRadioPanel");
+  RegisterWidget<TDipSwitch>("TDipSwitch");
+  RegisterWidget<TBaseAddress>("TBaseAddress");
+  RegisterWidget<TTwoJumper>("TTwoJumper");
 }
 
 } // namespace SetupCtrls

@@ -1,5 +1,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 
+#include "SetupCtrls/TTwoJumper.h"
+
 #include "toolkit/Component.h"
 
 using namespace toolkit;
@@ -27,4 +29,22 @@ void TRadioPanel::SetPlaced()
 {
   SetAnchors(finalAnchors_);
   placed_ = true;
+}
+
+void TRadioPanel::SelectJumper(TTwoJumper *jumper)
+{
+  bool changed = false;
+  // Only jumpers standing directly on the panel and of exactly this class:
+  // a class derived from TTwoJumper, or a jumper on a nested panel, is left alone.
+  for (QWidget *child : ChildControls(this)) {
+    if (!IsClass(child, "TTwoJumper"))
+      continue;
+    auto *other = static_cast<TTwoJumper *>(child);
+    const bool closed = other == jumper;
+    if (other->Closed() != closed)
+      changed = true;
+    other->SetClosed(closed);
+  }
+  if (changed)
+    Raise(OnRadioChange, jumper);
 }

@@ -2,6 +2,10 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace toolkit {
 
 TCanvas::TCanvas(QPaintDevice *device) : own_(device), painter_(&own_)
@@ -37,50 +41,84 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2)
     painter_->fillRect(x1, y1, x2 - x1, y2 - y1, ToQColor(Brush.Color));
 }
 
-void TCanvas::applyBrushAndPen(bool outline)
+// The rectangle (x1, y1)-(x2, y2), right column and bottom row excluded, its
+// corners cut by the quarters of an ellipse ew wide and eh high; an ellipse
+// as wide and high as the box gives the inscribed ellipse. A pixel belongs to
+// the shape when its centre lies inside (or on) the outline. Each run is
+// computed for the upper left quarter and mirrored, so the shape is exactly
+// symmetric about both middle lines of its box, as a picture of a part must be.
+std::vector<TCanvas::RowRun> TCanvas::roundedRuns(int x1, int y1, int x2, int y2, int ew, int eh)
 {
-  if (outline && Pen.Style == TPenStyle::Solid) {
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(1);
-    painter_->setPen(pen);
-  } else {
-    painter_->setPen(Qt::NoPen);
+  const int w = x2 - x1, h = y2 - y1;
+  const double rx = std::min(double(std::max(ew, 0)), double(w)) / 2.0;
+  const double ry = std::min(double(std::max(eh, 0)), double(h)) / 2.0;
+  std::vector<RowRun> runs(h);
+  for (int row = 0; row < (h + 1) / 2; ++row) {
+    int from = 0;
+    const double yc = row + 0.5;
+    if (rx > 0 && ry > 0 && yc < ry) {
+      const double dy = (ry - yc) / ry;
+      const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+      from = int(std::ceil(rx - half - 0.5));
+    }
+    const RowRun run{x1 + from, x2 - from};
+    runs[row] = run;
+    runs[h - 1 - row] = run;
   }
-  painter_->setBrush(Brush.Style == TBrushStyle::Solid ? QBrush(ToQColor(Brush.Color)) : QBrush());
+  return runs;
+}
+
+void TCanvas::fillRuns(int y1, const std::vector<RowRun> &runs)
+{
+  const int h = int(runs.size());
+  const bool outline = Pen.Style == TPenStyle::Solid;
+  if (Brush.Style == TBrushStyle::Solid) {
+    const QColor fill = ToQColor(Brush.Color);
+    for (int row = 0; row < h; ++row)
+      if (runs[row].to > runs[row].from)
+        painter_->fillRect(runs[row].from, y1 + row, runs[row].to - runs[row].from, 1, fill);
+  }
+  if (!outline)
+    return;
+  // The outline: every pixel of the shape with a side neighbour outside it.
+  const QColor pen = ToQColor(Pen.Color);
+  auto covers = [&](int row, int x) { return row >= 0 && row < h && x >= runs[row].from && x < runs[row].to; };
+  for (int row = 0; row < h; ++row) {
+    int start = -1;
+    for (int x = runs[row].from; x <= runs[row].to; ++x) {
+      const bool edge = x < runs[row].to &&
+                        (x == runs[row].from || x == runs[row].to - 1 || !covers(row - 1, x) || !covers(row + 1, x));
+      if (edge && start < 0)
+        start = x;
+      if (!edge && start >= 0) {
+        painter_->fillRect(start, y1 + row, x - start, 1, pen);
+        start = -1;
+      }
+    }
+  }
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
   if (x2 <= x1 || y2 <= y1)
     return;
-  painter_->save();
-  applyBrushAndPen(true);
-  if (Pen.Style == TPenStyle::Solid)
-    // A one-pixel outline lies on the box's last column and row, so the box
-    // shrinks by one to keep it inside x1..x2-1.
-    painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-  else
-    painter_->drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
-  painter_->restore();
+  fillRuns(y1, roundedRuns(x1, y1, x2, y2, x2 - x1, y2 - y1));
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int ew, int eh)
 {
   if (x2 <= x1 || y2 <= y1)
     return;
-  painter_->save();
-  applyBrushAndPen(true);
-  const qreal rx = ew / 2.0, ry = eh / 2.0;
-  if (Pen.Style == TPenStyle::Solid)
-    painter_->drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), rx, ry);
-  else
-    painter_->drawRoundedRect(QRect(x1, y1, x2 - x1, y2 - y1), rx, ry);
-  painter_->restore();
+  fillRuns(y1, roundedRuns(x1, y1, x2, y2, ew, eh));
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
-  const QFont font = Font.ToQFont();
+  QFont font = Font.ToQFont();
+  // The raster engine takes the glyphs' antialiasing from the font, not from
+  // the painter's hint: a canvas whose text hint is off gets plain pixels.
+  if (!painter_->testRenderHint(QPainter::TextAntialiasing))
+    font.setStyleStrategy(QFont::NoAntialias);
   painter_->save();
   painter_->setFont(font);
   const QFontMetrics metrics(font, painter_->device());

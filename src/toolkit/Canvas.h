@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <vector>
+
 namespace toolkit {
 
 enum class TPenStyle { Solid, Clear };
@@ -42,7 +44,8 @@ public:
   void Rectangle(int x1, int y1, int x2, int y2);
   void FillRect(int x1, int y1, int x2, int y2); // brush only, no outline
   // Ellipse inscribed in the box (x1, y1)-(x2, y2), right column and bottom
-  // row excluded.
+  // row excluded: the pixels whose centres lie inside it, symmetric in the
+  // box, the outline ring in the pen colour.
   void Ellipse(int x1, int y1, int x2, int y2);
   // Rectangle whose corners are arcs of an ellipse ew wide and eh high.
   void RoundRect(int x1, int y1, int x2, int y2, int ew, int eh);
@@ -56,7 +59,13 @@ public:
   QPainter &Painter() { return *painter_; }
 
 private:
-  void applyBrushAndPen(bool outline);
+  // The pixels of a shape in one row: columns from..to-1.
+  struct RowRun {
+    int from = 0, to = 0;
+  };
+  static std::vector<RowRun> roundedRuns(int x1, int y1, int x2, int y2, int ew, int eh);
+  // Paints a shape given as one run of columns a row, from row y1 down.
+  void fillRuns(int y1, const std::vector<RowRun> &runs);
   QPainter own_;
   QPainter *painter_;
 };

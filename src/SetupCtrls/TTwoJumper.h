@@ -1,0 +1,61 @@
+#pragma once
+
+#include "SetupCtrls/OrientedPicture.h"
+#include "SetupCtrls/SetupTypes.h"
+#include "toolkit/GraphicControl.h"
+
+// One two-pin jumper: the bare base with its two pins, or a cap over both.
+// A click toggles it; on an option panel with RadioEnabled the panel makes a
+// row of them behave like radio buttons.
+class TTwoJumper : public toolkit::TGraphicControl {
+  Q_OBJECT
+  Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+  Q_PROPERTY(toolkit::TColor BaseColor READ BaseColor WRITE SetBaseColor)
+  Q_PROPERTY(toolkit::TColor PinColor READ PinColor WRITE SetPinColor)
+  Q_PROPERTY(toolkit::TColor JumperColor READ JumperColor WRITE SetJumperColor)
+  Q_PROPERTY(SetupCtrls::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+  Q_PROPERTY(toolkit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  // Inherited; declared again so that it stands in the documented order.
+  Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
+
+public:
+  explicit TTwoJumper(QWidget *parent = nullptr);
+
+  bool Closed() const { return closed_; }
+  // Only stores and repaints: no OnClick, no radio selection.
+  void SetClosed(bool value);
+  toolkit::TColor BaseColor() const { return baseColor_; }
+  void SetBaseColor(toolkit::TColor value);
+  toolkit::TColor PinColor() const { return pinColor_; }
+  void SetPinColor(toolkit::TColor value);
+  toolkit::TColor JumperColor() const { return jumperColor_; }
+  void SetJumperColor(toolkit::TColor value);
+  TOrientationType Orientation() const { return picture_.Orientation(); }
+  void SetOrientation(TOrientationType value);
+  toolkit::TBorderStyle BorderStyle() const { return borderStyle_; }
+  // The jumper knows two border styles: bsNone, and bsSingle for any other.
+  void SetBorderStyle(toolkit::TBorderStyle value);
+
+  void Click() override;
+
+  const SetupCtrls::TOrientedPicture &Picture() const { return picture_; }
+
+  // The pin geometry of Part 3.3 for an upright drawing Wd by Hd.
+  struct PinGeometry {
+    int a, cx, cy, r;
+  };
+  static PinGeometry PinsFor(int Wd, int Hd);
+
+protected:
+  void Paint(toolkit::TCanvas &canvas) override;
+
+private:
+  void drawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const;
+
+  bool closed_ = false;
+  toolkit::TColor baseColor_ = toolkit::clGray;
+  toolkit::TColor pinColor_ = toolkit::clYellow;
+  toolkit::TColor jumperColor_ = toolkit::clMaroon;
+  toolkit::TBorderStyle borderStyle_ = toolkit::bsSingle;
+  SetupCtrls::TOrientedPicture picture_;
+};

@@ -1,0 +1,154 @@
+#include "PictureChecks.h"
+#include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TTwoJumper.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace picturetest;
+
+namespace {
+
+QPoint Turned(TOrientationType o, int x, int y, int Wd, int Hd)
+{
+  switch (o) {
+  case otUp:
+    return {x, y};
+  case otDown:
+    return {Wd - 1 - x, Hd - 1 - y};
+  case otLeft:
+    return {y, Wd - 1 - x};
+  case otRight:
+    return {Hd - 1 - y, x};
+  }
+  return {};
+}
+
+// Runs queued calls: the size exchange a paint asked for.
+void RunQueued()
+{
+  QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+// Every pixel of the upright drawing lands where Part 3.1 says, and the
+// screen shows the oriented bitmap.
+class OrientedTurn : public testing::TestWithParam<TOrientationType> {};
+
+TEST_P(OrientedTurn, EveryPixelGoesToItsPlace)
+{
+  const TOrientationType o = GetParam();
+  const bool vertical = o == otLeft || o == otRight;
+  QWidget host;
+  TBaseAddress address(&host); // the least symmetric picture
+  address.SetNumSwitches(8);
+  address.SetBaseAddressStr("2A0");
+  address.SetOrientation(o);
+  address.SetBounds(0, 0, vertical ? 61 : 113, vertical ? 113 : 61);
+  const QImage screen = Grab(address);
+  const toolkit::TBitmap &up = address.Picture().UprightBitmap;
+  const toolkit::TBitmap &turned = address.Picture().OrientedBitmap;
+  ASSERT_EQ(up.Width(), 113);
+  ASSERT_EQ(up.Height(), 61);
+  ASSERT_EQ(turned.Width(), address.Width());
+  ASSERT_EQ(turned.Height(), address.Height());
+  ASSERT_EQ(screen.size(), QSize(address.Width(), address.Height()));
+  for (int y = 0; y < 61; ++y)
+    for (int x = 0; x < 113; ++x) {
+      const QPoint to = Turned(o, x, y, 113, 61);
+      ASSERT_EQ(turned.ScanLine(to.y())[to.x()] & 0xFFFFFF, up.ScanLine(y)[x] & 0xFFFFFF) << x << "," << y;
+      ASSERT_EQ(testsupport::Rgb(screen, to.x(), to.y()), up.ScanLine(y)[x] & 0xFFFFFF) << x << "," << y;
+    }
+}
+
+std::string OrientationName(const testing::TestParamInfo<TOrientationType> &info)
+{
+  static const char *const names[] = {"otUp", "otDown", "otLeft", "otRight"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Part3_1, OrientedTurn, testing::Values(otUp, otDown, otLeft, otRight), OrientationName);
+
+// Orientation writes and the size exchange, on a 105 x 41 control.
+struct SizeExchange {
+  const char *name;
+  TOrientationType from, to;
+  bool paintedBefore;
+  bool flagAfterWrite;
+  int width, height; // after the next paint
+};
+
+class OrientedSizeExchange : public testing::TestWithParam<SizeExchange> {};
+
+TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)
+{
+  const SizeExchange &row = GetParam();
+  QWidget host;
+  TDipSwitch dip(&host);
+  dip.SetBounds(0, 0, 105, 41);
+  dip.SetOrientation(row.from);
+  if (row.paintedBefore) {
+    Grab(dip);
+    RunQueued();
+    ASSERT_EQ(dip.Width(), 105);
+  }
+  const int before = dip.RepaintRequests();
+  dip.SetOrientation(row.to);
+  EXPECT_EQ(dip.RepaintRequests(), before + (row.from != row.to ? 1 : 0));
+  EXPECT_EQ(dip.Picture().SizeSwapPending, row.flagAfterWrite);
+  EXPECT_EQ(dip.Width(), 105); // nothing moves before the paint
+  Grab(dip);
+  EXPECT_FALSE(dip.Picture().SizeSwapPending);
+  EXPECT_TRUE(dip.Picture().HasPainted);
+  RunQueued();
+  EXPECT_EQ(dip.Width(), row.width);
+  EXPECT_EQ(dip.Height(), row.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Part3_1, OrientedSizeExchange,
+    testing::Values(SizeExchange{"UpToDownKeepsTheSize", otUp, otDown, true, false, 105, 41},
+                    SizeExchange{"UpToLeftAfterPaintExchanges", otUp, otLeft, true, true, 41, 105},
+                    SizeExchange{"UpToLeftBeforePaintKeeps", otUp, otLeft, false, true, 105, 41},
+                    SizeExchange{"LeftToRightKeeps", otLeft, otRight, true, false, 105, 41},
+                    SizeExchange{"RightToDownAfterPaintExchanges", otRight, otDown, true, true, 41, 105},
+                    SizeExchange{"SameValueDoesNothing", otLeft, otLeft, true, false, 105, 41}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// After the exchange, the next paint draws the turned picture at the new size.
+TEST(OrientedPicture, PaintAfterTheExchangeShowsTheTurnedPicture)
+{
+  QWidget host;
+  TDipSwitch dip(&host);
+  dip.SetBounds(0, 0, 105, 41);
+  dip.SetNumSwitches(8);
+  dip.SetBinaryValueStr("10000000");
+  Grab(dip);
+  dip.SetOrientation(otLeft);
+  Grab(dip);
+  RunQueued();
+  const QImage image = Grab(dip);
+  ASSERT_EQ(image.size(), QSize(41, 105));
+  // Upright 105 x 41: switch 0 (ON) at x 2..12, switch 1 (OFF) at 14..24.
+  const ToScreen left = [](int x, int y) { return Turned(otLeft, x, y, 105, 41); };
+  EXPECT_EQ(CheckSwitch(image, left, 2, 11, 13, 38, 13, 23), "");
+  EXPECT_EQ(CheckSwitch(image, left, 14, 11, 13, 38, 28, 38), "");
+}
+
+// Each picture keeps the size and orientation it was given before its first
+// paint, as the interrupt-level jumpers are made (otRight, then 18 x 34).
+TEST(OrientedPicture, SizeSetWithTheOrientationBeforeTheFirstPaintIsKept)
+{
+  QWidget host;
+  TTwoJumper jumper(&host);
+  jumper.SetOrientation(otRight);
+  jumper.SetBounds(0, 0, 18, 34);
+  EXPECT_EQ(Grab(jumper).size(), QSize(18, 34));
+  RunQueued();
+  EXPECT_EQ(jumper.Width(), 18);
+  EXPECT_EQ(jumper.Height(), 34);
+  EXPECT_EQ(jumper.Picture().UprightBitmap.Width(), 34);
+  EXPECT_EQ(jumper.Picture().UprightBitmap.Height(), 18);
+}

@@ -1,0 +1,184 @@
+// settings-gallery: a contact sheet of the switch and jumper pictures in all
+// four orientations and a few states, for looking at them side by side.
+// A development aid, not part of the program.
+//
+//   settings-gallery [sheet.png [scale]]
+//
+// With a scale above 1 a second, enlarged copy is written beside the sheet
+// (sheet-xN.png), pixels kept sharp.
+
+#include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TTwoJumper.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr TOrientationType kOrientations[] = {otUp, otDown, otLeft, otRight};
+const char *const kOrientationNames[] = {"otUp", "otDown", "otLeft", "otRight"};
+
+struct Cell {
+  QString label;
+  QImage picture;
+};
+
+// Builds a control upright-sized w x h, turns it (swapping the size first
+// for the vertical pair, as a creator does before the first paint), and
+// grabs what it paints.
+template <typename Control>
+QImage render(QWidget &host, int w, int h, TOrientationType orientation, const std::function<void(Control &)> &set)
+{
+  auto *control = new Control(&host);
+  const bool vertical = orientation == otLeft || orientation == otRight;
+  control->SetBounds(0, 0, vertical ? h : w, vertical ? w : h);
+  control->SetOrientation(orientation);
+  set(*control);
+  control->show();
+  QImage image = control->grab().toImage();
+  delete control;
+  return image;
+}
+
+// A control that has painted upright and is then turned a quarter: the
+// second paint must find it at the exchanged size.
+QImage renderTurnedAfterPaint(QWidget &host)
+{
+  auto *dip = new TDipSwitch(&host);
+  dip->SetBounds(0, 0, 105, 41);
+  dip->SetNumSwitches(8);
+  dip->SetBinaryValueStr("10110010");
+  dip->show();
+  dip->grab();
+  dip->SetOrientation(otLeft);
+  dip->grab();                        // paints, queues the exchange
+  QCoreApplication::processEvents(); // runs it
+  QImage image = dip->grab().toImage();
+  delete dip;
+  return image;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("settings-gallery.png");
+  const int scale = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
+
+  QWidget host;
+  host.resize(400, 400);
+
+  std::vector<std::vector<Cell>> rows;
+  auto addRow = [&](const QString &title, const std::function<QImage(TOrientationType)> &make) {
+    std::vector<Cell> row;
+    for (int k = 0; k < 4; ++k)
+      row.push_back({title + " " + kOrientationNames[k], make(kOrientations[k])});
+    rows.push_back(std::move(row));
+  };
+
+  addRow("DIP new (53x43)", [&](TOrientationType o) {
+    return render<TDipSwitch>(host, 53, 43, o, [](TDipSwitch &) {});
+  });
+  addRow("DIP 8 \"10110010\"", [&](TOrientationType o) {
+    return render<TDipSwitch>(host, 105, 41, o, [](TDipSwitch &d) {
+      d.SetNumSwitches(8);
+      d.SetBinaryValueStr("10110010");
+    });
+  });
+  addRow("Addr 8 \"200\"", [&](TOrientationType o) {
+    return render<TBaseAddress>(host, 113, 61, o, [](TBaseAddress &b) {
+      b.SetNumSwitches(8);
+      b.SetBaseAddressStr("200");
+    });
+  });
+  addRow("Addr 8 \"3FC\"", [&](TOrientationType o) {
+    return render<TBaseAddress>(host, 113, 61, o, [](TBaseAddress &b) {
+      b.SetNumSwitches(8);
+      b.SetBaseAddressStr("3FC");
+    });
+  });
+  addRow("Addr 8 \"200\" LtoR", [&](TOrientationType o) {
+    return render<TBaseAddress>(host, 113, 61, o, [](TBaseAddress &b) {
+      b.SetNumSwitches(8);
+      b.SetLeftToRight(true);
+      b.SetBaseAddressStr("200");
+    });
+  });
+  addRow("Addr new (102x61)", [&](TOrientationType o) {
+    return render<TBaseAddress>(host, 102, 61, o, [](TBaseAddress &) {});
+  });
+  addRow("Jumper open", [&](TOrientationType o) {
+    return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &) {});
+  });
+  addRow("Jumper closed", [&](TOrientationType o) {
+    return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &j) { j.SetClosed(true); });
+  });
+  addRow("Jumper open bsNone", [&](TOrientationType o) {
+    return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &j) { j.SetBorderStyle(toolkit::bsNone); });
+  });
+  addRow("Jumper closed bsNone", [&](TOrientationType o) {
+    return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &j) {
+      j.SetClosed(true);
+      j.SetBorderStyle(toolkit::bsNone);
+    });
+  });
+  addRow("Jumper 34x10", [&](TOrientationType o) {
+    return render<TTwoJumper>(host, 34, 10, o, [](TTwoJumper &) {});
+  });
+  rows.push_back({{"DIP 8 otUp, painted, then otLeft", renderTurnedAfterPaint(host)}});
+
+  // Lay the cells out in a grid: a caption line above each picture.
+  const int pad = 8, captionH = 14, colW = 190;
+  std::vector<int> rowH;
+  for (const auto &row : rows) {
+    int h = 0;
+    for (const Cell &c : row)
+      h = std::max(h, c.picture.height());
+    rowH.push_back(captionH + h + pad);
+  }
+  int sheetH = pad;
+  for (int h : rowH)
+    sheetH += h;
+  QImage sheet(pad + 4 * colW, sheetH, QImage::Format_RGB32);
+  sheet.fill(QColor(0xD0, 0xD8, 0xE0));
+  {
+    QPainter painter(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    painter.setFont(font);
+    int y = pad;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      for (size_t k = 0; k < rows[r].size(); ++k) {
+        const Cell &c = rows[r][k];
+        const int x = pad + int(k) * colW;
+        painter.setPen(Qt::black);
+        painter.drawText(x, y + 10, c.label + QStringLiteral(" %1x%2").arg(c.picture.width()).arg(c.picture.height()));
+        painter.drawImage(x, y + captionH, c.picture);
+      }
+      y += rowH[r];
+    }
+  }
+  if (!sheet.save(out)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(out));
+  if (scale > 1) {
+    const QFileInfo info(out);
+    const QString big = info.path() + "/" + info.completeBaseName() + QStringLiteral("-x%1.png").arg(scale);
+    sheet.scaled(sheet.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(big);
+    std::printf("%s\n", qPrintable(big));
+  }
+  return 0;
+}
