@@ -1,6 +1,9 @@
 #include "app/template.h"
 
 #include "SetupCtrls/Registration.h"
+#include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TTwoJumper.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
@@ -8,6 +11,9 @@
 #include "toolkit/Component.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
 #include "toolkit/MainMenu.h"
 
 using namespace toolkit;
@@ -29,10 +35,27 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   InitSettingsResources();
   SetupCtrls::RegisterClasses();
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
+  Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
+  Publish<TNotifyEvent>("IRQPanelEnter", [this](QObject *sender) { IRQPanelEnter(sender); });
+  Publish<TNotifyEvent>("IRQBoxChange", [this](QObject *sender) { IRQBoxChange(sender); });
+  Publish<TNotifyEvent>("FilterCheckClick", [this](QObject *sender) { FilterCheckClick(sender); });
+  Publish<TNotifyEvent>("FilterPanelEnter", [this](QObject *sender) { FilterPanelEnter(sender); });
 
   FormReader::ReadResource(this, QStringLiteral(":/template.form"));
 
   bind(BoardImage1, "BoardImage1");
+  bind(BaseHighlight, "BaseHighlight");
+  bind(IRQHighlight, "IRQHighlight");
+  bind(FilterHighlight, "FilterHighlight");
+  bind(FilterPanel, "FilterPanel");
+  bind(FilterDips, "FilterDips");
+  for (int k = 0; k < 8; ++k)
+    bind(FilterChecks[k], QStringLiteral("FilterCheck%1").arg(k).toLatin1().constData());
+  bind(BasePanel, "BasePanel");
+  bind(BaseBA, "BaseBA");
+  bind(BaseEdit, "BaseEdit");
+  bind(IRQPanel, "IRQPanel");
+  bind(IRQBox, "IRQBox");
   bind(MainMenu1, "MainMenu1");
   bind(File1, "File1");
   bind(Exit2, "Exit2");
@@ -47,3 +70,94 @@ void TMainForm::Exit2Click(QObject *)
 {
   Close();
 }
+
+void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
+{
+  const char16_t c = Key.unicode();
+  if (c == 8 || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))
+    return;
+  if (c >= u'a' && c <= u'f') {
+    Key = QChar(char16_t(c - u'a' + u'A'));
+    return;
+  }
+  if (c == 13)
+    commitBaseAddress();
+  Key = QChar(); // nothing else reaches the box, not even Enter
+}
+
+void TMainForm::commitBaseAddress()
+{
+  // Only hexadecimal digits count (pasted text may hold anything). Leading
+  // zeros are kept apart from the eight digits that are read.
+  QString digits;
+  for (const QChar c : BaseEdit->text()) {
+    if (isxdigit(c.toLatin1()) && c.unicode() < 128)
+      digits += c;
+  }
+  if (!digits.isEmpty()) {
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
+      ++zeros;
+    const QString kept = digits.mid(zeros, 8);
+    // Eight digits with the top bit set read as a negative number, which
+    // the clamp then raises to the lowest address.
+    const auto number = kept.isEmpty() ? 0 : std::int32_t(kept.toUInt(nullptr, 16));
+    const std::int32_t address = std::clamp<std::int32_t>(number, 0x100, 0x3FF);
+    BaseBA->SetBaseAddressStr(QString::asprintf("%x", unsigned(address)));
+  }
+  // A box without any digit leaves the address as it is; either way the box
+  // shows what the switch picture shows.
+  BaseEdit->setText(BaseBA->BaseAddressStr());
+}
+
+void TMainForm::IRQPanelEnter(QObject *)
+{
+  if (!irqJumpers_[1]) {
+    for (int index = 1; index <= 11; ++index) {
+      auto *jumper = new TTwoJumper(nullptr);
+      SetTag(jumper, index);
+      jumper->SetOrientation(otRight);
+      jumper->SetBounds(210 - 17 * index, 48, 18, 34);
+      jumper->SetParent(IRQPanel);
+      jumper->show();
+      jumper->OnClick = [this](QObject *sender) { IRQJumperClick(sender); };
+      irqJumpers_[index] = jumper;
+    }
+  }
+  for (int index = 1; index <= 11; ++index)
+    irqJumpers_[index]->SetClosed(false);
+  IRQBox->SetItemIndex(0); // set in code: raises no OnChange
+}
+
+void TMainForm::IRQJumperClick(QObject *Sender)
+{
+  auto *jumper = qobject_cast<TTwoJumper *>(Sender);
+  if (!jumper)
+    return;
+  IRQBox->SetItemIndex(jumper->Closed() ? Tag(jumper) : 0);
+  IRQBoxChange(Sender);
+}
+
+void TMainForm::IRQBoxChange(QObject *)
+{
+  const int selected = IRQBox->ItemIndex();
+  for (int index = 1; index <= 11; ++index) {
+    if (irqJumpers_[index])
+      irqJumpers_[index]->SetClosed(index == selected);
+  }
+}
+
+void TMainForm::FilterCheckClick(QObject *Sender)
+{
+  auto *box = qobject_cast<TCheckBox *>(Sender);
+  if (!box)
+    return;
+  QString value = FilterDips->BinaryValueStr();
+  const int position = Tag(box);
+  if (position < 0 || position >= value.size())
+    return;
+  value[position] = box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+  FilterDips->SetBinaryValueStr(value);
+}
+
+void TMainForm::FilterPanelEnter(QObject *) {}

@@ -5,13 +5,25 @@
 
 #include "toolkit/Form.h"
 
+#include <array>
+
+class TBaseAddress;
 class TBoardImage;
 class TBoardHighlight;
+class TDipSwitch;
 class TRadioPanel;
+class TTwoJumper;
 namespace toolkit {
+class TCheckBox;
+class TComboBox;
+class TEdit;
 class TMainMenu;
 class TMenuItem;
 } // namespace toolkit
+
+// The interrupt-level jumper row, indexed 1 to 11 like the jumpers' Tags and
+// the IRQ box's items; index 0 stays empty.
+using TIRQJumpers = std::array<TTwoJumper *, 12>;
 
 class TMainForm : public toolkit::TForm {
   Q_OBJECT
@@ -21,6 +33,17 @@ public:
 
   // Components of the stored description, under their names.
   TBoardImage *BoardImage1 = nullptr;
+  TBoardHighlight *BaseHighlight = nullptr;
+  TBoardHighlight *IRQHighlight = nullptr;
+  TBoardHighlight *FilterHighlight = nullptr;
+  TRadioPanel *FilterPanel = nullptr;
+  TDipSwitch *FilterDips = nullptr;
+  std::array<toolkit::TCheckBox *, 8> FilterChecks{}; // FilterCheck0 .. FilterCheck7
+  TRadioPanel *BasePanel = nullptr;
+  TBaseAddress *BaseBA = nullptr;
+  toolkit::TEdit *BaseEdit = nullptr;
+  TRadioPanel *IRQPanel = nullptr;
+  toolkit::TComboBox *IRQBox = nullptr;
   toolkit::TMainMenu *MainMenu1 = nullptr;
   toolkit::TMenuItem *File1 = nullptr;
   toolkit::TMenuItem *Exit2 = nullptr;
@@ -31,7 +54,23 @@ public:
   // "&Exit": closes the main window, which ends the program.
   void Exit2Click(QObject *Sender);
 
+  // Typing in the base-address box: hexadecimal digits only; Enter commits
+  // the address to the switch picture.
+  void BaseEditKeyPress(QObject *Sender, QChar &Key);
+  // Focus entering the IRQ panel: builds the jumper row once, then shows
+  // "None" with every jumper open.
+  void IRQPanelEnter(QObject *Sender);
+  void IRQJumperClick(QObject *Sender);
+  void IRQBoxChange(QObject *Sender);
+  void FilterCheckClick(QObject *Sender);
+  void FilterPanelEnter(QObject *Sender);
+
+  const TIRQJumpers &IRQJumpers() const { return irqJumpers_; }
+
 private:
+  void commitBaseAddress();
+
+  TIRQJumpers irqJumpers_{};
   template <typename T> void bind(T *&field, const char *name);
 };
 

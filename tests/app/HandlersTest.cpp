@@ -1,0 +1,214 @@
+#include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TTwoJumper.h"
+#include "TestSupport.h"
+#include "app/template.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Component.h"
+#include "toolkit/Edit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+
+// The main window, with one of its option panels shown in a window of its
+// own the way a popup window shows it.
+class Handlers : public testing::Test {
+protected:
+  void showPanel(TRadioPanel *panel)
+  {
+    panel->move(0, 0);
+    panel->setParent(host.ClientArea());
+    panel->show();
+    host.resize(panel->width() + 40, panel->height() + 60);
+    outside = new TEdit(host.ClientArea());
+    outside->move(0, panel->height() + 5);
+    outside->show();
+    host.Show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  }
+
+  TMainForm form;
+  TForm host;
+  TEdit *outside = nullptr;
+};
+
+struct AddressCase {
+  const char *typed;  // keys typed into the box, then Enter
+  const char *before; // what the box shows before Enter
+  const char *after;  // what the box and the picture show after Enter
+};
+
+class AddressCommit : public Handlers, public testing::WithParamInterface<AddressCase> {};
+
+} // namespace
+
+TEST_F(Handlers, TheMainWindowAsStored)
+{
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "200");
+  EXPECT_EQ(form.BaseEdit->text(), "200");
+  EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000000");
+  EXPECT_EQ(form.FilterDips->Value(), 0u);
+  EXPECT_EQ(form.BoardImage1->First(), form.BaseHighlight);
+  EXPECT_EQ(form.BaseHighlight->RadioPanel(), form.BasePanel);
+  EXPECT_EQ(form.IRQHighlight->RadioPanel(), form.IRQPanel);
+  EXPECT_EQ(form.FilterHighlight->RadioPanel(), form.FilterPanel);
+  EXPECT_EQ(form.FilterHighlight->geometry(), QRect(130, 96, 99, 48));
+  EXPECT_EQ(form.IRQBox->ItemIndex(), -1);
+  EXPECT_EQ(form.IRQBox->count(), 12);
+
+  // No option panel ever shows on the main window itself.
+  form.Show();
+  QApplication::processEvents();
+  for (TRadioPanel *panel : {form.FilterPanel, form.BasePanel, form.IRQPanel})
+    EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+  // The circles stand over the photograph where the design put them,
+  // relative to the board, which has moved to the window's centre.
+  EXPECT_EQ(form.BaseHighlight->parentWidget(), form.BoardImage1);
+  EXPECT_EQ(form.BaseHighlight->geometry(), QRect(1, 222, 89, 51));
+  EXPECT_EQ(form.BoardImage1->DesignLeft(), 150);
+  EXPECT_EQ(form.BoardImage1->DesignTop(), 66);
+}
+
+// The tab order follows TabOrder, not the order the boxes were created in.
+TEST_F(Handlers, TabOrderRunsFromFilter1ToFilter8)
+{
+  showPanel(form.FilterPanel);
+  form.FilterChecks[0]->setFocus();
+  QStringList visited;
+  QWidget *w = form.FilterChecks[0];
+  for (int i = 0; i < 8; ++i) {
+    visited << static_cast<QAbstractButton *>(w)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    w = QApplication::focusWidget();
+  }
+  EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6",
+                                  "Filter 7", "Filter 8"}));
+}
+
+TEST_P(AddressCommit, CleansClampsAndShowsWhatThePictureShows)
+{
+  const AddressCase &c = GetParam();
+  showPanel(form.BasePanel);
+  form.BaseEdit->setFocus();
+  form.BaseEdit->clear();
+  QTest::keyClicks(form.BaseEdit, QString::fromLatin1(c.typed));
+  EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.before)) << c.typed;
+  QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.after)) << c.typed;
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, AddressCommit,
+    testing::Values(AddressCase{"3ff", "3FF", "3FC"}, AddressCase{"123", "123", "120"},
+                    AddressCase{"50", "50", "100"}, AddressCase{"0", "0", "100"},
+                    AddressCase{"FFF", "FFF", "3FC"}, AddressCase{"ffffffff", "FFFFFFFF", "100"},
+                    AddressCase{"000000000200", "000000000200", "200"},
+                    AddressCase{"201", "201", "200"},
+                    // Letters past F, blanks and signs never reach the box.
+                    AddressCase{"2g -x0z+0", "200", "200"}, AddressCase{"1FF", "1FF", "1FC"},
+                    AddressCase{"3bc", "3BC", "3BC"}, AddressCase{"12345678", "12345678", "3FC"},
+                    AddressCase{"", "", "200"}));
+
+// Text that reaches the box other than by typing is cleaned only at Enter.
+TEST_F(Handlers, PastedTextIsCleanedAtEnter)
+{
+  showPanel(form.BasePanel);
+  const struct {
+    const char *pasted, *after;
+  } cases[] = {{"12 34", "3FC"}, {"2G0", "100"}, {"$2a0", "2A0"}, {"-xyz-", "2A0"}, {"0x0300h", "300"}};
+  for (const auto &c : cases) {
+    form.BaseEdit->setText(QString::fromLatin1(c.pasted));
+    QTest::keyClick(form.BaseEdit, Qt::Key_Enter);
+    EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.after)) << c.pasted;
+    EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.pasted;
+  }
+}
+
+TEST_F(Handlers, LeavingTheBoxCommitsNothing)
+{
+  showPanel(form.BasePanel);
+  form.BaseEdit->setFocus();
+  QTest::keyClicks(form.BaseEdit, "30");
+  outside->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "200");
+}
+
+TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
+{
+  EXPECT_EQ(form.IRQJumpers()[1], nullptr); // built when the focus first enters the panel
+  showPanel(form.IRQPanel);
+  form.IRQPanel->setFocus();
+  QApplication::processEvents();
+  const TIRQJumpers &row = form.IRQJumpers();
+  for (int index = 1; index <= 11; ++index) {
+    ASSERT_NE(row[index], nullptr);
+    EXPECT_EQ(row[index]->geometry(), QRect(210 - 17 * index, 48, 18, 34));
+    EXPECT_EQ(row[index]->Orientation(), otRight);
+    EXPECT_EQ(Tag(row[index]), index);
+    EXPECT_EQ(row[index]->parentWidget(), form.IRQPanel);
+  }
+  EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
+  auto closed = [&] {
+    QList<int> list;
+    for (int index = 1; index <= 11; ++index)
+      if (row[index]->Closed())
+        list << index;
+    return list;
+  };
+
+  // The jumper above the label "5" selects IRQ5; a second click, None.
+  QTest::mouseClick(row[4], Qt::LeftButton);
+  EXPECT_EQ(form.IRQBox->currentText(), "IRQ5");
+  EXPECT_EQ(closed(), QList<int>({4}));
+  QTest::mouseClick(row[4], Qt::LeftButton);
+  EXPECT_EQ(form.IRQBox->currentText(), "None");
+  EXPECT_TRUE(closed().isEmpty());
+
+  // Choosing IRQ10 closes the seventh jumper from the right, above "10".
+  form.IRQBox->setCurrentIndex(7);
+  emit form.IRQBox->activated(7);
+  EXPECT_EQ(closed(), QList<int>({7}));
+  EXPECT_EQ(row[7]->x(), 91);
+  QTest::mouseClick(row[2], Qt::LeftButton);
+  EXPECT_EQ(closed(), QList<int>({2}));
+  EXPECT_EQ(form.IRQBox->currentText(), "IRQ3");
+
+  // Leaving the panel and coming back into the box starts over at None.
+  outside->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(closed(), QList<int>({2}));
+  form.IRQBox->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
+  EXPECT_TRUE(closed().isEmpty());
+  EXPECT_EQ(form.IRQJumpers()[1], row[1]); // the row is built only once
+}
+
+TEST_F(Handlers, FilterBoxesSetTheirSwitch)
+{
+  showPanel(form.FilterPanel);
+  TCheckBox *filter3 = form.FilterChecks[2];
+  ASSERT_EQ(filter3->text(), "Filter 3");
+  QTest::mouseClick(filter3, Qt::LeftButton);
+  EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100000");
+  EXPECT_EQ(form.FilterDips->Value(), 0x20u);
+  QTest::mouseClick(form.FilterChecks[7], Qt::LeftButton);
+  EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100001");
+  QTest::mouseClick(filter3, Qt::LeftButton);
+  EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000001");
+  // Ticked in code, a box changes nothing.
+  form.FilterChecks[0]->setChecked(true);
+  EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000001");
+}
