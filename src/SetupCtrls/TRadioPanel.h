@@ -6,6 +6,9 @@
 
 class TTwoJumper;
 
+// The panel's change event: one parameter, Sender (the jumper selected).
+using TRadioPanelChangeEvent = toolkit::TNotifyEvent;
+
 // The panel that holds the controls for one card setting. Designed on the
 // main window but hidden there; the popup window of the circle that names it
 // takes it over for good, with its explanation text shown underneath.
@@ -36,7 +39,7 @@ public:
 
   bool RadioEnabled = false;
   int MemoHeight = 58;
-  toolkit::TNotifyEvent OnRadioChange;
+  TRadioPanelChangeEvent OnRadioChange;
   toolkit::TNotifyEvent OnActivate;
   toolkit::TNotifyEvent OnDeactivate;
 

@@ -139,7 +139,7 @@ int main(int argc, char **argv)
   rows.push_back({{"DIP 8 otUp, painted, then otLeft", renderTurnedAfterPaint(host)}});
 
   // Lay the cells out in a grid: a caption line above each picture.
-  const int pad = 8, captionH = 14, colW = 190;
+  const int pad = 8, captionH = 14, colW = 210;
   std::vector<int> rowH;
   for (const auto &row : rows) {
     int h = 0;
