@@ -6,16 +6,26 @@
 
 namespace toolkit {
 
-// A line of static text, placed by its top-left corner.
+// A line of static text, placed by its top-left corner. With AutoSize (the
+// default) it grows to fit its text, so no face ever clips it.
 class TLabel : public QLabel {
   Q_OBJECT
-  Q_PROPERTY(QString Caption READ text WRITE setText)
-  Q_PROPERTY(bool AutoSize MEMBER AutoSize)
+  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(bool Transparent MEMBER Transparent)
 public:
   explicit TLabel(QWidget *parent = nullptr);
-  bool AutoSize = false;
+  void SetCaption(const QString &caption);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
   bool Transparent = true;
+
+protected:
+  void changeEvent(QEvent *event) override;
+
+private:
+  void fit();
+  bool autoSize_ = true;
 };
 
 } // namespace toolkit

@@ -131,6 +131,7 @@ TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
   FormReader::Read(&form, "object Form1: TProbeForm\n"
                           "  object Label6: TLabel\n"
                           "    Left = 98\n    Top = 54\n    Width = 11\n    Height = 12\n"
+                          "    AutoSize = False\n"
                           "    Caption = 'F0'\n"
                           "    Font.Name = 'Arial'\n    Font.Height = -9\n    Font.Color = clWindowText\n"
                           "    Tag = 7\n"
@@ -142,6 +143,23 @@ TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
   EXPECT_EQ(label->text(), "F0");
   EXPECT_EQ(label->font().pixelSize(), 9);
   EXPECT_EQ(Tag(label), 7);
+}
+
+// Labels fit their text unless told not to: a face wider than the one the
+// layout was designed with must not clip a caption.
+TEST_F(FormReaderTest, LabelsGrowToTheirText)
+{
+  TProbeForm form;
+  FormReader::Read(&form, "object Form1: TProbeForm\n"
+                          "  object Label1: TLabel\n"
+                          "    Width = 2\n    Height = 2\n"
+                          "    Caption = '15 and more'\n"
+                          "  end\n"
+                          "end\n");
+  auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("15 and more"));
+  EXPECT_GE(label->height(), label->fontMetrics().height());
 }
 
 struct BadDescription {
