@@ -2,8 +2,16 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "toolkit/Anchoring.h"
+#include "toolkit/Button.h"
 #include "toolkit/Component.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Screen.h"
+#include "toolkit/StatusBar.h"
+
+#include <QCursor>
 
 #include <QImage>
 #include <QPainter>
@@ -219,6 +227,7 @@ void TBoardHighlight::Paint(TCanvas &canvas)
 {
   if (!prepared_) {
     PrepareLooks();
+    menuStep();
     prepared_ = true;
   }
   const TBitmap &look = lit_ && popupActive_ ? activeLook_ : (lit_ || popupActive_) ? litLook_ : restingLook_;
@@ -231,6 +240,8 @@ void TBoardHighlight::PointerEnter(int relayed)
     return;
   lit_ = true;
   Invalidate();
+  if (CreatePopup)
+    ShowPopup();
   if (relayed == 1)
     return;
   for (TBoardHighlight *circle : LinkedCircles())
@@ -241,6 +252,16 @@ void TBoardHighlight::PointerLeave(int relayed)
 {
   if (!lit_)
     return;
+  if (popup_ && !pinned_) {
+    // Moving from the circle into its window keeps the window, until the
+    // pointer leaves the window; moving anywhere else closes it.
+    if (popup_->frameGeometry().contains(QCursor::pos())) {
+      popup_->CloseOnLeave = true;
+      PinPopup();
+    } else {
+      popup_->Close();
+    }
+  }
   if (relayed == 1)
     return;
   for (TBoardHighlight *circle : LinkedCircles())
@@ -250,6 +271,7 @@ void TBoardHighlight::PointerLeave(int relayed)
 void TBoardHighlight::Click()
 {
   TGraphicControl::Click();
+  PinPopup();
 }
 
 void TBoardHighlight::SetPopupActive(bool active, bool relay)
@@ -283,4 +305,338 @@ void TBoardHighlight::Unlight()
 {
   lit_ = false;
   Invalidate();
+}
+
+// ---- the popup window ---------------------------------------------------
+
+void TBoardHighlight::ShowPopup()
+{
+  if (popup_) {
+    if (popup_->isHidden())
+      pinned_ = false;
+    popup_->Show();
+    popup_->BringToFront();
+    return;
+  }
+  // A linked circle's window serves the whole group: a group never has two.
+  for (TForm *form : Screen::Forms()) {
+    if (form->Caption() == plainTitle_ && Tag(form) == int(highlightType_))
+      return;
+  }
+
+  auto *popup = new TPopupForm(this);
+  popup_ = popup;
+  popup->SetOwnerHighlight(this);
+  popup->SetBorderStyle(bsSizeToolWin);
+  popup->SetFormStyle(fsStayOnTop);
+  pinned_ = false;
+
+  // Sizes are outer sizes; the frame the window manager will add is taken
+  // from the last framed window of this kind until this one is framed.
+  const QSize frame = TForm::FrameGuess(bsSizeToolWin);
+  TRadioPanel *panel = radioPanel_;
+  int memoHeight = 58;
+  int panelLeft = 0, panelTop = 0;
+  int clientWidth, clientHeight;
+  if (panel) {
+    memoHeight = panel->MemoHeight;
+    popup->OnActivate = panel->OnActivate;
+    popup->OnDeactivate = panel->OnDeactivate;
+    panelLeft = panel->Left();
+    panelTop = panel->Top();
+    panel->SetParent(popup);
+    panel->SetBounds(0, 0, panel->Width(), panel->Height());
+    panel->setVisible(true);
+    clientWidth = panel->Width();
+    clientHeight = panel->Height() + memoHeight + 51;
+    panel->SetPlaced(); // its FinalAnchors take over from here
+  } else {
+    clientWidth = 194 - frame.width();
+    clientHeight = 141 - frame.height();
+  }
+  popup->SetCaption(plainTitle_);
+  const int outerWidth = std::max(194, clientWidth + frame.width());
+  const int outerHeight = std::max(122, clientHeight + frame.height());
+  if (panel)
+    // The panel decides the client area; should the frame turn out other
+    // than guessed, the window keeps the client area, not the outer size.
+    popup->SizeAroundClient(QSize(clientWidth, clientHeight), QSize(194, 122));
+  else
+    popup->SetMinimumOuterSize(outerWidth, outerHeight);
+  clientWidth = outerWidth - frame.width();
+  clientHeight = outerHeight - frame.height();
+  SetTag(popup, int(highlightType_));
+
+  // Where the panel was designed on the main window, shifted as far as the
+  // board has moved since its first paint. The board's place is mapped to the
+  // screen: the window opens over the design whatever the main window's place.
+  int dx = 0, dy = 0;
+  QPoint boardOnScreen(0, 0);
+  if (QWidget *board = Parent()) {
+    boardOnScreen = board->mapToGlobal(QPoint(0, 0));
+    if (auto *boardImage = qobject_cast<TBoardImage *>(board); boardImage && IsClass(board, "TBoardImage")) {
+      dx = boardImage->DesignLeft() - panelLeft;
+      dy = boardImage->DesignTop() - panelTop;
+    }
+    if (!panel) {
+      dx = 0;
+      dy = -(board->height() + 38);
+    }
+  }
+  int left = boardOnScreen.x() - dx;
+  int top = boardOnScreen.y() - dy;
+
+  popup->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClosed(sender, action); };
+
+  QWidget *client = popup->ClientArea();
+  auto *status = new TStatusBar(client);
+  status->setObjectName("PopupStatus");
+  status->setGeometry(0, clientHeight - 19, clientWidth, 19);
+  toolkit::SetAnchors(status, akLeft | akRight | akBottom);
+  popup->PopupStatus = status;
+
+  auto makeButton = [client](const char *name, const char *caption, int x, int y, TAnchors anchors) {
+    auto *button = new TButton(client);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QLatin1String(caption));
+    button->setGeometry(x, y, 58, 25);
+    toolkit::SetAnchors(button, anchors);
+    return button;
+  };
+  const int buttonTop = clientHeight - 44;
+  TButton *previous = makeButton("PreviousButton", "Previous", 6, buttonTop, akLeft | akBottom);
+  previous->OnClick = [this](QObject *sender) { PreviousClick(sender); };
+  TButton *next = makeButton("NextButton", "Next", (clientWidth - 58) / 2, buttonTop, TAnchors(akBottom));
+  next->OnClick = [this](QObject *sender) { NextClick(sender); };
+  TButton *done = makeButton("DoneButton", "Done", clientWidth - 64, buttonTop, akRight | akBottom);
+  done->OnClick = [this](QObject *sender) { DoneClick(sender); };
+
+  auto *memo = new TMemo(client);
+  memo->setObjectName("StatusMemo");
+  memo->setReadOnly(true);
+  memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
+  toolkit::SetAnchors(memo, akLeft | akTop | akRight | akBottom);
+  if (panel)
+    memo->SetLines(panel->Lines());
+  else
+    popup->KeepMemoHeight(memo, frame);
+
+  // Once per axis onto the screen: a window larger than the screen keeps its
+  // far edge on the screen and its near edge off it.
+  const int screenWidth = Screen::Width(), screenHeight = Screen::Height();
+  if (left < 0)
+    left = 0;
+  else if (left + outerWidth > screenWidth)
+    left = screenWidth - outerWidth;
+  if (top < 0)
+    top = 0;
+  else if (top + outerHeight > screenHeight)
+    top = screenHeight - outerHeight;
+  popup->SetBounds(left, top, outerWidth, outerHeight);
+
+  popup->Show();
+  popup->BringToFront();
+  if (panel)
+    panel->setFocus();
+  else
+    done->setFocus();
+}
+
+void TBoardHighlight::PinPopup()
+{
+  if (popup_) {
+    pinned_ = true;
+    SetMenuCheck(true);
+  }
+  if (ParentIsBoard()) {
+    for (TBoardHighlight *circle : LinkedCircles())
+      circle->PinOwnPopup();
+  }
+}
+
+void TBoardHighlight::PinOwnPopup()
+{
+  if (!popup_)
+    return;
+  pinned_ = true;
+  SetMenuCheck(true);
+  popup_->BringToFront();
+}
+
+void TBoardHighlight::PopupClosed(QObject *, TCloseAction &)
+{
+  SetMenuCheck(false);
+  if (popup_)
+    popup_->CloseOnLeave = false;
+  Unlight();
+  if (ParentIsBoard()) {
+    for (TBoardHighlight *circle : LinkedCircles())
+      circle->Unlight();
+  }
+  // The close action stays at hiding the window.
+}
+
+void TBoardHighlight::DoneClick(QObject *)
+{
+  if (popup_)
+    popup_->Close();
+}
+
+// ---- the main menu --------------------------------------------------------
+
+QString TBoardHighlight::TypeCaption(THighlightType type)
+{
+  switch (type) {
+  case htOptions:
+    return QStringLiteral("&Options");
+  case htCalibration:
+    return QStringLiteral("&Calibration");
+  case htSettings:
+  default:
+    return QStringLiteral("&Settings");
+  }
+}
+
+namespace {
+
+QString typeBaseName(THighlightType type)
+{
+  return TBoardHighlight::TypeCaption(type).mid(1);
+}
+
+// The top-level captions a kind's menu goes in front of.
+QStringList insertedBefore(THighlightType type)
+{
+  switch (type) {
+  case htSettings:
+    return {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")};
+  case htCalibration:
+    return {QStringLiteral("&Options"), QStringLiteral("&Help")};
+  case htOptions:
+  default:
+    return {QStringLiteral("&Help")};
+  }
+}
+
+} // namespace
+
+void TBoardHighlight::menuStep()
+{
+  if (auto *board = qobject_cast<TBoardImage *>(Parent()); board && ParentIsBoard()) {
+    linkedMenu_ = board->Menu();
+    if (linkedMenu_)
+      BuildMenuEntry();
+  } else {
+    linkedMenu_ = nullptr;
+  }
+}
+
+TMenuItem *TBoardHighlight::typeMenu() const
+{
+  if (!linkedMenu_)
+    return nullptr;
+  const QString caption = TypeCaption(highlightType_);
+  TMenuItem *bar = linkedMenu_->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    if (bar->Items(i)->Caption() == caption)
+      return bar->Items(i);
+  }
+  return nullptr;
+}
+
+TMenuItem *TBoardHighlight::ownEntry() const
+{
+  TMenuItem *menu = typeMenu();
+  if (!menu)
+    return nullptr;
+  for (int i = 0; i < menu->Count(); ++i) {
+    if (menu->Items(i)->Caption() == title_)
+      return menu->Items(i);
+  }
+  return nullptr;
+}
+
+void TBoardHighlight::BuildMenuEntry()
+{
+  if (!linkedMenu_)
+    return;
+  QObject *owner = linkedMenu_->Owner();
+  TMenuItem *menu = typeMenu();
+  if (!menu) {
+    menu = new TMenuItem(owner);
+    menu->setObjectName(UniqueComponentName(owner, typeBaseName(highlightType_)));
+    menu->SetCaption(TypeCaption(highlightType_));
+    TMenuItem *bar = linkedMenu_->Items();
+    const QStringList before = insertedBefore(highlightType_);
+    int position = bar->Count();
+    for (int i = 0; i < bar->Count(); ++i) {
+      if (before.contains(bar->Items(i)->Caption())) {
+        position = i;
+        break;
+      }
+    }
+    bar->Insert(position, menu);
+  } else if (ownEntry()) {
+    return; // a linked circle made the entry
+  }
+  if (title_.isEmpty())
+    return;
+  auto *entry = new TMenuItem(owner);
+  // A title with no letter gives no identifier: the kind's name stands in,
+  // since a bare number is no name.
+  const QString base = identTitle_.isEmpty() ? typeBaseName(highlightType_) : identTitle_;
+  entry->setObjectName(UniqueComponentName(owner, base));
+  entry->SetCaption(title_);
+  entry->OnClick = [this](QObject *sender) { MenuItemClick(sender); };
+  menu->Add(entry);
+}
+
+void TBoardHighlight::SetMenuCheck(bool value)
+{
+  if (TMenuItem *entry = ownEntry())
+    entry->SetChecked(value);
+}
+
+void TBoardHighlight::MenuItemClick(QObject *Sender)
+{
+  auto *item = IsClass(Sender, "TMenuItem") ? static_cast<TMenuItem *>(Sender) : nullptr;
+  if (item && item->Checked()) {
+    if (popup_) {
+      popup_->Close();
+    } else if (ParentIsBoard()) {
+      for (TBoardHighlight *circle : LinkedCircles()) {
+        if (circle->popup_)
+          circle->MenuItemClick(Sender);
+      }
+    }
+    return;
+  }
+  PointerEnter(0);
+  PinPopup();
+  PointerLeave(0);
+}
+
+void TBoardHighlight::step(int direction)
+{
+  TMenuItem *menu = typeMenu();
+  TMenuItem *entry = ownEntry();
+  if (!menu || !entry)
+    return; // without a menu entry the window stays open
+  const int n = menu->Count();
+  const int j = menu->IndexOf(entry);
+  const int target = direction < 0 ? (j == 0 ? n - 1 : j - 1) : (j == n - 1 ? 0 : j + 1);
+  if (popup_)
+    popup_->Close();
+  // Entries put in by hand may have no click event: nothing to open then.
+  Raise(menu->Items(target)->OnClick, this);
+}
+
+void TBoardHighlight::PreviousClick(QObject *)
+{
+  step(-1);
+}
+
+void TBoardHighlight::NextClick(QObject *)
+{
+  step(+1);
 }

@@ -4,6 +4,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/MainMenu.h"
+#include "SetupCtrls/TPopupForm.h"
 #include "toolkit/GraphicControl.h"
 
 #include <QPointer>
@@ -47,6 +48,23 @@ public:
   void SetPopupActive(bool active, bool relay);
   void Unlight();
 
+  // The popup window: shown (created on first need) when the pointer enters,
+  // pinned by a click, closed by Done, its close box, or leaving it.
+  void ShowPopup();
+  void PinPopup();
+  void PinOwnPopup();
+  void PopupClosed(QObject *Sender, toolkit::TCloseAction &Action);
+  void DoneClick(QObject *Sender);
+
+  // The circle's entry in the main menu, under the menu of its kind.
+  void BuildMenuEntry();
+  void SetMenuCheck(bool value);
+  void MenuItemClick(QObject *Sender);
+  void PreviousClick(QObject *Sender);
+  void NextClick(QObject *Sender);
+  // The caption of the top-level menu of a kind: "&Settings", ...
+  static QString TypeCaption(THighlightType type);
+
   // The circles linked with this one (itself included), in child-list
   // order; empty when the parent is not a board picture panel.
   QList<TBoardHighlight *> LinkedCircles() const;
@@ -80,6 +98,10 @@ protected:
 
 private:
   void copyParentPixels(toolkit::TBitmap &look) const;
+  void menuStep();
+  toolkit::TMenuItem *typeMenu() const;
+  toolkit::TMenuItem *ownEntry() const;
+  void step(int direction);
 
   THighlightType highlightType_ = htOptions;
   QPointer<TRadioPanel> radioPanel_;
@@ -97,6 +119,6 @@ private:
   bool popupActive_ = false;
   bool pinned_ = false;
   bool prepared_ = false;
-  TPopupForm *popup_ = nullptr;
+  QPointer<TPopupForm> popup_;
   QPointer<toolkit::TMainMenu> linkedMenu_;
 };

@@ -28,11 +28,27 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
 
 TForm::~TForm() = default;
 
+namespace {
+QHash<int, QSize> &framesSeen()
+{
+  static QHash<int, QSize> frames;
+  return frames;
+}
+} // namespace
+
+QSize TForm::FrameGuess(TBorderStyle style)
+{
+  return framesSeen().value(int(style), QSize(0, 0));
+}
+
 QSize TForm::frameExtra() const
 {
   if (!isVisible())
-    return QSize(0, 0);
-  return frameGeometry().size() - geometry().size();
+    return FrameGuess(borderStyle_);
+  const QSize extra = frameGeometry().size() - geometry().size();
+  if (!extra.isNull() && windowState() == Qt::WindowNoState)
+    framesSeen().insert(int(borderStyle_), extra);
+  return extra;
 }
 
 int TForm::Left() const
@@ -136,9 +152,13 @@ void TForm::Show()
   else
     show();
   // The frame the window manager draws is known only once it has framed the
-  // window; until then sizes are client sizes, corrected when it is.
-  outerPending_ = true;
-  QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+  // window; until then sizes are client sizes, corrected when it is. A window
+  // shown again keeps the place and size it had.
+  if (!framed_) {
+    outerPending_ = true;
+    applyOuterSize();
+    QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+  }
 }
 
 void TForm::BringToFront()
@@ -196,8 +216,11 @@ void TForm::SetBorderStyle(TBorderStyle value)
 void TForm::applyFlags()
 {
   const bool visible = isVisible();
-  Qt::WindowFlags flags = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin ? Qt::Tool : Qt::Window;
-  if (borderStyle_ == bsNone)
+  Qt::WindowFlags flags = Qt::Window;
+  if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
+    // A tool window's small caption has a close box and nothing else.
+    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  else if (borderStyle_ == bsNone)
     flags |= Qt::FramelessWindowHint;
   if (formStyle_ == fsStayOnTop)
     flags |= Qt::WindowStaysOnTopHint;
@@ -236,6 +259,8 @@ void TForm::SetMenu(TMainMenu *menu)
 }
 
 void TForm::ActivationChange(bool) {}
+
+void TForm::FrameKnown(QSize) {}
 
 TCloseAction TForm::DefaultCloseAction() const
 {
@@ -280,6 +305,8 @@ void TForm::applyOuterSize()
   if (extra.isNull())
     return;
   outerPending_ = false;
+  framed_ = true;
+  FrameKnown(extra);
   if (minOuter_.isValid())
     setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
   resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));

@@ -60,6 +60,10 @@ public:
   int ClientHeight() const;
   void SetClientWidth(int value);
   void SetClientHeight(int value);
+  // The frame the window manager adds around a window of this border style,
+  // as last seen; none until one such window has been framed.
+  static QSize FrameGuess(TBorderStyle style);
+
   // The least outer size the user can give the window.
   void SetMinimumOuterSize(int width, int height);
 
@@ -95,6 +99,11 @@ public:
 protected:
   // Runs at every activation (true) and deactivation (false) of the window.
   virtual void ActivationChange(bool active);
+  // Runs once the window manager has framed the window and the frame's size
+  // is known, before the outer bounds are applied with it: a window whose
+  // client area decides its size may correct its bounds here.
+  virtual void FrameKnown(QSize frame);
+  void SetRestoredSize(QSize outer) { restored_.setSize(outer); }
   // The window's close: by default hides; the application's main form ends
   // the program.
   virtual TCloseAction DefaultCloseAction() const;
@@ -114,6 +123,7 @@ private:
   TMainMenu *menu_ = nullptr;
   QRect restored_;           // outer bounds in the normal state
   bool outerPending_ = true; // frame size not known yet: correct the client size once it is
+  bool framed_ = false;      // the window manager has framed the window once
   QSize minOuter_;
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;

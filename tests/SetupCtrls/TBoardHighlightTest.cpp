@@ -139,6 +139,9 @@ TEST_F(Board, EnteringLightsTheLinkedCirclesWithoutEcho)
   TBoardHighlight *other = circle("Other", "&Base Address");
   TBoardHighlight *b = circle("B", "&IRQ Level");
   TBoardHighlight *blue = circle("Blue", "&IRQ Level", htOptions);
+  // Without popup windows, lighting is all there is to see.
+  for (TBoardHighlight *each : {a, other, b, blue})
+    each->CreatePopup = false;
   a->PointerEnter(0);
   EXPECT_TRUE(a->Lit());
   EXPECT_TRUE(b->Lit());
@@ -159,8 +162,9 @@ TEST_F(Board, EnteringLightsTheLinkedCirclesWithoutEcho)
   EXPECT_EQ(a->LinkedCircles(), (QList<TBoardHighlight *>{a, b}));
 
   // Leaving an unlit circle does nothing; leaving never unlights (only the
-  // closing of the group's popup window does).
+  // closing of the group's popup window does, and these have none).
   TBoardHighlight *c = circle("C", "Manual &Filter Selection");
+  c->CreatePopup = false;
   c->PointerLeave(0);
   a->PointerLeave(0);
   EXPECT_TRUE(a->Lit());

@@ -1,0 +1,541 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "TestSupport.h"
+#include "toolkit/Button.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Component.h"
+#include "toolkit/Graphic.h"
+#include "toolkit/MainMenu.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Screen.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace toolkit;
+
+namespace {
+
+class PlainPhoto : public TGraphic {
+public:
+  PlainPhoto() : image_(300, 200, QImage::Format_RGB32) { image_.fill(QColor(20, 120, 40)); }
+  int Width() const override { return 300; }
+  int Height() const override { return 200; }
+  void Draw(TCanvas &canvas, const QRect &rect) const override { canvas.StretchDraw(rect, image_); }
+
+private:
+  QImage image_;
+};
+
+TMenuItem *menuItem(QObject *owner, TMenuItem *parent, const QString &name, const QString &caption)
+{
+  auto *item = new TMenuItem(owner);
+  item->setObjectName(name);
+  item->SetCaption(caption);
+  parent->Add(item);
+  return item;
+}
+
+QStringList captions(const TMenuItem *item)
+{
+  QStringList list;
+  for (int i = 0; i < item->Count(); ++i)
+    list << item->Items(i)->Caption();
+  return list;
+}
+
+// A small main window: a board with a photograph, option panels designed on
+// the window, circles on the board, and a menu bar with File and Help.
+class Popups : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    main.setObjectName("MainForm");
+    menu = new TMainMenu(&main);
+    menu->setObjectName("MainMenu1");
+    TMenuItem *file = menuItem(&main, menu->Items(), "File1", "&File");
+    menuItem(&main, file, "Exit2", "&Exit");
+    TMenuItem *help = menuItem(&main, menu->Items(), "Help1", "&Help");
+    menuItem(&main, help, "TechnicalSupport1", "&Technical Support");
+    main.SetMenu(menu);
+    board = new TBoardImage;
+    board->setObjectName("BoardImage1");
+    board->SetParent(&main);
+    board->SetAutoSize(false);
+    board->SetBounds(150, 66, 300, 200);
+    board->SetMenu(menu);
+    board->Picture().SetGraphic(std::make_shared<PlainPhoto>());
+    main.SetBounds(0, 0, 640, 480);
+  }
+
+  void TearDown() override { QCursor::setPos(0, 0); }
+
+  TRadioPanel *panel(const QString &name, QRect bounds, QStringList lines = {"Explanation"})
+  {
+    auto *p = new TRadioPanel;
+    p->setObjectName(name);
+    p->SetParent(&main);
+    p->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    p->SetLines(lines);
+    return p;
+  }
+
+  TBoardHighlight *circle(const QString &name, const QString &title, TRadioPanel *radioPanel = nullptr,
+                          THighlightType type = htSettings, QRect bounds = QRect(10, 10, 40, 30))
+  {
+    auto *c = new TBoardHighlight(board);
+    c->setObjectName(name);
+    c->SetTitle(title);
+    c->SetHighlightType(type);
+    c->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    c->SetRadioPanel(radioPanel);
+    return c;
+  }
+
+  // Shows the main window: the board centres itself, the circles paint for
+  // the first time and enter the menu.
+  void showMain()
+  {
+    main.Show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (QWidget *child : ChildControls(board))
+      child->grab();
+    QApplication::processEvents();
+  }
+
+  static void settle() { QApplication::processEvents(); QApplication::processEvents(); }
+
+  static QPoint outsideEverything() { return QPoint(Screen::Width() - 2, Screen::Height() - 2); }
+
+  static int popupCount()
+  {
+    int n = 0;
+    for (TForm *form : Screen::Forms())
+      n += IsClass(form, "TPopupForm") ? 1 : 0;
+    return n;
+  }
+
+  TForm main;
+  TMainMenu *menu = nullptr;
+  TBoardImage *board = nullptr;
+};
+
+// One step of a user's course through a circle and its window.
+enum Step { Enter, LeaveElsewhere, LeaveIntoWindow, ClickCircle, LeaveWindow, Done, CloseBox, OtherWindowActive };
+
+struct Expect {
+  bool shown, pinned, lit, active;
+};
+
+struct Course {
+  const char *what;
+  std::vector<std::pair<Step, Expect>> steps;
+};
+
+class PopupCourses : public Popups, public testing::WithParamInterface<Course> {};
+
+} // namespace
+
+TEST_P(PopupCourses, FollowTheTable)
+{
+  TRadioPanel *basePanel = panel("BasePanel", QRect(70, 56, 161, 129));
+  TBoardHighlight *c = circle("BaseHighlight", "&Base Address", basePanel);
+  TForm other;
+  other.SetBounds(500, 300, 100, 80);
+  showMain();
+  int index = 0;
+  for (const auto &[step, expect] : GetParam().steps) {
+    TPopupForm *popup = c->Popup();
+    switch (step) {
+    case Enter:
+      c->PointerEnter(0);
+      break;
+    case LeaveElsewhere:
+      QCursor::setPos(outsideEverything());
+      c->PointerLeave(0);
+      break;
+    case LeaveIntoWindow:
+      QCursor::setPos(popup->frameGeometry().center());
+      c->PointerLeave(0);
+      break;
+    case ClickCircle:
+      QTest::mouseClick(c, Qt::LeftButton);
+      break;
+    case LeaveWindow:
+      QCursor::setPos(outsideEverything());
+      popup->PointerLeave();
+      break;
+    case Done:
+      static_cast<TButton *>(FindComponent(popup, "DoneButton"))->click();
+      break;
+    case CloseBox:
+      popup->close();
+      break;
+    case OtherWindowActive:
+      other.Show();
+      other.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+      break;
+    }
+    settle();
+    ++index;
+    ASSERT_NE(c->Popup(), nullptr) << GetParam().what << ", step " << index;
+    EXPECT_EQ(c->Popup()->isVisible(), expect.shown) << GetParam().what << ", step " << index;
+    EXPECT_EQ(c->Pinned(), expect.pinned) << GetParam().what << ", step " << index;
+    EXPECT_EQ(c->Lit(), expect.lit) << GetParam().what << ", step " << index;
+    EXPECT_EQ(c->PopupActive(), expect.active) << GetParam().what << ", step " << index;
+    TMenuItem *entry = qobject_cast<TMenuItem *>(FindComponent(&main, "BaseAddress1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Checked(), expect.pinned && expect.shown) << GetParam().what << ", step " << index;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupCourses,
+    testing::Values(
+        Course{"pointer passes over the circle",
+               {{Enter, {true, false, true, true}}, {LeaveElsewhere, {false, false, false, false}}}},
+        Course{"pointer moves on into the window, then out of it",
+               {{Enter, {true, false, true, true}},
+                {LeaveIntoWindow, {true, true, true, true}},
+                {LeaveWindow, {false, true, false, false}}}},
+        Course{"a click pins; leaving keeps it; Done closes",
+               {{Enter, {true, false, true, true}},
+                {ClickCircle, {true, true, true, true}},
+                {LeaveElsewhere, {true, true, true, true}},
+                {LeaveWindow, {true, true, true, true}},
+                {Done, {false, true, false, false}}}},
+        Course{"the close box is Done; a new visit is unpinned",
+               {{Enter, {true, false, true, true}},
+                {ClickCircle, {true, true, true, true}},
+                {CloseBox, {false, true, false, false}},
+                {Enter, {true, false, true, true}},
+                {LeaveElsewhere, {false, false, false, false}}}},
+        Course{"another window active: lit, not active",
+               {{Enter, {true, false, true, true}},
+                {ClickCircle, {true, true, true, true}},
+                {OtherWindowActive, {true, true, true, false}},
+                {Done, {false, true, false, false}}}}));
+
+TEST_F(Popups, WindowTakesThePanelInForGood)
+{
+  TRadioPanel *basePanel = panel("BasePanel", QRect(70, 56, 217, 129), {"First line", "", "Third"});
+  basePanel->MemoHeight = 40;
+  basePanel->SetFinalAnchors(akLeft | akTop | akRight);
+  bool activated = false;
+  basePanel->OnActivate = [&](QObject *) { activated = true; };
+  TBoardHighlight *c = circle("BaseHighlight", "&Base Address", basePanel);
+  showMain();
+  c->PointerEnter(0);
+  settle();
+  TPopupForm *popup = c->Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Caption(), "Base Address");
+  EXPECT_EQ(Tag(popup), 1);
+  EXPECT_EQ(ParentControl(basePanel), popup);
+  EXPECT_EQ(basePanel->pos(), QPoint(0, 0));
+  EXPECT_TRUE(basePanel->isVisible());
+  EXPECT_TRUE(basePanel->Placed());
+  EXPECT_EQ(basePanel->Anchors(), TAnchors(akLeft | akTop | akRight));
+  EXPECT_TRUE(activated);
+  // The client area is the panel's width, and its height with the memo,
+  // the buttons and the status bar below it.
+  EXPECT_EQ(popup->ClientWidth(), 217);
+  EXPECT_EQ(popup->ClientHeight(), 129 + 40 + 51);
+  EXPECT_EQ(popup->minimumSize(), QSize(217, 220));
+  auto *memo = qobject_cast<TMemo *>(FindComponent(popup, "StatusMemo"));
+  auto *done = qobject_cast<TButton *>(FindComponent(popup, "DoneButton"));
+  auto *next = qobject_cast<TButton *>(FindComponent(popup, "NextButton"));
+  ASSERT_TRUE(memo && done && next);
+  EXPECT_EQ(done->geometry(), QRect(217 - 64, 220 - 44, 58, 25));
+  EXPECT_EQ(next->geometry(), QRect((217 - 58) / 2, 220 - 44, 58, 25));
+  EXPECT_EQ(memo->geometry(), QRect(6, 220 - 44 - 6 - 40, 217 - 12, 40));
+  EXPECT_EQ(memo->Lines(), QStringList({"First line", "", "Third"}));
+
+  // Resizing grows the memo; what is below it keeps to the bottom edge.
+  popup->resize(popup->width() + 30, popup->height() + 20);
+  settle();
+  EXPECT_EQ(memo->height(), 60);
+  EXPECT_EQ(memo->width(), 217 - 12 + 30);
+  EXPECT_EQ(done->geometry().topLeft(), QPoint(217 - 64 + 30, 220 - 44 + 20));
+  EXPECT_EQ(next->x(), (217 - 58) / 2 + 15);
+  EXPECT_EQ(basePanel->width(), 217 + 30); // FinalAnchors stretch it
+
+  // Closed and reopened: where and as large as it was left, same text.
+  popup->move(popup->x() + 7, popup->y() + 9);
+  settle();
+  const QRect left = popup->geometry();
+  basePanel->SetLines({"Changed later"});
+  popup->close();
+  c->PointerEnter(0);
+  settle();
+  EXPECT_EQ(popup->geometry(), left);
+  EXPECT_EQ(memo->Lines(), QStringList({"First line", "", "Third"}));
+  EXPECT_EQ(popupCount(), 1);
+}
+
+TEST_F(Popups, OpensWhereThePanelWasDesignedShiftedWithTheBoard)
+{
+  TRadioPanel *basePanel = panel("BasePanel", QRect(70, 56, 161, 129));
+  TBoardHighlight *c = circle("BaseHighlight", "&Base Address", basePanel);
+  showMain();
+  // The board centred itself on the window after its designed place.
+  const QPoint moved = board->pos() - QPoint(board->DesignLeft(), board->DesignTop());
+  ASSERT_EQ(board->DesignLeft(), 150);
+  c->PointerEnter(0);
+  settle();
+  const QPoint panelOnScreen = main.ClientArea()->mapToGlobal(QPoint(70, 56)) + moved;
+  EXPECT_EQ(c->Popup()->frameGeometry().topLeft(), panelOnScreen);
+}
+
+TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
+{
+  TBoardHighlight *c = circle("Lonely", "Lonely");
+  showMain();
+  c->PointerEnter(0);
+  settle();
+  TPopupForm *popup = c->Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 141));
+  const QPoint boardOnScreen = board->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(popup->frameGeometry().topLeft(), QPoint(boardOnScreen.x(), boardOnScreen.y() + 200 + 38));
+  EXPECT_EQ(QApplication::focusWidget(), FindComponent(popup, "DoneButton"));
+  auto *memo = qobject_cast<QWidget *>(FindComponent(popup, "StatusMemo"));
+  EXPECT_EQ(memo->height(), 58);
+}
+
+TEST_F(Popups, SmallWindowsGrowToTheLeastSizeAndKeepIt)
+{
+  TRadioPanel *tiny = panel("Tiny", QRect(20, 20, 100, 20));
+  tiny->MemoHeight = 10;
+  TBoardHighlight *c = circle("Tiny", "Tiny", tiny);
+  showMain();
+  c->PointerEnter(0);
+  settle();
+  TPopupForm *popup = c->Popup();
+  EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 122));
+  // The user cannot make it smaller than that (the minimum is kept on the
+  // client area, inside the frame).
+  EXPECT_EQ(popup->minimumSize() + (popup->frameGeometry().size() - popup->size()), QSize(194, 122));
+}
+
+// Once per axis onto the screen: too far right or down moves back just
+// enough; a negative left or top becomes 0; a window wider than the screen
+// that starts on it ends with a negative left.
+TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
+{
+  const int sw = Screen::Width(), sh = Screen::Height();
+  enum Rule { Zero, FarEdgeOnScreen, Unmoved };
+  struct {
+    QPoint designed;
+    QSize size;
+    Rule x, y;
+  } cases[] = {
+      {{-400, -300}, {250, 129}, Zero, Zero},
+      {{5000, 10}, {250, 129}, FarEdgeOnScreen, Unmoved},
+      {{10, 5000}, {250, 129}, Unmoved, FarEdgeOnScreen},
+      {{-400, 10}, {sw + 100, 50}, Zero, Unmoved},
+      {{10, 10}, {sw + 100, 50}, FarEdgeOnScreen, Unmoved},
+  };
+  showMain();
+  const QPoint shift = board->mapToGlobal(QPoint(0, 0)) - QPoint(board->DesignLeft(), board->DesignTop());
+  int n = 0;
+  for (const auto &c : cases) {
+    TRadioPanel *p = panel(QStringLiteral("P%1").arg(n), QRect(c.designed, c.size));
+    TBoardHighlight *h = circle(QStringLiteral("C%1").arg(n), QStringLiteral("Case %1").arg(n), p);
+    ++n;
+    h->PointerEnter(0);
+    settle();
+    const QRect frame = h->Popup()->frameGeometry();
+    const QPoint unmoved = c.designed + shift;
+    const int x = c.x == Zero ? 0 : c.x == FarEdgeOnScreen ? sw - frame.width() : unmoved.x();
+    const int y = c.y == Zero ? 0 : c.y == FarEdgeOnScreen ? sh - frame.height() : unmoved.y();
+    EXPECT_EQ(frame.topLeft(), QPoint(x, y)) << "case " << n;
+    h->Popup()->close();
+  }
+  EXPECT_LT(sw - (sw + 100 + 4), 0);
+}
+
+TEST_F(Popups, LinkedCirclesShareOneWindowAndAnyMatchingFormBlocksANewOne)
+{
+  TRadioPanel *irq = panel("IRQPanel", QRect(6, 300, 235, 118));
+  TBoardHighlight *a = circle("A", "&IRQ Level", irq);
+  TBoardHighlight *b = circle("B", "&IRQ Level", irq, htSettings, QRect(100, 100, 30, 30));
+  TBoardHighlight *blocked = circle("Blocked", "Taken");
+  TForm squatter;
+  squatter.SetCaption("Taken");
+  SetTag(&squatter, int(htSettings));
+  showMain();
+
+  // Entered first, B makes the group's window; A's relayed enter finds it.
+  b->PointerEnter(0);
+  settle();
+  ASSERT_NE(b->Popup(), nullptr);
+  EXPECT_EQ(a->Popup(), nullptr);
+  EXPECT_TRUE(b->Popup()->isVisible());
+  EXPECT_TRUE(a->Lit() && b->Lit());
+  QCursor::setPos(outsideEverything());
+  a->PointerLeave(0);
+  settle();
+  EXPECT_FALSE(b->Popup()->isVisible());
+  EXPECT_FALSE(a->Lit() || b->Lit());
+  // Later, A entered first: still no second window; B shows its own.
+  a->PointerEnter(0);
+  settle();
+  EXPECT_EQ(a->Popup(), nullptr);
+  EXPECT_TRUE(b->Popup()->isVisible());
+  EXPECT_EQ(popupCount(), 1);
+
+  blocked->PointerEnter(0);
+  settle();
+  EXPECT_EQ(blocked->Popup(), nullptr);
+  EXPECT_EQ(popupCount(), 1);
+}
+
+TEST_F(Popups, OpenFirstPopupOpensTheFirstCirclePinned)
+{
+  TRadioPanel *basePanel = panel("BasePanel", QRect(70, 56, 161, 129));
+  TBoardHighlight *c = circle("BaseHighlight", "&Base Address", basePanel);
+  int clicks = 0;
+  c->OnClick = [&](QObject *) { ++clicks; };
+  showMain();
+  QCursor::setPos(outsideEverything());
+  SendMessage(board, WM_OPENFIRSTPOPUP); // First not set yet: nothing
+  EXPECT_EQ(c->Popup(), nullptr);
+  board->SetFirst(c);
+  SendMessage(board, WM_OPENFIRSTPOPUP);
+  settle();
+  ASSERT_NE(c->Popup(), nullptr);
+  EXPECT_TRUE(c->Popup()->isVisible());
+  EXPECT_TRUE(c->Pinned());
+  EXPECT_TRUE(c->Lit());
+  EXPECT_EQ(clicks, 1);
+}
+
+// ---- the kind menus and Previous / Next -----------------------------------
+
+TEST_F(Popups, KindMenusStandInOrderBeforeHelpWhateverOrderCirclesPaintIn)
+{
+  TBoardHighlight *opt = circle("Opt", "Features", nullptr, htOptions);
+  TBoardHighlight *cal = circle("Cal", "Calibrate", nullptr, htCalibration);
+  TBoardHighlight *set = circle("Set", "&Jumpers", nullptr, htSettings);
+  TBoardHighlight *empty = circle("Empty", "", nullptr, htOptions);
+  for (TBoardHighlight *c : {opt, empty, cal, set})
+    c->grab();
+  EXPECT_EQ(captions(menu->Items()), QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
+  EXPECT_EQ(captions(menu->Items()->Items(3)), QStringList({"Features"})); // the empty title makes no entry
+  EXPECT_EQ(menu->Items()->Items(1)->objectName(), "Settings1");
+  EXPECT_EQ(menu->Items()->Items(2)->objectName(), "Calibration1");
+  EXPECT_EQ(menu->Items()->Items(1)->Items(0)->objectName(), "Jumpers1");
+  EXPECT_EQ(set->LinkedMenu(), menu);
+}
+
+TEST_F(Popups, NamesTakeTheSmallestFreeNumberWhateverTheCase)
+{
+  (new QObject(&main))->setObjectName("SETTINGS1");
+  (new QObject(&main))->setObjectName("baseaddress1");
+  TBoardHighlight *a = circle("A", "&Base Address");
+  TBoardHighlight *b = circle("B", "Base-Address");
+  TBoardHighlight *digits = circle("D", "1 + 2");
+  for (TBoardHighlight *c : {a, b, digits})
+    c->grab();
+  TMenuItem *settings = menu->Items()->Items(1);
+  EXPECT_EQ(settings->objectName(), "Settings2");
+  EXPECT_EQ(settings->Items(0)->objectName(), "BaseAddress2");
+  EXPECT_EQ(settings->Items(1)->objectName(), "BaseAddress3");
+  EXPECT_EQ(settings->Items(2)->objectName(), "Settings3"); // no letter in the title: the kind's name
+}
+
+TEST_F(Popups, LinkedCirclesShareOneEntryThatOpensTheirWindow)
+{
+  TRadioPanel *irq = panel("IRQPanel", QRect(6, 300, 235, 118));
+  TBoardHighlight *a = circle("A", "&IRQ Level", irq);
+  TBoardHighlight *b = circle("B", "&IRQ Level", irq, htSettings, QRect(100, 100, 30, 30));
+  showMain();
+  TMenuItem *settings = menu->Items()->Items(1);
+  ASSERT_EQ(captions(settings), QStringList({"&IRQ Level"}));
+  TMenuItem *entry = settings->Items(0);
+  entry->Click();
+  settle();
+  ASSERT_NE(a->Popup(), nullptr);
+  EXPECT_TRUE(a->Popup()->isVisible());
+  EXPECT_TRUE(a->Pinned());
+  EXPECT_TRUE(entry->Checked());
+  // The checked entry closes the window, from whichever circle it belongs to.
+  entry->Click();
+  settle();
+  EXPECT_FALSE(a->Popup()->isVisible());
+  EXPECT_FALSE(entry->Checked());
+  EXPECT_FALSE(a->Lit() || b->Lit());
+  entry->Click();
+  settle();
+  EXPECT_TRUE(a->Popup()->isVisible());
+  EXPECT_TRUE(entry->Checked());
+}
+
+TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
+{
+  TBoardHighlight *first = circle("First", "One", panel("P1", QRect(10, 10, 150, 60)));
+  TBoardHighlight *second = circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
+  TBoardHighlight *third = circle("Third", "Three", panel("P3", QRect(10, 10, 150, 60)), htSettings, QRect(110, 10, 30, 30));
+  showMain();
+  auto press = [](TBoardHighlight *c, const char *button) {
+    static_cast<TButton *>(FindComponent(c->Popup(), button))->click();
+    settle();
+  };
+  auto openOnly = [&](TBoardHighlight *expected) {
+    for (TBoardHighlight *c : {first, second, third}) {
+      const bool open = c->Popup() && c->Popup()->isVisible();
+      EXPECT_EQ(open, c == expected) << c->objectName().toStdString();
+    }
+    EXPECT_TRUE(expected->Pinned());
+  };
+  first->MenuItemClick(first);
+  settle();
+  press(first, "PreviousButton");
+  openOnly(third);
+  press(third, "NextButton");
+  openOnly(first);
+  press(first, "NextButton");
+  openOnly(second);
+  press(second, "PreviousButton");
+  openOnly(first);
+}
+
+TEST_F(Popups, PreviousAndNextWithoutAMenuEntryLeaveTheWindowOpen)
+{
+  QWidget plain;
+  plain.resize(300, 300);
+  auto *c = new TBoardHighlight(&plain);
+  c->SetTitle("Off the board");
+  plain.show();
+  c->grab();
+  c->PointerEnter(0);
+  settle();
+  ASSERT_NE(c->Popup(), nullptr);
+  EXPECT_EQ(c->LinkedMenu(), nullptr);
+  static_cast<TButton *>(FindComponent(c->Popup(), "NextButton"))->click();
+  static_cast<TButton *>(FindComponent(c->Popup(), "PreviousButton"))->click();
+  settle();
+  EXPECT_TRUE(c->Popup()->isVisible());
+}
+
+TEST_F(Popups, ASingleEntryReopensItsOwnWindowPinnedInPlace)
+{
+  TBoardHighlight *only = circle("Only", "Only", panel("P", QRect(40, 40, 160, 80)));
+  showMain();
+  only->PointerEnter(0);
+  settle();
+  const QRect place = only->Popup()->frameGeometry();
+  static_cast<TButton *>(FindComponent(only->Popup(), "NextButton"))->click();
+  settle();
+  EXPECT_TRUE(only->Popup()->isVisible());
+  EXPECT_TRUE(only->Pinned());
+  EXPECT_EQ(only->Popup()->frameGeometry(), place);
+}
