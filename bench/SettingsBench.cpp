@@ -6,8 +6,12 @@
 #include "app/template.h"
 #include "toolkit/Application.h"
 
+#include "SetupCtrls/TPopupForm.h"
+
 #include <QApplication>
+#include <QCursor>
 #include <QMenuBar>
+#include <QTest>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
@@ -82,6 +86,70 @@ void LitCircleRepaint(benchmark::State &state)
     circle->render(&target);
 }
 BENCHMARK(LitCircleRepaint)->Unit(benchmark::kMicrosecond);
+
+// What a popup window's first opening is held against: an empty tool window
+// of the same size, created, shown and exposed.
+void EmptyToolWindowShow(benchmark::State &state)
+{
+  for (auto _ : state) {
+    QWidget window(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    window.resize(217, 272);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+      state.SkipWithError("window not exposed");
+    state.PauseTiming();
+    window.hide();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(EmptyToolWindowShow)->Unit(benchmark::kMillisecond);
+
+// The filter panel's window, opened the first time: created, the panel taken
+// in, laid out, shown and exposed.
+void PopupFirstOpen(benchmark::State &state)
+{
+  QCursor::setPos(0, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto *form = new TMainForm;
+    form->Show();
+    QTest::qWaitForWindowExposed(form);
+    form->grab();
+    state.ResumeTiming();
+    form->FilterHighlight->PointerEnter(0);
+    if (!QTest::qWaitForWindowExposed(form->FilterHighlight->Popup()))
+      state.SkipWithError("popup not exposed");
+    state.PauseTiming();
+    delete form;
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PopupFirstOpen)->Unit(benchmark::kMillisecond);
+
+// Opening it again after it was closed: a show.
+void PopupReopen(benchmark::State &state)
+{
+  QCursor::setPos(0, 0);
+  TMainForm form;
+  form.Show();
+  QTest::qWaitForWindowExposed(&form);
+  form.grab();
+  TBoardHighlight *circle = form.FilterHighlight;
+  circle->PointerEnter(0);
+  QTest::qWaitForWindowExposed(circle->Popup());
+  for (auto _ : state) {
+    state.PauseTiming();
+    circle->Popup()->Close();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    circle->PointerEnter(0);
+    if (!QTest::qWaitForWindowExposed(circle->Popup()))
+      state.SkipWithError("popup not exposed");
+  }
+}
+BENCHMARK(PopupReopen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
