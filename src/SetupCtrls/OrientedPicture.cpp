@@ -75,8 +75,8 @@ void TOrientedPicture::Paint(toolkit::TControl &control, toolkit::TCanvas &canva
       // a widget from inside its own paintEvent is not safe in Qt. The
       // resize is queued instead: it runs as soon as control returns to the
       // event loop, right after this paint, and the paint it causes draws
-      // the picture at the new size. What this paint shows meanwhile is the
-      // same intermediate picture the original shows for one paint.
+      // the picture at the new size. For that one paint the turned picture
+      // is shown in the old bounds.
       QPointer<toolkit::TControl> target(&control);
       QMetaObject::invokeMethod(
           &control,

@@ -1,5 +1,5 @@
 #pragma once
-// The oriented painting that the switch and jumper pictures share (Part 3.1):
+// The oriented painting that the switch and jumper pictures share:
 // the picture is drawn upright into one bitmap, turned pixel by pixel into a
 // second one, and that one is copied to the screen. Each picture control owns
 // one TOrientedPicture; the bitmaps live as long as the control.

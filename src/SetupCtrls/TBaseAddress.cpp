@@ -87,8 +87,8 @@ int TBaseAddress::BitOfSwitch(int i) const
 
 int TBaseAddress::LabelOfSwitch(int i) const
 {
-  // Lead's choice where Part 3.2 leaves it open: with LeftToRight the labels
-  // follow the reversal, so each label names the line its switch shows.
+  // With LeftToRight the labels follow the reversal, so that each label
+  // names the address line its switch shows.
   return BitOfSwitch(i);
 }
 
@@ -120,8 +120,8 @@ void TBaseAddress::drawUpright(TCanvas &canvas, int Wd, int Hd) const
   canvas.Font.SetSize(8);
   canvas.Font.Color = clWhite;
   canvas.TransparentText = true;
-  // The original's label font is a bitmap font: crisp white text, no
-  // antialiased fringe in the colours of the body.
+  // Switch labels are crisp white text, with no antialiased fringe in the
+  // colours of the body.
   canvas.Painter().setRenderHint(QPainter::TextAntialiasing, false);
   canvas.TextOut(0, 0, QStringLiteral("ON"));
 

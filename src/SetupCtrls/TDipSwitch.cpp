@@ -92,8 +92,8 @@ void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd, int N, quint32 val
   canvas.Font.SetSize(8);
   canvas.Font.Color = clWhite;
   canvas.TransparentText = true;
-  // The original's label font is a bitmap font: crisp white text, no
-  // antialiased fringe in the colours of the body.
+  // Switch labels are crisp white text, with no antialiased fringe in the
+  // colours of the body.
   canvas.Painter().setRenderHint(QPainter::TextAntialiasing, false);
   canvas.TextOut(0, 0, QStringLiteral("ON"));
 

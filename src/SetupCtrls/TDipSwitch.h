@@ -36,7 +36,7 @@ public:
 
   const SetupCtrls::TOrientedPicture &Picture() const { return picture_; }
 
-  // The upright drawing of Part 3.1, Wd by Hd, for N switches showing value;
+  // The upright drawing, Wd by Hd, for N switches showing value;
   // shared with nothing else, public for the gallery and the tests.
   static void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd, int N, quint32 value,
                           toolkit::TColor switchColor);

@@ -40,7 +40,7 @@ public:
 
   const SetupCtrls::TOrientedPicture &Picture() const { return picture_; }
 
-  // The pin geometry of Part 3.3 for an upright drawing Wd by Hd.
+  // The pin geometry for an upright drawing Wd by Hd.
   struct PinGeometry {
     int a, cx, cy, r;
   };

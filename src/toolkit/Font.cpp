@@ -34,7 +34,7 @@ QFont TFont::ToQFont() const
 {
   EnsureFontSubstitutes();
   QFont font(Name);
-  // Fonts of the original platform ("MS Sans Serif", "Tahoma", ...) are not
+  // The window fonts the layout names ("MS Sans Serif", "Tahoma", ...) are not
   // on every machine: let fontconfig pick the nearest sans-serif face.
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, std::abs(Height)));

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Part3_2, BaseAddressParse,
                                          AddressWrite{8, "000000000000200", "200", 0x200},
                                          AddressWrite{7, "3FF", "3F8", 0x3F8}, AddressWrite{7, "xyz", "0", 0},
                                          AddressWrite{10, "3FF", "3FF", 0x3FF},
-                                         // Lead's choice: NumSwitches clamped into 1..10.
+                                         // NumSwitches outside 1..10 is clamped into it.
                                          AddressWrite{0, "3FF", "200", 0x200},
                                          AddressWrite{12, "3FF", "3FF", 0x3FF}));
 
@@ -161,7 +161,7 @@ TEST_P(BaseAddressSwitches, EightSwitchesAt200)
 INSTANTIATE_TEST_SUITE_P(Part3_2, BaseAddressSwitches,
                          testing::Values(SwitchRow{false, false, "23456789", "23456789", "11111110"},
                                          SwitchRow{false, true, "23456789", "23456789", "00000001"},
-                                         // Lead's choice: the labels follow the reversal.
+                                         // With LeftToRight the labels follow the reversal.
                                          SwitchRow{true, false, "98765432", "98765432", "01111111"},
                                          SwitchRow{true, true, "98765432", "98765432", "10000000"}));
 

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TDipSwitch &d) { d.SetNumSwitches(6); }, "000110", 6, true},
         DipWrites{"ThirtyTwoSwitchesHoldAllBits", 32, none, [](TDipSwitch &d) { d.SetValue(0x80000001u); },
                   "10000000000000000000000000000001", 0x80000001u, true},
-        // Lead's choice where Part 3.1 leaves it open: clamped into 1..32.
+        // NumSwitches outside 1..32 is clamped into it.
         DipWrites{"ZeroSwitchesClampedToOne", 8, [](TDipSwitch &d) { d.SetBinaryValueStr("00000001"); },
                   [](TDipSwitch &d) { d.setProperty("NumSwitches", 0); }, "1", 1, true},
         DipWrites{"MoreThan32SwitchesClamped", 8, none, [](TDipSwitch &d) { d.setProperty("NumSwitches", 40); },

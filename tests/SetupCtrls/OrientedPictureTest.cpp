@@ -33,7 +33,7 @@ void RunQueued()
 
 } // namespace
 
-// Every pixel of the upright drawing lands where Part 3.1 says, and the
+// Every pixel of the upright drawing lands where its orientation puts it, and the
 // screen shows the oriented bitmap.
 class OrientedTurn : public testing::TestWithParam<TOrientationType> {};
 
