@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 using namespace toolkit;
@@ -434,6 +435,30 @@ TEST_F(Popups, KindMenusStandInOrderBeforeHelpWhateverOrderCirclesPaintIn)
   EXPECT_EQ(menu->Items()->Items(2)->objectName(), "Calibration1");
   EXPECT_EQ(menu->Items()->Items(1)->Items(0)->objectName(), "Jumpers1");
   EXPECT_EQ(set->LinkedMenu(), menu);
+}
+
+TEST(KindMenus, OrderIsTheSameForEveryPaintOrder)
+{
+  std::vector<int> order = {0, 1, 2};
+  do {
+    TForm form;
+    auto *menu = new TMainMenu(&form);
+    menuItem(&form, menu->Items(), "File1", "&File");
+    menuItem(&form, menu->Items(), "Help1", "&Help");
+    auto *board = new TBoardImage(form.ClientArea());
+    board->SetMenu(menu);
+    const THighlightType types[] = {htOptions, htCalibration, htSettings};
+    TBoardHighlight *circles[3];
+    for (int i = 0; i < 3; ++i) {
+      circles[i] = new TBoardHighlight(board);
+      circles[i]->SetHighlightType(types[i]);
+      circles[i]->SetTitle(QStringLiteral("Circle %1").arg(i));
+    }
+    for (int i : order)
+      circles[i]->grab();
+    EXPECT_EQ(captions(menu->Items()), QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}))
+        << order[0] << order[1] << order[2];
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(Popups, NamesTakeTheSmallestFreeNumberWhateverTheCase)
