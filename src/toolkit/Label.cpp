@@ -30,9 +30,17 @@ void TLabel::changeEvent(QEvent *event)
     fit();
 }
 
+void TLabel::showEvent(QShowEvent *event)
+{
+  QLabel::showEvent(event);
+  fit();
+}
+
 void TLabel::fit()
 {
-  if (!autoSize_ || text().isEmpty())
+  // Measuring loads the font; a hidden label is measured when it shows, so
+  // that labels on panels not yet shown cost nothing at start-up.
+  if (!autoSize_ || text().isEmpty() || !isVisible())
     return;
   const QSize needed = fontMetrics().size(Qt::TextSingleLine, text());
   // Only ever grows: the designed size is kept where the text fits in it.

@@ -158,6 +158,7 @@ TEST_F(FormReaderTest, LabelsGrowToTheirText)
                           "end\n");
   auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label1"));
   ASSERT_NE(label, nullptr);
+  form.Show(); // measured when shown
   EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("15 and more"));
   EXPECT_GE(label->height(), label->fontMetrics().height());
 }
