@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -210,8 +211,13 @@ protected:
     program_.Stop();
     windowManager_.Stop();
     server_.Stop();
-    if (HasFailure())
+    if (HasFailure()) {
       std::cerr << "--- program output ---\n" << Log("program.log") << "----------------------\n";
+      // What the test saw is the evidence: keep it.
+      for (const auto &shot : shots_)
+        std::cerr << "screenshot: " << shot << "\n";
+      return;
+    }
     if (!dir_.empty()) {
       std::error_code ignored;
       std::filesystem::remove_all(dir_, ignored);
@@ -269,13 +275,16 @@ protected:
     return {n[0], n[1], n[2], n[3]};
   }
 
-  QImage Screenshot()
+  // Screenshots are kept under their names, listed should the test fail; a
+  // name taken again keeps the latest.
+  QImage Screenshot(const std::string &name = "screen")
   {
-    const std::string path = dir_ + "/screen.png";
-    std::remove(path.c_str());
+    const std::string path = dir_ + "/" + name + ".png";
     Run({"import", "-window", "root", "PNG:" + path});
+    if (std::find(shots_.begin(), shots_.end(), path) == shots_.end())
+      shots_.push_back(path);
     QImage image(QString::fromStdString(path));
-    EXPECT_FALSE(image.isNull()) << "no screenshot";
+    EXPECT_FALSE(image.isNull()) << "no screenshot " << path;
     return image.convertToFormat(QImage::Format_RGB32);
   }
 
@@ -288,6 +297,7 @@ protected:
 
   std::string dir_;
   std::vector<std::string> env_;
+  std::vector<std::string> shots_;
 
 private:
   // Xvfb picks a free display number itself and reports it on fd 3 once it
@@ -469,6 +479,393 @@ TEST_P(CloseRequest, EndsTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseRequest, ::testing::Values("closeBox", "altF4"),
                          [](const auto &info) { return std::string(info.param); });
+
+// The three circles over the photograph, in photograph coordinates, with the
+// captions of their popup windows.
+struct CircleOnBoard
+{
+  const char *name;
+  QRect rect;
+  std::string caption;
+};
+
+const CircleOnBoard Circles[] = {
+    {"BaseHighlight", {1, 222, 89, 51}, "Base Address"},
+    {"IRQHighlight", {0, 270, 116, 28}, "IRQ Level"},
+    {"FilterHighlight", {130, 96, 99, 48}, "Manual Filter Selection"},
+};
+const CircleOnBoard &BaseCircle = Circles[0];
+
+// Brightness of the settings kind's three looks.
+constexpr float Resting = 0.5f, Lit = 0.75f, Active = 1.0f;
+
+// One pixel of a yellow circle's look, worked out from the photograph's own
+// pixel under it: a faint inner disc, a ring brightest at radius 0.875, and
+// in the active look a white line along that radius.
+QRgb Shaded(QRgb photo, int column, int row, QSize size, float intensity)
+{
+  const float x = column * (2.0f / float(size.width() - 1)) - 1;
+  const float y = row * (2.0f / float(size.height() - 1)) - 1;
+  const float d = x * x + y * y;
+  if (d >= 1)
+    return photo;
+  float weight = 0.16f;
+  if (d >= 0.77f * 0.77f) {
+    weight = 1 - 8 * std::fabs(std::sqrt(d) - 0.875f);
+    if (intensity == Active) {
+      weight *= 2;
+      if (weight > 1) {
+        photo = qRgb(255, 255, 255);
+        weight = 2 - weight;
+      }
+    }
+  }
+  const float a = weight * intensity;
+  auto blend = [a](int base, int tint) { return int(std::nearbyint(float(base) * (1 - a) + float(tint) * a)); };
+  return qRgb(blend(qRed(photo), 255), blend(qGreen(photo), 255), blend(qBlue(photo), 0));
+}
+
+std::string Describe(QRgb c)
+{
+  return "(" + std::to_string(qRed(c)) + "," + std::to_string(qGreen(c)) + "," + std::to_string(qBlue(c)) + ")";
+}
+
+// Compares a circle's whole rectangle on the screen with the look it should
+// show; pixels inside `covered` (other windows, overlapping circles) are
+// skipped. Empty when everything matches, else the count and the first few
+// differences.
+std::string LookMismatches(const QImage &screen, QPoint board, const QImage &photo, const CircleOnBoard &circle,
+                           float intensity, const std::vector<QRect> &covered)
+{
+  // The program decodes the same JPEG; a unit or two covers a different
+  // decoder's rounding.
+  constexpr int tolerance = 2;
+  std::ostringstream report;
+  int compared = 0, wrong = 0;
+  for (int r = 0; r < circle.rect.height(); ++r)
+    for (int c = 0; c < circle.rect.width(); ++c) {
+      const QPoint onBoard = circle.rect.topLeft() + QPoint(c, r);
+      const QPoint onScreen = board + onBoard;
+      if (std::any_of(covered.begin(), covered.end(), [&](const QRect &rect) { return rect.contains(onScreen); }))
+        continue;
+      ++compared;
+      const QRgb expected = Shaded(photo.pixel(onBoard), c, r, circle.rect.size(), intensity);
+      const QRgb seen = screen.pixel(onScreen);
+      if (!Near(seen, expected, tolerance) && ++wrong <= 5)
+        report << "  column " << c << " row " << r << ": " << Describe(seen) << ", expected " << Describe(expected)
+               << " from photo " << Describe(photo.pixel(onBoard)) << "\n";
+    }
+  if (compared == 0)
+    return std::string(circle.name) + ": nothing left to compare\n";
+  if (wrong == 0)
+    return {};
+  return std::string(circle.name) + ": " + std::to_string(wrong) + " of " + std::to_string(compared) +
+         " pixels differ from the look of intensity " + std::to_string(intensity) + "\n" + report.str();
+}
+
+// The program with its photograph found on the screen, driven by pointer and
+// menu as a user would.
+class CircleSession : public X11Session
+{
+protected:
+  void SetUp() override
+  {
+    X11Session::SetUp();
+    if (HasFatalFailure())
+      return;
+    photo_ = QImage(QStringLiteral(BOARD_JPEG)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(photo_.isNull()) << "cannot decode " BOARD_JPEG;
+    main_ = StartProgram();
+    ASSERT_FALSE(main_.empty());
+    // Mapped is not yet painted: look until the photograph shows.
+    const auto deadline = Clock::now() + 5s;
+    std::optional<QPoint> found;
+    while (!(found = FindBoard(Screenshot("start"), photo_)) && Clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(found) << "the card photograph is nowhere on the screen";
+    board_ = *found;
+  }
+
+  QPoint OnScreen(const CircleOnBoard &circle, QPoint withinCircle) const
+  {
+    return board_ + circle.rect.topLeft() + withinCircle;
+  }
+
+  // A point of the circle's lower part: the base-address popup opens over
+  // the circle's upper part, and the pointer should stay clear of it.
+  QPoint LowerPart(const CircleOnBoard &circle) const
+  {
+    return OnScreen(circle, {circle.rect.width() / 2, circle.rect.height() * 4 / 5});
+  }
+
+  // White client area, far from the photograph and from every popup window.
+  QPoint EmptySpot() const { return board_ + QPoint(BoardWidth + 160, -200); }
+
+  void MoveTo(QPoint p) { Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y())}); }
+
+  void ClickAt(QPoint p)
+  {
+    Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+  }
+
+  // The id of the visible window with exactly this caption, or empty.
+  std::string Visible(const std::string &caption)
+  {
+    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"}));
+    std::string id;
+    found >> id;
+    return id;
+  }
+
+  std::string WaitShown(const std::string &caption, std::chrono::milliseconds timeout = 2s)
+  {
+    const auto deadline = Clock::now() + timeout;
+    std::string id;
+    while ((id = Visible(caption)).empty() && Clock::now() < deadline)
+      std::this_thread::sleep_for(50ms);
+    return id;
+  }
+
+  bool WaitHidden(const std::string &caption, std::chrono::milliseconds timeout = 2s)
+  {
+    const auto deadline = Clock::now() + timeout;
+    while (!Visible(caption).empty()) {
+      if (Clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+
+  // Whether the window is still shown after a while: closing on leave is
+  // quick, so half a second without it is taken as staying.
+  bool StaysShown(const std::string &caption)
+  {
+    const auto until = Clock::now() + 500ms;
+    while (Clock::now() < until) {
+      if (Visible(caption).empty())
+        return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+
+  // The window's outer rectangle on the screen, frame included.
+  QRect Outer(const std::string &window)
+  {
+    const Geometry client = WindowGeometry(window);
+    const FrameExtents frame = Frame(window);
+    return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+            client.height + frame.top + frame.bottom};
+  }
+
+  // Takes screenshots until the circle shows the look, for up to 2 s; then
+  // reports the differences of the last one.
+  void ExpectLook(const CircleOnBoard &circle, float intensity, std::vector<QRect> covered,
+                  const std::string &shotName)
+  {
+    for (const auto &other : Circles)
+      if (&other != &circle)
+        covered.push_back(other.rect.translated(board_));
+    const auto deadline = Clock::now() + 2s;
+    std::string differences;
+    while (!(differences = LookMismatches(Screenshot(shotName), board_, photo_, circle, intensity, covered)).empty() &&
+           Clock::now() < deadline)
+      std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+
+  // Opens the Settings menu from the menu bar; the drop-down's rectangle.
+  QRect OpenSettingsMenu()
+  {
+    const Geometry bar = WindowGeometry(main_);
+    // "Settings" is the menu bar's second item, right of "File".
+    ClickAt({bar.x + 60, bar.y + 9});
+    const auto deadline = Clock::now() + 2s;
+    for (;;) {
+      std::istringstream windows(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}));
+      for (std::string id; windows >> id;) {
+        if (id == main_)
+          continue;
+        const Geometry g = WindowGeometry(id);
+        // The drop-down hangs from the item, just below the bar.
+        if (std::abs(g.x - (bar.x + 38)) <= 20 && g.y > bar.y && g.y <= bar.y + 30)
+          return {g.x, g.y, g.width, g.height};
+      }
+      if (Clock::now() >= deadline) {
+        ADD_FAILURE() << "the Settings menu did not open";
+        return {};
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  // Centre of the menu's entry at index (from 0) of the three.
+  static QPoint Entry(const QRect &menu, int index)
+  {
+    return {menu.x() + menu.width() / 2, menu.y() + menu.height() * (2 * index + 1) / 6};
+  }
+
+  // Whether the entry shows a check mark: dark strokes in the margin left of
+  // its text (an empty, unchecked box is drawn in light grey).
+  static bool CheckMarked(const QImage &screen, const QRect &menu, int index)
+  {
+    int dark = 0;
+    for (int y = menu.y() + menu.height() * index / 3; y < menu.y() + menu.height() * (index + 1) / 3; ++y)
+      for (int x = menu.x() + 2; x < menu.x() + 24; ++x)
+        if (qGray(screen.pixel(x, y)) < 90)
+          ++dark;
+    return dark >= 5;
+  }
+
+  void ChooseSettingsEntry(int index)
+  {
+    const QRect menu = OpenSettingsMenu();
+    if (!menu.isEmpty())
+      ClickAt(Entry(menu, index));
+  }
+
+  QImage photo_;
+  std::string main_;
+  QPoint board_;
+};
+
+TEST_F(CircleSession, CirclesRestOverThePhotographAfterStart)
+{
+  for (const auto &circle : Circles)
+    ExpectLook(circle, Resting, {}, std::string("resting-") + circle.name);
+}
+
+TEST_F(CircleSession, HoverOpensThePopupOverTheDesignAndLeavingElsewhereClosesIt)
+{
+  MoveTo(LowerPart(BaseCircle));
+  const std::string popup = WaitShown(BaseCircle.caption, 1s);
+  ASSERT_FALSE(popup.empty()) << "no visible \"Base Address\" window within 1 s of resting on the circle";
+
+  // Where BasePanel was designed on the main window, moved as far as the
+  // photograph moved from its own designed place.
+  const QRect outer = Outer(popup);
+  EXPECT_EQ(outer.topLeft(), board_ + QPoint(70 - 150, 56 - 66));
+
+  ExpectLook(BaseCircle, Active, {outer}, "hovered");
+
+  MoveTo(EmptySpot());
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "the popup stayed after the pointer left for the empty window";
+  ExpectLook(BaseCircle, Resting, {}, "left");
+}
+
+TEST_F(CircleSession, ClickPinsThePopupUntilMenuDoneOrCloseBox)
+{
+  MoveTo(LowerPart(BaseCircle));
+  std::string popup = WaitShown(BaseCircle.caption);
+  ASSERT_FALSE(popup.empty()) << "hovering the circle opened nothing";
+  ClickAt(LowerPart(BaseCircle));
+  MoveTo(EmptySpot());
+  ASSERT_TRUE(StaysShown(BaseCircle.caption)) << "the clicked popup closed when the pointer left";
+
+  // Another window active: the pinned popup's circle stays lit, without the
+  // white line.
+  ClickAt(EmptySpot());
+  const QRect outer = Outer(popup);
+  ExpectLook(BaseCircle, Lit, {outer}, "lit");
+
+  // The menu ticks the pinned entry and only that one; choosing it closes.
+  QRect menu = OpenSettingsMenu();
+  ASSERT_FALSE(menu.isEmpty());
+  QImage screen = Screenshot("menu-pinned");
+  EXPECT_TRUE(CheckMarked(screen, menu, 0)) << "no check mark at \"Base Address\"";
+  EXPECT_FALSE(CheckMarked(screen, menu, 1)) << "check mark at \"IRQ Level\"";
+  ClickAt(Entry(menu, 0));
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "choosing the checked entry left the popup open";
+  menu = OpenSettingsMenu();
+  ASSERT_FALSE(menu.isEmpty());
+  EXPECT_FALSE(CheckMarked(Screenshot("menu-closed"), menu, 0)) << "the check mark outlived the popup";
+
+  // Choosing the unchecked entry opens the popup pinned.
+  ClickAt(Entry(menu, 0));
+  popup = WaitShown(BaseCircle.caption);
+  ASSERT_FALSE(popup.empty()) << "choosing the entry opened nothing";
+  MoveTo(EmptySpot());
+  ASSERT_TRUE(StaysShown(BaseCircle.caption)) << "the popup opened from the menu is not pinned";
+
+  // Done is 58 x 25 at the client area's (width - 64, height - 44).
+  Geometry client = WindowGeometry(popup);
+  ClickAt({client.x + client.width - 64 + 29, client.y + client.height - 44 + 12});
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "Done did not close the popup";
+  ExpectLook(BaseCircle, Resting, {}, "done");
+
+  // Once more, closed by the caption's close box, the last on its right.
+  ChooseSettingsEntry(0);
+  popup = WaitShown(BaseCircle.caption);
+  ASSERT_FALSE(popup.empty()) << "choosing the entry again opened nothing";
+  client = WindowGeometry(popup);
+  const FrameExtents frame = Frame(popup);
+  ClickAt({client.x + client.width + frame.right - 10, client.y - frame.top / 2});
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "the close box did not close the popup";
+  ExpectLook(BaseCircle, Resting, {}, "closebox");
+}
+
+// Whether the popup opens beside the pointer (resting on the circle's lower
+// part) or right under it (on the centre, which the popup covers), moving
+// from the circle into the popup keeps it open until the pointer leaves the
+// popup.
+TEST_F(CircleSession, PointerMovedIntoThePopupKeepsItUntilItLeavesThePopup)
+{
+  const std::pair<const char *, QPoint> starts[] = {{"from-lower-part", LowerPart(BaseCircle)},
+                                                     {"from-centre", OnScreen(BaseCircle, {44, 25})}};
+  for (const auto &[name, start] : starts) {
+    SCOPED_TRACE(name);
+    MoveTo(start);
+    const std::string popup = WaitShown(BaseCircle.caption);
+    ASSERT_FALSE(popup.empty()) << "hovering the circle opened nothing";
+    const Geometry client = WindowGeometry(popup);
+    MoveTo({client.x + client.width / 2, client.y + client.height / 2});
+    EXPECT_TRUE(StaysShown(BaseCircle.caption)) << "the popup closed as the pointer moved into it";
+    // Over another of its controls, the memo, it is still inside.
+    MoveTo({client.x + 20, client.y + client.height - 70});
+    EXPECT_TRUE(StaysShown(BaseCircle.caption)) << "the popup closed as the pointer moved within it";
+    MoveTo(EmptySpot());
+    EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "the popup stayed after the pointer left it";
+    ExpectLook(BaseCircle, Resting, {}, std::string(name) + "-left-popup");
+  }
+}
+
+TEST_F(CircleSession, MenuOpensTheIrqPopupPinnedAndAJumperClickClosesThatJumper)
+{
+  const CircleOnBoard &irq = Circles[1];
+  ChooseSettingsEntry(1);
+  const std::string popup = WaitShown(irq.caption);
+  ASSERT_FALSE(popup.empty()) << "Settings > IRQ Level opened nothing";
+  MoveTo(EmptySpot());
+  ASSERT_TRUE(StaysShown(irq.caption)) << "the popup opened from the menu is not pinned";
+
+  // The panel fills the client area from its top-left. Jumper i (1 to 11,
+  // right to left) is 18 x 34 at (210 - 17 i, 48); its middle, between the
+  // pins, shows the grey base when open and the maroon cap when closed.
+  const Geometry client = WindowGeometry(popup);
+  auto middle = [&](int index) { return QPoint(client.x + 210 - 17 * index + 9, client.y + 48 + 17); };
+  const QRgb open = qRgb(128, 128, 128), closed = qRgb(128, 0, 0);
+  // Index 4 stands above the label "5".
+  auto expectRow = [&](const QImage &screen, int closedIndex) {
+    for (int index = 1; index <= 11; ++index)
+      for (int dx = -5; dx <= 5; dx += 5)
+        EXPECT_EQ(Describe(screen.pixel(middle(index) + QPoint(dx, 0))),
+                  Describe(index == closedIndex ? closed : open))
+            << "jumper " << index << ", " << dx << " px from its middle";
+  };
+  expectRow(Screenshot("irq-open"), 0);
+
+  ClickAt(middle(4));
+  const auto deadline = Clock::now() + 2s;
+  QImage screen;
+  do
+    screen = Screenshot("irq-5");
+  while (screen.pixel(middle(4)) != closed && Clock::now() < deadline);
+  expectRow(screen, 4);
+
+  MoveTo(EmptySpot());
+  EXPECT_TRUE(StaysShown(irq.caption)) << "the pinned popup closed after a jumper click";
+}
 
 } // namespace
 
