@@ -50,6 +50,7 @@ QAction *TMainMenu::actionFor(QWidget *owner, TMenuItem *item)
     if (!target)
       return;
     // The model decides the check mark, not Qt's automatic toggling.
+    action->setCheckable(target->Checked());
     action->setChecked(target->Checked());
     target->Click();
   });
@@ -88,7 +89,7 @@ void TMainMenu::Rebuild()
   }
   for (int i = 0; i < root_->Count(); ++i) {
     TMenuItem *top = root_->Items(i);
-    if (top->Count() > 0 || top->OnClick == nullptr) {
+    if (top->Count() > 0 || !top->OnClick) {
       auto *menu = new QMenu(top->Caption(), bar_);
       fill(menu, top);
       bar_->addMenu(menu);

@@ -30,7 +30,8 @@ void TMenuItem::SetChecked(bool value)
     return;
   checked_ = value;
   if (action_) {
-    action_->setCheckable(checked_ || action_->isCheckable());
+    // Only a checked entry shows a check box: an unchecked one looks plain.
+    action_->setCheckable(checked_);
     action_->setChecked(checked_);
   }
 }
