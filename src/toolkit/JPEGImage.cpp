@@ -35,32 +35,9 @@ struct Header {
   bool progressive = false;
 };
 
-// Reads the header only. Returns false and fills errors->message on failure.
-bool readHeader(const QByteArray &data, Header *header, ErrorManager *errors)
-{
-  jpeg_decompress_struct info;
-  info.err = jpeg_std_error(&errors->base);
-  errors->base.error_exit = jumpBack;
-  errors->base.output_message = ignoreMessage;
-  if (setjmp(errors->back)) {
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-               static_cast<unsigned long>(data.size()));
-  jpeg_read_header(&info, TRUE);
-  jpeg_calc_output_dimensions(&info);
-  header->width = int(info.output_width);
-  header->height = int(info.output_height);
-  header->progressive = jpeg_has_multiple_scans(&info);
-  jpeg_destroy_decompress(&info);
-  return true;
-}
-
-// Decodes into *image, which must be a null image on entry. Returns false and
-// fills errors->message on failure.
-bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManager *errors)
+// Reads the header, and the pixels too when image is given (a null image on
+// entry). Returns false and fills errors->message on failure.
+bool decode(const QByteArray &data, Header *header, QImage *image, ErrorManager *errors)
 {
   jpeg_decompress_struct info;
   info.err = jpeg_std_error(&errors->base);
@@ -76,6 +53,14 @@ bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManag
   jpeg_read_header(&info, TRUE);
   // The bitmap's own byte order: no per-pixel shuffling after decoding.
   info.out_color_space = JCS_EXT_BGRX;
+  jpeg_calc_output_dimensions(&info);
+  header->width = int(info.output_width);
+  header->height = int(info.output_height);
+  header->progressive = jpeg_has_multiple_scans(&info);
+  if (!image) {
+    jpeg_destroy_decompress(&info);
+    return true;
+  }
   jpeg_start_decompress(&info);
   *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
   if (image->isNull()) {
@@ -87,7 +72,6 @@ bool decode(const QByteArray &data, QImage *image, bool *progressive, ErrorManag
     JSAMPROW row = image->scanLine(int(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
   }
-  *progressive = jpeg_has_multiple_scans(&info);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return true;
@@ -103,8 +87,10 @@ QImage decodeOrRaise(const QByteArray &data, bool *progressive)
     throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
   ErrorManager errors{};
   QImage image;
-  if (!decode(data, &image, progressive, &errors))
+  Header header;
+  if (!decode(data, &header, &image, &errors))
     throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+  *progressive = header.progressive;
   return image;
 }
 
@@ -135,7 +121,7 @@ void TJPEGImage::StartLoadFromData(const QByteArray &data)
     throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
   ErrorManager errors{};
   Header header;
-  if (!readHeader(data, &header, &errors))
+  if (!decode(data, &header, nullptr, &errors))
     throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
   if (pending_.valid())
     pending_.wait();
