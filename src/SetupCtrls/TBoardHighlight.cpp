@@ -64,7 +64,7 @@ TBoardHighlight::~TBoardHighlight() = default;
 
 void TBoardHighlight::SetHighlightType(THighlightType value)
 {
-  if (value == highlightType_ && tintColor_ != 0)
+  if (value == highlightType_)
     return;
   highlightType_ = value;
   const TypeLook look = lookOf(value);
