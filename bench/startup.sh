@@ -19,19 +19,24 @@ wm=$!
 sleep 0.5
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-time_runs() {
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    DISPLAY=:$display QT_QPA_PLATFORM=xcb "$probe" "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
-  done
+time_run() {
+  local start end
+  start=$(date +%s%N)
+  DISPLAY=:$display QT_QPA_PLATFORM=xcb "$probe" "$1" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
 }
-# Interleave warm-up runs so that both start from the same cache state.
-time_runs empty >/dev/null
-time_runs settings >/dev/null
-empty_us=$(time_runs empty | median)
-settings_us=$(time_runs settings | median)
+# Warm-up, then the two alternate run by run, so that whatever else the
+# machine does weighs on both alike.
+time_run empty >/dev/null
+time_run settings >/dev/null
+empty_runs=() settings_runs=()
+for _ in $(seq "$runs"); do
+  empty_runs+=("$(time_run empty)")
+  settings_runs+=("$(time_run settings)")
+done
+empty_us=$(printf '%s\n' "${empty_runs[@]}" | median)
+settings_us=$(printf '%s\n' "${settings_runs[@]}" | median)
 echo "empty window with menu bar: median ${empty_us} us over $runs runs"
 echo "Settings main window:       median ${settings_us} us over $runs runs"
 awk -v a="$settings_us" -v b="$empty_us" 'BEGIN {printf "ratio: %.3f\n", a / b}'
