@@ -114,7 +114,8 @@ void PopupFirstOpen(benchmark::State &state)
     state.PauseTiming();
     auto *form = new TMainForm;
     form->Show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form))
+      state.SkipWithError("main window not exposed");
     form->grab();
     state.ResumeTiming();
     form->FilterHighlight->PointerEnter(0);
@@ -134,11 +135,11 @@ void PopupReopen(benchmark::State &state)
   QCursor::setPos(0, 0);
   TMainForm form;
   form.Show();
-  QTest::qWaitForWindowExposed(&form);
   form.grab();
   TBoardHighlight *circle = form.FilterHighlight;
   circle->PointerEnter(0);
-  QTest::qWaitForWindowExposed(circle->Popup());
+  if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(circle->Popup()))
+    state.SkipWithError("windows not exposed");
   for (auto _ : state) {
     state.PauseTiming();
     circle->Popup()->Close();

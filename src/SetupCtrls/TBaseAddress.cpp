@@ -14,26 +14,17 @@ TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 
 void TBaseAddress::SetSwitchColor(TColor value)
 {
-  if (value == switchColor_)
-    return;
-  switchColor_ = value;
-  Invalidate();
+  AssignAndRepaint(switchColor_, value);
 }
 
 void TBaseAddress::SetOnIsOne(bool value)
 {
-  if (value == onIsOne_)
-    return;
-  onIsOne_ = value;
-  Invalidate();
+  AssignAndRepaint(onIsOne_, value);
 }
 
 void TBaseAddress::SetLeftToRight(bool value)
 {
-  if (value == leftToRight_)
-    return;
-  leftToRight_ = value;
-  Invalidate();
+  AssignAndRepaint(leftToRight_, value);
 }
 
 void TBaseAddress::SetOrientation(TOrientationType value)

@@ -11,10 +11,7 @@ TDipSwitch::TDipSwitch(QWidget *parent) : TGraphicControl(parent)
 
 void TDipSwitch::SetSwitchColor(TColor value)
 {
-  if (value == switchColor_)
-    return;
-  switchColor_ = value;
-  Invalidate();
+  AssignAndRepaint(switchColor_, value);
 }
 
 void TDipSwitch::SetOrientation(TOrientationType value)

@@ -15,34 +15,22 @@ TTwoJumper::TTwoJumper(QWidget *parent) : TGraphicControl(parent)
 
 void TTwoJumper::SetClosed(bool value)
 {
-  if (value == closed_)
-    return;
-  closed_ = value;
-  Invalidate();
+  AssignAndRepaint(closed_, value);
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
 {
-  if (value == baseColor_)
-    return;
-  baseColor_ = value;
-  Invalidate();
+  AssignAndRepaint(baseColor_, value);
 }
 
 void TTwoJumper::SetPinColor(TColor value)
 {
-  if (value == pinColor_)
-    return;
-  pinColor_ = value;
-  Invalidate();
+  AssignAndRepaint(pinColor_, value);
 }
 
 void TTwoJumper::SetJumperColor(TColor value)
 {
-  if (value == jumperColor_)
-    return;
-  jumperColor_ = value;
-  Invalidate();
+  AssignAndRepaint(jumperColor_, value);
 }
 
 void TTwoJumper::SetOrientation(TOrientationType value)

@@ -60,6 +60,15 @@ public:
   // write that must not repaint can be checked.
   void Invalidate();
   int RepaintRequests() const { return repaintRequests_; }
+  // Stores value and asks for a repaint, unless field already holds it: a
+  // write that repeats the value does nothing at all.
+  template <typename T> void AssignAndRepaint(T &field, const T &value)
+  {
+    if (field == value)
+      return;
+    field = value;
+    Invalidate();
+  }
 
   // Pointer tracking; a linked control relays with relayed = 1.
   virtual void PointerEnter(int relayed);

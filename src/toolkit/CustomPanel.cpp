@@ -72,42 +72,27 @@ void TCustomPanel::SetColor(TColor value)
 
 void TCustomPanel::SetBevelOuter(TBevelCut value)
 {
-  if (bevelOuter_ != value) {
-    bevelOuter_ = value;
-    Invalidate();
-  }
+  AssignAndRepaint(bevelOuter_, value);
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut value)
 {
-  if (bevelInner_ != value) {
-    bevelInner_ = value;
-    Invalidate();
-  }
+  AssignAndRepaint(bevelInner_, value);
 }
 
 void TCustomPanel::SetBevelWidth(int value)
 {
-  if (bevelWidth_ != value) {
-    bevelWidth_ = value;
-    Invalidate();
-  }
+  AssignAndRepaint(bevelWidth_, value);
 }
 
 void TCustomPanel::SetBorderWidth(int value)
 {
-  if (borderWidth_ != value) {
-    borderWidth_ = value;
-    Invalidate();
-  }
+  AssignAndRepaint(borderWidth_, value);
 }
 
 void TCustomPanel::SetCaption(const QString &value)
 {
-  if (caption_ != value) {
-    caption_ = value;
-    Invalidate();
-  }
+  AssignAndRepaint(caption_, value);
 }
 
 static void drawBevel(TCanvas &canvas, QRect &r, TBevelCut cut, int width)
