@@ -29,7 +29,7 @@ void TMainMenu::Detach()
   bar_ = nullptr;
 }
 
-void TMainMenu::Changed(bool)
+void TMainMenu::Changed()
 {
   if (!bar_ || rebuildPending_)
     return;

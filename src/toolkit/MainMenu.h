@@ -26,7 +26,7 @@ public:
   void Detach();
   // The tree changed; the menu bar is rebuilt once control returns to the
   // event loop, so a burst of changes costs one rebuild.
-  void Changed(bool structure);
+  void Changed();
   // Rebuilds the menu bar now.
   void Rebuild();
 

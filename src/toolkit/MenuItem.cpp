@@ -21,7 +21,7 @@ void TMenuItem::SetCaption(const QString &value)
   if (caption_ == value)
     return;
   caption_ = value;
-  changed(true);
+  changed();
 }
 
 void TMenuItem::SetChecked(bool value)
@@ -45,14 +45,14 @@ void TMenuItem::Insert(int index, TMenuItem *item)
   index = std::clamp(index, 0, Count());
   items_.insert(index, item);
   item->parentItem_ = this;
-  changed(true);
+  changed();
 }
 
 void TMenuItem::Remove(TMenuItem *item)
 {
   if (items_.removeOne(item)) {
     item->parentItem_ = nullptr;
-    changed(true);
+    changed();
   }
 }
 
@@ -69,10 +69,10 @@ TMainMenu *TMenuItem::menu() const
   return root->mainMenu_;
 }
 
-void TMenuItem::changed(bool structure)
+void TMenuItem::changed()
 {
   if (TMainMenu *main = menu())
-    main->Changed(structure);
+    main->Changed();
 }
 
 } // namespace toolkit

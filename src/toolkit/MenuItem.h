@@ -45,7 +45,7 @@ public:
 
 private:
   friend class TMainMenu;
-  void changed(bool structure);
+  void changed();
   TMainMenu *menu() const;
 
   QString caption_;
