@@ -334,7 +334,13 @@ void addRelay(Board &b, QRectF r, const QString &ref)
     });
 }
 
-void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QColor &colour)
+// An eight-way DIP switch. on[k] is the lever of position k + 1 as numbered
+// on the switch's own moulding. A switch mounted turned by half a turn has
+// its moulding (ON mark, numbers, slots, levers) turned with it: position 1
+// ends up on the right and the ON edge at the bottom. Light and shading stay
+// those of the room, whichever way round the part sits.
+void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QColor &colour,
+                  bool turned = false)
 {
     const QRectF body(c.x() - 35, c.y() - 15, 70, 30);
     // Its pins sit under the body, so only the silkscreen frame shows.
@@ -345,6 +351,15 @@ void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QCol
     });
     b.shadow(body, 5, 1.5);
     b.parts.push_back([=](QPainter &p) {
+        // From the part's own frame (offsets from its centre, upright) to the board.
+        const auto at = [c, turned](double dx, double dy) {
+            return turned ? c - QPointF(dx, dy) : c + QPointF(dx, dy);
+        };
+        const auto box = [&at](double dx, double dy, double w, double h) {
+            return QRectF(at(dx, dy), at(dx + w, dy + h)).normalized();
+        };
+        const double angle = turned ? 180 : 0;
+
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(body.topLeft(), body.bottomRight());
         g.setColorAt(0, colour.lighter(118));
@@ -356,23 +371,23 @@ void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QCol
         p.drawLine(body.topLeft() + QPointF(1.5, 0.8), body.topRight() + QPointF(-1.5, 0.8));
         const QColor ink(246, 246, 240);
         // "ON" with its arrow sits on the lever side that means closed.
-        text(p, QStringLiteral("ON"), {body.left() + 7, body.top() + 4.2}, font(5.8, true), ink);
-        const QPointF tip(body.left() + 14, body.top() + 2);
+        text(p, QStringLiteral("ON"), at(-28, -10.8), font(5.8, true), ink, angle);
         p.setPen(QPen(ink, 0.8));
-        p.drawLine(tip, tip + QPointF(0, 4.5));
-        p.drawLine(tip, tip + QPointF(-1.4, 1.6));
-        p.drawLine(tip, tip + QPointF(1.4, 1.6));
+        p.drawLine(at(-21, -13), at(-21, -8.5));
+        p.drawLine(at(-21, -13), at(-22.4, -11.4));
+        p.drawLine(at(-21, -13), at(-19.6, -11.4));
         for (int i = 0; i < 8; ++i) {
-            const double x = c.x() - 28 + i * kPitch;
-            const QRectF slot(x - 2.9, c.y() - 8, 5.8, 15);
+            const double x = -28 + i * kPitch;
+            const QRectF slot = box(x - 2.9, -8, 5.8, 15);
             QLinearGradient sg(slot.topLeft(), slot.bottomLeft());
             sg.setColorAt(0, QColor(20, 10, 10));
             sg.setColorAt(1, QColor(60, 30, 30));
             p.setPen(Qt::NoPen);
             p.setBrush(sg);
             p.drawRect(slot);
-            const QRectF lever = on[i] ? QRectF(x - 2.4, slot.top() + 0.6, 4.8, 7)
-                                       : QRectF(x - 2.4, slot.bottom() - 7.6, 4.8, 7);
+            // Closed means pushed towards the ON edge.
+            const double top = on[i] ? -8 + 0.6 : 7 - 7.6;
+            const QRectF lever = box(x - 2.4, top, 4.8, 7);
             QLinearGradient lg(lever.topLeft(), lever.bottomRight());
             lg.setColorAt(0, QColor(255, 255, 252));
             lg.setColorAt(1, QColor(200, 200, 196));
@@ -381,10 +396,10 @@ void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QCol
             p.drawRect(lever);
             p.setPen(QPen(QColor(170, 170, 166), 0.5));
             for (int k = 1; k < 4; ++k) {
-                const double y = lever.top() + k * 1.7;
-                p.drawLine(QPointF(lever.left() + 0.8, y), QPointF(lever.right() - 0.8, y));
+                const double y = top + k * 1.7;
+                p.drawLine(at(x - 2.4 + 0.8, y), at(x + 2.4 - 0.8, y));
             }
-            text(p, QString::number(i + 1), {x, body.bottom() - 3.6}, font(5.4, true), ink);
+            text(p, QString::number(i + 1), at(x, 15 - 3.6), font(5.4, true), ink, angle);
         }
     });
 }
@@ -541,10 +556,11 @@ void addMountingHole(Board &b, QPointF c)
     });
 }
 
+// The interrupt header leaves the factory with no shunt fitted: every pair
+// of posts stands open until the user picks a level.
 void addIrqJumpers(Board &b)
 {
     static const char *labels[11] = {"15", "14", "12", "11", "10", "7", "6", "5", "4", "3", "2"};
-    const int fitted = 7; // IRQ 5
     const double y0 = 273, h = 15;
     auto cx = [](int i) { return kIrqJumperRect.left() + 8.0 + i * 10; };
     b.silkscreen.push_back([=](QPainter &p) {
@@ -554,7 +570,7 @@ void addIrqJumpers(Board &b)
         silk(p, QStringLiteral("JP1"), {125.0, 289.5}, 5.8);
     });
     for (int i = 0; i < 11; ++i)
-        b.shadow(QRectF(cx(i) - 4, y0, 8, h), i == fitted ? 9 : 5, 0.8);
+        b.shadow(QRectF(cx(i) - 4, y0, 8, h), 5, 0.8);
     b.parts.push_back([=](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < 11; ++i) {
@@ -565,8 +581,6 @@ void addIrqJumpers(Board &b)
             p.setPen(QPen(QColor(8, 8, 8), 0.6));
             p.setBrush(g);
             p.drawRect(base);
-            if (i == fitted)
-                continue;
             for (double py : {y0 + 4, y0 + 11}) {
                 const QRectF post(cx(i) - 1.4, py - 1.4, 2.8, 2.8);
                 QLinearGradient pg(post.topLeft(), post.bottomRight());
@@ -578,20 +592,6 @@ void addIrqJumpers(Board &b)
                 p.drawRect(post);
             }
         }
-        // The shunt is taller than the header, so it is drawn last and glossier.
-        const QRectF cap(cx(fitted) - 4.8, y0 - 1.5, 9.6, h + 3);
-        QLinearGradient cg(cap.topLeft(), cap.topRight());
-        cg.setColorAt(0, QColor(110, 110, 116));
-        cg.setColorAt(0.25, QColor(40, 40, 44));
-        cg.setColorAt(0.7, QColor(22, 22, 24));
-        cg.setColorAt(1, QColor(60, 60, 64));
-        p.setPen(QPen(QColor(0, 0, 0), 0.6));
-        p.setBrush(cg);
-        p.drawRoundedRect(cap, 1.4, 1.4);
-        p.setPen(QPen(QColor(255, 255, 255, 110), 0.9));
-        p.drawLine(QPointF(cap.left() + 1.6, cap.top() + 2), QPointF(cap.left() + 1.6, cap.bottom() - 2));
-        p.setPen(QPen(QColor(90, 90, 94), 0.6));
-        p.drawLine(QPointF(cap.left() + 2.5, cap.center().y()), QPointF(cap.right() - 2.5, cap.center().y()));
     });
 }
 
@@ -1278,14 +1278,21 @@ int main(int argc, char **argv)
     for (int i = 0; i < 8; ++i)
         addRelay(b, QRectF(232 + i * 35, 20, 31, 58), QStringLiteral("K%1").arg(i + 1));
 
-    addDipSwitch(b, kAddressSwitchRect.center() + QPointF(0, 1.5), {false, false, false, false, false, false, true, true},
-                 QColor(196, 34, 36));
-    addDipSwitch(b, kFilterSwitchRect.center() + QPointF(0, 0.5), {true, false, true, true, false, false, true, false},
-                 QColor(196, 34, 36));
+    // SW1 is shown set to the shipped base address, 200h. Position k + 1 sets
+    // address line A(k + 2); a closed switch pulls the comparator input low,
+    // so a 0 bit is ON. The switch is mounted turned by half a turn: A9 sits
+    // on the left, A2 on the right, and the ON edge faces down.
+    constexpr unsigned kShippedBaseAddress = 0x200;
+    std::array<bool, 8> addressOn{};
+    for (int k = 0; k < 8; ++k)
+        addressOn[size_t(k)] = ((kShippedBaseAddress >> (k + 2)) & 1) == 0;
+    addDipSwitch(b, kAddressSwitchRect.center() + QPointF(0, 1.5), addressOn, QColor(196, 34, 36), true);
+    // SW2, the input filters, ships with every filter off; position k + 1 is F(k).
+    addDipSwitch(b, kFilterSwitchRect.center() + QPointF(0, 0.5), {}, QColor(196, 34, 36));
     b.silkscreen.push_back([](QPainter &p) {
         silk(p, QStringLiteral("BASE ADDRESS"), {45.5, 215.5}, 6.8, 0, true);
         for (int i = 0; i < 8; ++i)
-            silk(p, QStringLiteral("A%1").arg(i + 2), {45.5 - 28 + i * kPitch, 227.5}, 5.8, 0, true);
+            silk(p, QStringLiteral("A%1").arg(9 - i), {45.5 - 28 + i * kPitch, 227.5}, 5.8, 0, true);
         silk(p, QStringLiteral("SW1"), {93, 243}, 6.2);
         silk(p, QStringLiteral("FILTER"), {162, 100.5}, 6.8, 0, true);
         silk(p, QStringLiteral("SW2"), {205, 100.5}, 6.2);

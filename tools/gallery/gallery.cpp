@@ -3,21 +3,38 @@
 // A development aid, not part of the program.
 //
 //   settings-gallery [sheet.png [scale]]
+//   settings-gallery --board compare.png [photo.jpg]
 //
 // With a scale above 1 a second, enlarged copy is written beside the sheet
 // (sheet-xN.png), pixels kept sharp.
+//
+// With --board it draws, four times enlarged, the main window's three
+// pictures at their stored settings (address switch, filter switch, the IRQ
+// jumper row as the IRQ panel first builds it), each beside the part of the
+// card photograph under its highlight circle's rectangle. The photograph is
+// the one built into the program unless another JPEG is named: that is how
+// a freshly generated picture is checked before it replaces the old one. A
+// technician sets the card from the photograph and the pictures together,
+// so their levers, their order and their ON edges must agree.
 
 #include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "app/template.h"
+#include "toolkit/Application.h"
+#include "toolkit/JPEGImage.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -66,13 +83,119 @@ QImage renderTurnedAfterPaint(QWidget &host)
   return image;
 }
 
+// The comparison sheet of --board: one row per part, the program's picture
+// on the left and the photograph around the highlight rectangle on the
+// right (a few pixels of margin, the rectangle itself outlined), both
+// enlarged without smoothing.
+int compareWithBoard(const QString &out, const QString &photoPath)
+{
+  constexpr int kScale = 4, kMargin = 6, pad = 12, captionH = 16;
+
+  TMainForm form;
+  QFile file(photoPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(photoPath));
+    return 1;
+  }
+  toolkit::TJPEGImage jpeg;
+  jpeg.LoadFromData(file.readAll());
+  const QImage photo = jpeg.Image().convertToFormat(QImage::Format_RGB32);
+
+  // The IRQ panel builds its jumper row (all open) when focus first enters.
+  form.IRQPanelEnter(nullptr);
+  QRect jumpers;
+  for (int index = 1; index <= 11; ++index)
+    jumpers |= form.IRQJumpers()[index]->geometry();
+
+  struct Row {
+    QString caption;
+    QImage picture;
+    QRect rect; // the highlight's rectangle on the photograph
+  };
+  const Row rows[] = {
+      {QStringLiteral("BaseBA, address %1").arg(form.BaseBA->BaseAddressStr()), form.BaseBA->grab().toImage(),
+       form.BaseHighlight->geometry()},
+      {QStringLiteral("FilterDips, %1").arg(form.FilterDips->BinaryValueStr()), form.FilterDips->grab().toImage(),
+       form.FilterHighlight->geometry()},
+      {QStringLiteral("IRQ jumpers as first shown"), form.IRQPanel->grab(jumpers).toImage(),
+       form.IRQHighlight->geometry()},
+  };
+
+  auto enlarged = [](const QImage &image) {
+    return image.scaled(image.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  };
+  int width = 0, height = pad + captionH;
+  for (const Row &row : rows) {
+    const QRect around = row.rect.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    width = std::max(width, pad + row.picture.width() * kScale + 2 * pad + around.width() * kScale + pad);
+    height += captionH + std::max(row.picture.height(), around.height()) * kScale + pad;
+  }
+  QImage sheet(width, height, QImage::Format_RGB32);
+  sheet.fill(QColor(0xD0, 0xD8, 0xE0));
+  QPainter painter(&sheet);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(pad, pad + 12,
+                   QStringLiteral("The program's pictures (left) and %1 (%2x%3%4), both x%5")
+                       .arg(QFileInfo(photoPath).fileName())
+                       .arg(photo.width())
+                       .arg(photo.height())
+                       .arg(jpeg.Progressive() ? QStringLiteral(", progressive") : QString())
+                       .arg(kScale));
+  int y = pad + captionH;
+  for (const Row &row : rows) {
+    const QRect around = row.rect.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    const int px = pad + row.picture.width() * kScale + 2 * pad;
+    painter.setPen(Qt::black);
+    painter.drawText(pad, y + 12, row.caption);
+    painter.drawText(px, y + 12,
+                     QStringLiteral("photograph under %1,%2 %3x%4")
+                         .arg(row.rect.left())
+                         .arg(row.rect.top())
+                         .arg(row.rect.width())
+                         .arg(row.rect.height()));
+    y += captionH;
+    painter.drawImage(pad, y, enlarged(row.picture));
+    // Outside the photograph (a rectangle may touch its edge) stays backdrop.
+    QImage crop(around.size(), QImage::Format_RGB32);
+    crop.fill(QColor(0xD0, 0xD8, 0xE0));
+    {
+      QPainter cropPainter(&crop);
+      cropPainter.drawImage(QPoint(0, 0), photo, around);
+    }
+    painter.drawImage(px, y, enlarged(crop));
+    painter.setPen(QPen(QColor(255, 220, 0), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(px + kMargin * kScale - 1, y + kMargin * kScale - 1, row.rect.width() * kScale + 1,
+                     row.rect.height() * kScale + 1);
+    y += std::max(row.picture.height(), around.height()) * kScale + pad;
+  }
+  painter.end();
+  if (!sheet.save(out)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(out));
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  toolkit::TApplication app(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], "--board") == 0) {
+    if (argc < 3 || argc > 4) {
+      std::fprintf(stderr, "usage: %s --board compare.png [photo.jpg]\n", argv[0]);
+      return 2;
+    }
+    return compareWithBoard(QString::fromLocal8Bit(argv[2]),
+                            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral(":/board.jpg"));
+  }
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("settings-gallery.png");
   const int scale = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
 
