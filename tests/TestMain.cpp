@@ -8,6 +8,9 @@ int main(int argc, char **argv)
   // Listing the tests needs no application (and no display).
   if (GTEST_FLAG_GET(list_tests))
     return RUN_ALL_TESTS();
+  // Run by hand, a suite needs no display either; ctest sets the same.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   testsupport::Application app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -13,6 +13,8 @@ namespace testsupport {
 class Application : public toolkit::TApplication {
 public:
   Application(int &argc, char **argv);
+  using toolkit::TApplication::ClearTerminated;
+  static Application *Instance() { return static_cast<Application *>(toolkit::TApplication::Instance()); }
 };
 
 // Messages the standard error handler received since the last call.

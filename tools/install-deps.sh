@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
+  # the end-to-end tests' own X connection (manager selection, state requests)
+  libxcb1-dev
   # headless runs and end-to-end tests: X server, window manager, input,
   # screenshots, window properties, process tools used by the scripts
   xvfb xauth openbox xdotool imagemagick x11-utils procps

@@ -368,12 +368,16 @@ void TBoardHighlight::ShowPopup()
   SetTag(popup, int(highlightType_));
 
   // Where the panel was designed on the main window, shifted as far as the
-  // board has moved since its first paint. The board's place is mapped to the
-  // screen: the window opens over the design whatever the main window's place.
+  // board has moved since its first paint. The layout was designed for a
+  // window at the screen's corner: the board's place counts from the corner
+  // of the window's frame, so that the popup opens over the design when the
+  // main window is maximized and follows it when it has been moved.
   int dx = 0, dy = 0;
   QPoint boardOnScreen(0, 0);
   if (QWidget *board = Parent()) {
-    boardOnScreen = board->mapToGlobal(QPoint(0, 0));
+    boardOnScreen = board->pos();
+    if (auto *form = qobject_cast<TForm *>(board->window()))
+      boardOnScreen += QPoint(form->Left(), form->Top());
     if (auto *boardImage = qobject_cast<TBoardImage *>(board); boardImage && IsClass(board, "TBoardImage")) {
       dx = boardImage->DesignLeft() - panelLeft;
       dy = boardImage->DesignTop() - panelTop;
@@ -544,14 +548,31 @@ TMenuItem *TBoardHighlight::typeMenu() const
   return nullptr;
 }
 
-TMenuItem *TBoardHighlight::ownEntry() const
+bool TBoardHighlight::hasEntryIn(TMenuItem *menu) const
 {
-  TMenuItem *menu = typeMenu();
-  if (!menu)
-    return nullptr;
   for (int i = 0; i < menu->Count(); ++i) {
     if (menu->Items(i)->Caption() == title_)
-      return menu->Items(i);
+      return true;
+  }
+  return false;
+}
+
+TMenuItem *TBoardHighlight::ownEntry() const
+{
+  // Every top-level menu of the kind's caption is searched, in order: one
+  // put in by hand may stand before the one the circles made.
+  if (!linkedMenu_)
+    return nullptr;
+  const QString caption = TypeCaption(highlightType_);
+  TMenuItem *bar = linkedMenu_->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    TMenuItem *menu = bar->Items(i);
+    if (menu->Caption() != caption)
+      continue;
+    for (int j = 0; j < menu->Count(); ++j) {
+      if (menu->Items(j)->Caption() == title_)
+        return menu->Items(j);
+    }
   }
   return nullptr;
 }
@@ -576,7 +597,7 @@ void TBoardHighlight::BuildMenuEntry()
       }
     }
     bar->Insert(position, menu);
-  } else if (ownEntry()) {
+  } else if (hasEntryIn(menu)) {
     return; // a linked circle made the entry
   }
   if (title_.isEmpty())
@@ -618,9 +639,9 @@ void TBoardHighlight::MenuItemClick(QObject *Sender)
 
 void TBoardHighlight::step(int direction)
 {
-  TMenuItem *menu = typeMenu();
   TMenuItem *entry = ownEntry();
-  if (!menu || !entry)
+  TMenuItem *menu = entry ? entry->ParentItem() : nullptr;
+  if (!menu)
     return; // without a menu entry the window stays open
   const int n = menu->Count();
   const int j = menu->IndexOf(entry);

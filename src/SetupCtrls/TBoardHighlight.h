@@ -101,6 +101,7 @@ private:
   void menuStep();
   toolkit::TMenuItem *typeMenu() const;
   toolkit::TMenuItem *ownEntry() const;
+  bool hasEntryIn(toolkit::TMenuItem *menu) const;
   void step(int direction);
 
   THighlightType highlightType_ = htOptions;

@@ -36,6 +36,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   SetupCtrls::RegisterClasses();
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
+  Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
   Publish<TNotifyEvent>("IRQPanelEnter", [this](QObject *sender) { IRQPanelEnter(sender); });
   Publish<TNotifyEvent>("IRQBoxChange", [this](QObject *sender) { IRQBoxChange(sender); });
   Publish<TNotifyEvent>("FilterCheckClick", [this](QObject *sender) { FilterCheckClick(sender); });
@@ -85,6 +86,11 @@ void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
   Key = QChar(); // nothing else reaches the box, not even Enter
 }
 
+void TMainForm::BaseEditExit(QObject *)
+{
+  commitBaseAddress();
+}
+
 void TMainForm::commitBaseAddress()
 {
   // Only hexadecimal digits count (pasted text may hold anything). Leading
@@ -112,6 +118,8 @@ void TMainForm::commitBaseAddress()
 
 void TMainForm::IRQPanelEnter(QObject *)
 {
+  // The row starts as on a new card, once; later entries keep the user's
+  // choice, which focus moving about the window must not wipe.
   if (!irqJumpers_[1]) {
     for (int index = 1; index <= 11; ++index) {
       auto *jumper = new TTwoJumper(nullptr);
@@ -122,11 +130,10 @@ void TMainForm::IRQPanelEnter(QObject *)
       jumper->show();
       jumper->OnClick = [this](QObject *sender) { IRQJumperClick(sender); };
       irqJumpers_[index] = jumper;
+      jumper->SetClosed(false);
     }
+    IRQBox->SetItemIndex(0); // set in code: raises no OnChange
   }
-  for (int index = 1; index <= 11; ++index)
-    irqJumpers_[index]->SetClosed(false);
-  IRQBox->SetItemIndex(0); // set in code: raises no OnChange
 }
 
 void TMainForm::IRQJumperClick(QObject *Sender)

@@ -57,8 +57,11 @@ public:
   // Typing in the base-address box: hexadecimal digits only; Enter commits
   // the address to the switch picture.
   void BaseEditKeyPress(QObject *Sender, QChar &Key);
-  // Focus entering the IRQ panel: builds the jumper row once, then shows
-  // "None" with every jumper open.
+  // Leaving the box, or closing its window, commits the address as Enter
+  // does, so that the box never shows what the picture does not.
+  void BaseEditExit(QObject *Sender);
+  // Focus entering the IRQ panel: the first time, builds the jumper row
+  // with every jumper open and shows "None".
   void IRQPanelEnter(QObject *Sender);
   void IRQJumperClick(QObject *Sender);
   void IRQBoxChange(QObject *Sender);

@@ -25,6 +25,7 @@ TApplication *TApplication::Instance()
 
 int TApplication::Run()
 {
+  ClearTerminated();
   if (mainForm_)
     mainForm_->Show();
   if (terminated_)

@@ -32,6 +32,10 @@ public:
 
   bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+  // A new run of the event loop starts unterminated.
+  void ClearTerminated() { terminated_ = false; }
+
 private:
   QPointer<TForm> mainForm_;
   bool terminated_ = false;

@@ -6,8 +6,10 @@
 
 namespace toolkit {
 
-// A drop-down list with an edit field. OnChange follows the user's choices
-// only; setting ItemIndex in code raises nothing.
+// A drop-down list with an edit field. OnChange follows the user: a choice
+// from the list, or an edit of the text, after which ItemIndex is the item
+// whose text matches exactly (-1 for none). Setting ItemIndex in code raises
+// nothing.
 class TComboBox : public QComboBox {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
@@ -19,10 +21,13 @@ public:
   explicit TComboBox(QWidget *parent = nullptr);
   QStringList Items() const;
   void SetItems(const QStringList &items); // leaves no item selected
-  int ItemIndex() const { return currentIndex(); }
+  int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
   int ItemHeight = 16;
   TNotifyEvent OnChange;
+
+private:
+  int itemIndex_ = -1;
 };
 
 } // namespace toolkit

@@ -116,10 +116,11 @@ void TControl::mouseMoveEvent(QMouseEvent *event)
 
 void TControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-  // The second press of a double click still counts as a press.
-  if (event->button() == Qt::LeftButton)
-    pressed_ = true;
+  // The second press of a double click is a double click, not a second
+  // click: its release clicks nothing.
+  pressed_ = false;
   Raise(OnDblClick, this);
+  event->accept();
 }
 
 void SetParentControl(QWidget *control, QWidget *parent)

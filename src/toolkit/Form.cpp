@@ -1,6 +1,8 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Font.h"
 #include "toolkit/MainMenu.h"
 
 #include <QCloseEvent>
@@ -22,7 +24,14 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
   client_->setAutoFillBackground(true);
   layout->addWidget(client_);
   SetColor(clBtnFace);
+  // Every window starts from the form font, built in code or read from a
+  // description, so that controls keep their face when they move between
+  // windows.
+  setFont(TFont().ToQFont());
   restored_ = QRect(0, 0, 320, 240);
+  frameWatch_ = new QTimer(this);
+  frameWatch_->setInterval(FrameWatchMs);
+  connect(frameWatch_, &QTimer::timeout, this, [this] { applyOuterSize(); });
   applyFlags();
 }
 
@@ -157,7 +166,7 @@ void TForm::Show()
   if (!framed_) {
     outerPending_ = true;
     applyOuterSize();
-    QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+    QTimer::singleShot(FrameSettleMs, this, [this] { outerPending_ = false; });
   }
 }
 
@@ -281,10 +290,19 @@ bool TForm::event(QEvent *event)
   case QEvent::WindowStateChange:
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
         (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized)) {
-      // Back to the bounds the window had before it was maximized.
-      outerPending_ = true;
-      QTimer::singleShot(0, this, [this] { SetBounds(restored_.x(), restored_.y(), restored_.width(), restored_.height()); });
-      QTimer::singleShot(1500, this, [this] { outerPending_ = false; });
+      // Back to the bounds the window had before it was maximized. The window
+      // manager frames a restored window anew, and the new frame arrives
+      // after the state change: the client size is worked out again whenever
+      // the frame changes, until it has settled.
+      // A new frame changes no client geometry, so no event tells of it:
+      // look for it until the window manager is done.
+      restoring_ = true;
+      appliedFrame_ = QSize(-1, -1);
+      frameWatch_->start();
+      QTimer::singleShot(FrameSettleMs, this, [this] {
+        restoring_ = false;
+        frameWatch_->stop();
+      });
     }
     break;
   case QEvent::Expose:
@@ -299,11 +317,13 @@ bool TForm::event(QEvent *event)
 
 void TForm::applyOuterSize()
 {
-  if (!outerPending_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+  if ((!outerPending_ && !restoring_) || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
   const QSize extra = frameExtra();
-  if (extra.isNull())
+  if ((extra.isNull() && !restoring_) || extra == appliedFrame_)
     return;
+  appliedFrame_ = extra;
   outerPending_ = false;
   framed_ = true;
   FrameKnown(extra);
@@ -315,7 +335,7 @@ void TForm::applyOuterSize()
 
 void TForm::rememberRestored()
 {
-  if (outerPending_ || !isVisible() || windowState() != Qt::WindowNoState)
+  if (outerPending_ || restoring_ || !isVisible() || windowState() != Qt::WindowNoState)
     return;
   restored_ = frameGeometry();
 }
@@ -336,6 +356,10 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 void TForm::closeEvent(QCloseEvent *event)
 {
+  // Closing a window ends the edit in its focused box, as leaving it would:
+  // what the box shows is then what it stands for.
+  if (auto *edit = qobject_cast<TEdit *>(focusWidget()); edit && isAncestorOf(edit))
+    edit->DoExit();
   TCloseAction action = DefaultCloseAction();
   Raise(OnClose, this, action);
   if (action == caNone) {

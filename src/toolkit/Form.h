@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QMenuBar;
+class QTimer;
 
 namespace toolkit {
 
@@ -113,6 +114,11 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
+  // How long a window manager may take to frame a window that was shown or
+  // restored; frames that arrive later are not waited for.
+  static constexpr int FrameSettleMs = 1500;
+  static constexpr int FrameWatchMs = 20;
+
   QSize frameExtra() const;
   void applyOuterSize();
   void applyFlags();
@@ -124,6 +130,9 @@ private:
   QRect restored_;           // outer bounds in the normal state
   bool outerPending_ = true; // frame size not known yet: correct the client size once it is
   bool framed_ = false;      // the window manager has framed the window once
+  bool restoring_ = false;   // just restored from maximized: the frame may still change
+  QSize appliedFrame_;       // the frame the client size was last worked out with
+  QTimer *frameWatch_ = nullptr;
   QSize minOuter_;
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;

@@ -176,7 +176,9 @@ TEST_P(PopupCourses, FollowTheTable)
       static_cast<TButton *>(FindComponent(popup, "DoneButton"))->click();
       break;
     case CloseBox:
-      popup->close();
+      // The window manager's close request, not the close that Done makes.
+      ASSERT_NE(popup->windowHandle(), nullptr);
+      popup->windowHandle()->close();
       break;
     case OtherWindowActive:
       other.Show();
@@ -286,13 +288,23 @@ TEST_F(Popups, OpensWhereThePanelWasDesignedShiftedWithTheBoard)
   TRadioPanel *basePanel = panel("BasePanel", QRect(70, 56, 161, 129));
   TBoardHighlight *c = circle("BaseHighlight", "&Base Address", basePanel);
   showMain();
-  // The board centred itself on the window after its designed place.
+  // The board centred itself on the window after its designed place; the
+  // layout counts from the main window's outer corner.
   const QPoint moved = board->pos() - QPoint(board->DesignLeft(), board->DesignTop());
   ASSERT_EQ(board->DesignLeft(), 150);
   c->PointerEnter(0);
   settle();
-  const QPoint panelOnScreen = main.ClientArea()->mapToGlobal(QPoint(70, 56)) + moved;
-  EXPECT_EQ(c->Popup()->frameGeometry().topLeft(), panelOnScreen);
+  const QPoint designed = main.frameGeometry().topLeft() + QPoint(70, 56) + moved;
+  EXPECT_EQ(c->Popup()->frameGeometry().topLeft(), designed);
+  // A window opened after the main window was moved follows it.
+  c->Popup()->close();
+  TBoardHighlight *later = circle("Later", "Later", panel("LaterPanel", QRect(70, 56, 161, 129)));
+  main.move(main.pos() + QPoint(37, 23));
+  settle();
+  later->PointerEnter(0);
+  settle();
+  ASSERT_NE(later->Popup(), nullptr);
+  EXPECT_EQ(later->Popup()->frameGeometry().topLeft(), designed + QPoint(37, 23));
 }
 
 TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
@@ -304,8 +316,8 @@ TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
   TPopupForm *popup = c->Popup();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 141));
-  const QPoint boardOnScreen = board->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(popup->frameGeometry().topLeft(), QPoint(boardOnScreen.x(), boardOnScreen.y() + 200 + 38));
+  const QPoint boardPlace = main.frameGeometry().topLeft() + board->pos();
+  EXPECT_EQ(popup->frameGeometry().topLeft(), QPoint(boardPlace.x(), boardPlace.y() + 200 + 38));
   EXPECT_EQ(QApplication::focusWidget(), FindComponent(popup, "DoneButton"));
   auto *memo = qobject_cast<QWidget *>(FindComponent(popup, "StatusMemo"));
   EXPECT_EQ(memo->height(), 58);
@@ -345,7 +357,7 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
       {{10, 10}, {sw + 100, 50}, FarEdgeOnScreen, Unmoved},
   };
   showMain();
-  const QPoint shift = board->mapToGlobal(QPoint(0, 0)) - QPoint(board->DesignLeft(), board->DesignTop());
+  const QPoint shift = main.frameGeometry().topLeft() + board->pos() - QPoint(board->DesignLeft(), board->DesignTop());
   int n = 0;
   for (const auto &c : cases) {
     TRadioPanel *p = panel(QStringLiteral("P%1").arg(n), QRect(c.designed, c.size));
@@ -358,9 +370,12 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
     const int x = c.x == Zero ? 0 : c.x == FarEdgeOnScreen ? sw - frame.width() : unmoved.x();
     const int y = c.y == Zero ? 0 : c.y == FarEdgeOnScreen ? sh - frame.height() : unmoved.y();
     EXPECT_EQ(frame.topLeft(), QPoint(x, y)) << "case " << n;
+    // Wider than the screen and starting on it: the far edge is kept on the
+    // screen, so the near edge goes off it.
+    if (c.size.width() > sw && c.designed.x() + shift.x() >= 0)
+      EXPECT_LT(frame.left(), 0) << "case " << n;
     h->Popup()->close();
   }
-  EXPECT_LT(sw - (sw + 100 + 4), 0);
 }
 
 TEST_F(Popups, LinkedCirclesShareOneWindowAndAnyMatchingFormBlocksANewOne)

@@ -12,6 +12,9 @@
 #include "toolkit/Edit.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -85,11 +88,11 @@ TEST_F(Handlers, TabOrderRunsFromFilter1ToFilter8)
   showPanel(form.FilterPanel);
   form.FilterChecks[0]->setFocus();
   QStringList visited;
-  QWidget *w = form.FilterChecks[0];
   for (int i = 0; i < 8; ++i) {
-    visited << static_cast<QAbstractButton *>(w)->text();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    w = QApplication::focusWidget();
+    auto *box = qobject_cast<TCheckBox *>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr) << "the focus left the filter boxes after " << visited.join(", ").toStdString();
+    visited << box->text();
+    QTest::keyClick(box, Qt::Key_Tab);
   }
   EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6",
                                   "Filter 7", "Filter 8"}));
@@ -135,14 +138,68 @@ TEST_F(Handlers, PastedTextIsCleanedAtEnter)
   }
 }
 
-TEST_F(Handlers, LeavingTheBoxCommitsNothing)
+// Leaving the box, or closing its window, commits what it holds: the box and
+// the picture never disagree once the user has moved on. Switching to
+// another window is no leaving.
+TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
 {
   showPanel(form.BasePanel);
   form.BaseEdit->setFocus();
-  QTest::keyClicks(form.BaseEdit, "30");
-  outside->setFocus();
+  form.BaseEdit->clear();
+  QTest::keyClicks(form.BaseEdit, "3e0");
+  QTest::keyClick(form.BaseEdit, Qt::Key_Tab);
   QApplication::processEvents();
-  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "200");
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0");
+  EXPECT_EQ(form.BaseEdit->text(), "3E0");
+
+  form.BaseEdit->setFocus();
+  form.BaseEdit->clear();
+  QTest::keyClicks(form.BaseEdit, "30");
+  TForm other;
+  other.Show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0") << "switching windows committed the half-typed text";
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  ASSERT_EQ(QApplication::focusWidget(), form.BaseEdit);
+  host.Close();
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "100");
+  EXPECT_EQ(form.BaseEdit->text(), "100");
+}
+
+// Whatever the modifiers, a character that would enter the address box goes
+// through its filter; input methods commit through it too. The clipboard
+// chords keep their meaning.
+TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
+{
+  showPanel(form.BasePanel);
+  form.BaseEdit->setFocus();
+  form.BaseEdit->clear();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text;
+  } chords[] = {{Qt::Key_G, Qt::AltModifier, "g"},     {Qt::Key_Minus, Qt::AltModifier, "-"},
+                {Qt::Key_X, Qt::MetaModifier, "x"},    {Qt::Key_2, Qt::NoModifier, "2"},
+                {Qt::Key_A, Qt::AltModifier, "a"},     {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
+                {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
+  for (const auto &chord : chords) {
+    QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));
+    QApplication::sendEvent(form.BaseEdit, &press);
+  }
+  EXPECT_EQ(form.BaseEdit->text(), "2A");
+
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("g0x\u200d\U0001F600f"));
+  QApplication::sendEvent(form.BaseEdit, &commit);
+  EXPECT_EQ(form.BaseEdit->text(), "2A0F");
+
+  form.BaseEdit->selectAll();
+  QTest::keyClick(form.BaseEdit, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(form.BaseEdit, Qt::Key_End);
+  QTest::keyClick(form.BaseEdit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form.BaseEdit->text(), "2A0F2A0F") << "paste no longer works";
 }
 
 TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
@@ -185,15 +242,29 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
   EXPECT_EQ(closed(), QList<int>({2}));
   EXPECT_EQ(form.IRQBox->currentText(), "IRQ3");
 
-  // Leaving the panel and coming back into the box starts over at None.
+  // Focus leaving the panel and coming back keeps the choice: only the
+  // first entry starts the row over.
   outside->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(closed(), QList<int>({2}));
   form.IRQBox->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
-  EXPECT_TRUE(closed().isEmpty());
+  EXPECT_EQ(form.IRQBox->ItemIndex(), 2);
+  EXPECT_EQ(closed(), QList<int>({2}));
   EXPECT_EQ(form.IRQJumpers()[1], row[1]); // the row is built only once
+
+  // Text typed into the box is a change too: an exact item text selects that
+  // item, anything else no item, and every jumper opens.
+  const struct {
+    const char *typed;
+    int itemIndex;
+    QList<int> closed;
+  } typedCases[] = {{"IRQ7", 6, {6}}, {"IRQ8", -1, {}}, {"IRQ12", 9, {9}}, {"hello", -1, {}}, {"irq5", -1, {}}};
+  for (const auto &c : typedCases) {
+    form.IRQBox->lineEdit()->selectAll();
+    QTest::keyClicks(form.IRQBox->lineEdit(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(form.IRQBox->ItemIndex(), c.itemIndex) << c.typed;
+    EXPECT_EQ(closed(), c.closed) << c.typed;
+  }
 }
 
 TEST_F(Handlers, FilterBoxesSetTheirSwitch)

@@ -75,12 +75,14 @@ TEST(MainForm, ShowsMaximizedWithTheMenuBarMirroringTheMenu)
 // "&Exit" and the close box both end the program.
 TEST(MainForm, ExitAndTheCloseBoxEndTheProgram)
 {
-  auto *app = TApplication::Instance();
+  auto *app = testsupport::Application::Instance();
   for (int viaMenu = 0; viaMenu < 2; ++viaMenu) {
+    app->ClearTerminated();
     TMainForm form;
     app->SetMainForm(&form);
     form.Show();
     QApplication::processEvents();
+    ASSERT_FALSE(app->Terminated());
     if (viaMenu)
       form.Exit2->Click();
     else

@@ -31,6 +31,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 extern char **environ;
 
 namespace {
@@ -148,6 +150,62 @@ std::vector<int> Numbers(const std::string &text)
   return numbers;
 }
 
+// A plain X connection of the test's own, for what the command-line tools do
+// not offer: who owns a selection, and the requests a pager sends to the
+// window manager.
+class XConnection
+{
+public:
+  explicit XConnection(const std::string &display) : connection_(xcb_connect(display.c_str(), nullptr)) {}
+  XConnection(const XConnection &) = delete;
+  XConnection &operator=(const XConnection &) = delete;
+  ~XConnection() { xcb_disconnect(connection_); }
+
+  bool Usable() const { return !xcb_connection_has_error(connection_); }
+
+  xcb_atom_t Atom(const std::string &name)
+  {
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, uint16_t(name.size()), name.c_str()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+  }
+
+  // Whether a window manager owns the screen: the ICCCM manager selection.
+  bool ScreenManaged()
+  {
+    xcb_get_selection_owner_reply_t *reply =
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, Atom("WM_S0")), nullptr);
+    const bool owned = reply && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+  }
+
+  // Asks the window manager to add (1) or remove (0) two states of a window.
+  void ChangeState(const std::string &window, int action, const std::string &first, const std::string &second)
+  {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(std::stoul(window));
+    message.type = Atom("_NET_WM_STATE");
+    message.data.data32[0] = uint32_t(action);
+    message.data.data32[1] = Atom(first);
+    message.data.data32[2] = Atom(second);
+    message.data.data32[3] = 1; // from an application
+    xcb_send_event(connection_, 0, Root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection_);
+  }
+
+private:
+  xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+  xcb_connection_t *connection_;
+};
+
 bool Near(QRgb a, QRgb b, int tolerance)
 {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -197,13 +255,26 @@ protected:
     if (HasFatalFailure())
       return;
     windowManager_.Start({"openbox"}, env_, dir_ + "/openbox.log");
-    // The program must be framed from its first map: wait for openbox to
-    // announce itself on the root window.
-    const auto deadline = Clock::now() + 10s;
-    while (Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") == std::string::npos) {
+    // The program must be framed from its first map: wait for openbox to own
+    // the screen's manager selection and to announce itself on the root
+    // window. A loaded machine may take a while; a dead openbox will not.
+    XConnection x(Display());
+    ASSERT_TRUE(x.Usable()) << "cannot reach the X server " << Display();
+    const auto deadline = Clock::now() + 30s;
+    while (!x.ScreenManaged() ||
+           Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") == std::string::npos) {
+      ASSERT_TRUE(windowManager_.Running()) << "openbox ended\n" << Log("openbox.log");
       ASSERT_LT(Clock::now(), deadline) << "openbox did not take the screen\n" << Log("openbox.log");
-      std::this_thread::sleep_for(50ms);
+      std::this_thread::sleep_for(20ms);
     }
+  }
+
+  std::string Display() const
+  {
+    for (const auto &entry : env_)
+      if (entry.rfind("DISPLAY=", 0) == 0)
+        return entry.substr(8);
+    return {};
   }
 
   void TearDown() override
@@ -403,6 +474,66 @@ TEST_F(X11Session, StartsMaximizedWithThePhotographCentredOnTheOuterFrame)
 
   EXPECT_TRUE(ProgramExit(0ms) == std::nullopt) << "the program ended by itself";
 }
+
+// Restored from maximized, the window takes its designed outer bounds, frame
+// included, with the frame the window manager draws around a restored
+// window (which differs from the maximized one): by the caption's maximize
+// button, and by a request such as a task bar sends.
+class Restore : public X11Session, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(Restore, GivesTheDesignedOuterBounds)
+{
+  const std::string window = StartProgram();
+  ASSERT_FALSE(window.empty());
+  Activate(window);
+  if (std::string(GetParam()) == "maximizeButton") {
+    // openbox's theme puts the maximize button left of the close box, the
+    // last on the caption's right.
+    const Geometry client = WindowGeometry(window);
+    const FrameExtents frame = Frame(window);
+    ASSERT_GT(frame.top, 0) << "the window has no caption";
+    Run({"xdotool", "mousemove", std::to_string(client.x + client.width + frame.right - 28),
+         std::to_string(client.y - frame.top / 2), "click", "1"});
+  } else {
+    XConnection x(Display());
+    x.ChangeState(window, 0, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+  }
+
+  const Geometry designed{481, 188, 831, 645};
+  auto outerNow = [&] {
+    const Geometry client = WindowGeometry(window);
+    const FrameExtents frame = Frame(window);
+    return Geometry{client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+                    client.height + frame.top + frame.bottom};
+  };
+  auto same = [](const Geometry &a, const Geometry &b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  };
+  auto describe = [](const Geometry &g) {
+    return std::to_string(g.x) + "," + std::to_string(g.y) + " " + std::to_string(g.width) + " x " +
+           std::to_string(g.height);
+  };
+  // The window manager frames the restored window anew; wait for the bounds
+  // to reach the design, then check that they stay there once the program
+  // has seen the new frame.
+  const auto deadline = Clock::now() + 5s;
+  Geometry outer = outerNow();
+  while (!same(outer, designed) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    outer = outerNow();
+  }
+  EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << ", designed " << describe(designed);
+  std::this_thread::sleep_for(2s); // past the program's frame-settling time: nothing may move later
+  outer = outerNow();
+  EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << " after settling";
+  const std::string state = Run({"xprop", "-id", window, "_NET_WM_STATE"});
+  EXPECT_EQ(state.find("MAXIMIZED"), std::string::npos) << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Restore, ::testing::Values("maximizeButton", "stateRequest"),
+                         [](const auto &info) { return std::string(info.param); });
 
 // Both of File > Exit's ways in end the program normally.
 class FileExit : public X11Session, public ::testing::WithParamInterface<const char *>
@@ -743,9 +874,14 @@ TEST_F(CircleSession, HoverOpensThePopupOverTheDesignAndLeavingElsewhereClosesIt
   ASSERT_FALSE(popup.empty()) << "no visible \"Base Address\" window within 1 s of resting on the circle";
 
   // Where BasePanel was designed on the main window, moved as far as the
-  // photograph moved from its own designed place.
+  // photograph moved from its own designed place; the photograph's place
+  // counts from the main window's outer corner, as the layout was designed.
+  // The pointer on the circle's lower half stays clear of the window.
   const QRect outer = Outer(popup);
-  EXPECT_EQ(outer.topLeft(), board_ + QPoint(70 - 150, 56 - 66));
+  const QRect mainOuter = Outer(main_);
+  const QPoint boardInClient((mainOuter.width() - BoardWidth) / 2, (mainOuter.height() - BoardHeight) / 2);
+  EXPECT_EQ(outer.topLeft(), mainOuter.topLeft() + boardInClient + QPoint(70 - 150, 56 - 66));
+  EXPECT_FALSE(outer.contains(LowerPart(BaseCircle))) << "the window opened under the pointer";
 
   ExpectLook(BaseCircle, Active, {outer}, "hovered");
 

@@ -1,0 +1,123 @@
+#include "TestSupport.h"
+#include "toolkit/Anchoring.h"
+#include "toolkit/Button.h"
+#include "toolkit/Control.h"
+#include "toolkit/Font.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+
+struct AnchorCase {
+  const char *name;
+  TAnchors anchors;
+  QRect placed;   // in a 200 x 100 parent
+  QRect expected; // once the parent has reached 240 x 130
+};
+
+void PrintTo(const AnchorCase &c, std::ostream *out)
+{
+  *out << c.name;
+}
+
+class Anchored : public testing::TestWithParam<AnchorCase> {};
+
+} // namespace
+
+// However the parent gets to its new size, in one step or pixel by pixel, a
+// child ends where its anchors put it: nothing is lost to rounding on the way.
+TEST_P(Anchored, EndWhereTheAnchorsPutThemAfterAnySequenceOfSizes)
+{
+  const AnchorCase &c = GetParam();
+  for (const int step : {40, 1, 3}) {
+    QWidget parent;
+    parent.resize(200, 100);
+    auto *child = new QWidget(&parent);
+    child->setGeometry(c.placed);
+    SetAnchors(child, c.anchors);
+    parent.show();
+    QApplication::processEvents();
+    for (int w = 200, h = 100; w < 240 || h < 130;) {
+      w = std::min(240, w + step);
+      h = std::min(130, h + step);
+      parent.resize(w, h);
+    }
+    EXPECT_EQ(child->geometry(), c.expected) << "in steps of " << step;
+    parent.resize(200, 100);
+    EXPECT_EQ(child->geometry(), c.placed) << "back to the first size, steps of " << step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Anchored,
+    testing::Values(AnchorCase{"LeftTop", akLeft | akTop, {10, 10, 58, 25}, {10, 10, 58, 25}},
+                    AnchorCase{"BottomOnlyStaysCentred", TAnchors(akBottom), {71, 56, 58, 25}, {91, 86, 58, 25}},
+                    AnchorCase{"RightBottom", akRight | akBottom, {136, 56, 58, 25}, {176, 86, 58, 25}},
+                    AnchorCase{"AllEdgesStretch", akLeft | akTop | akRight | akBottom, {6, 6, 188, 40},
+                               {6, 6, 228, 70}},
+                    AnchorCase{"NoneKeepsItsCentre", TAnchors(), {71, 25, 58, 50}, {91, 40, 58, 50}}),
+    [](const testing::TestParamInfo<AnchorCase> &info) { return std::string(info.param.name); });
+
+// A child moved in code after the parent has grown is anchored from where it
+// was put, not from where it stood before.
+TEST(Anchors, AChildPlacedAnewIsAnchoredFromItsNewPlace)
+{
+  QWidget parent;
+  parent.resize(200, 100);
+  auto *child = new QWidget(&parent);
+  child->setGeometry(136, 56, 58, 25);
+  SetAnchors(child, akRight | akBottom);
+  parent.show();
+  QApplication::processEvents();
+  parent.resize(220, 110);
+  child->setGeometry(10, 10, 58, 25);
+  parent.resize(230, 120);
+  EXPECT_EQ(child->geometry(), QRect(20, 20, 58, 25));
+}
+
+// The second press of a double click is a double click, not a second click.
+TEST(Controls, ADoubleClickClicksOnce)
+{
+  TForm form;
+  auto *control = new TControl(form.ClientArea());
+  control->setGeometry(0, 0, 40, 40);
+  int clicks = 0, doubleClicks = 0;
+  control->OnClick = [&](QObject *) { ++clicks; };
+  control->OnDblClick = [&](QObject *) { ++doubleClicks; };
+  // What a double click delivers: press, release, double click (the second
+  // press), release.
+  auto send = [control](QEvent::Type type) {
+    const QPointF at(5, 5);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(control, &event);
+  };
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease})
+    send(type);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(doubleClicks, 1);
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  EXPECT_EQ(clicks, 2);
+}
+
+// A window built in code starts from the form font, as one read from a
+// description does: controls keep their face wherever they move.
+TEST(Forms, StartFromTheFormFont)
+{
+  TForm form;
+  auto *label = new TLabel(form.ClientArea());
+  const QFont formFont = TFont().ToQFont();
+  EXPECT_EQ(form.font().family(), formFont.family());
+  EXPECT_EQ(form.font().pixelSize(), 11);
+  EXPECT_EQ(label->font(), form.font());
+  EXPECT_NE(form.font(), QApplication::font());
+}
