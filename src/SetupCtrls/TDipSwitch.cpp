@@ -1,23 +1,19 @@
 #include "SetupCtrls/TDipSwitch.h"
 
+#include "SetupCtrls/SwitchBank.h"
+
 #include <algorithm>
 
 using namespace toolkit;
 
-TDipSwitch::TDipSwitch(QWidget *parent) : TGraphicControl(parent)
+TDipSwitch::TDipSwitch(QWidget *parent) : TOrientedControl(parent)
 {
-  SetBounds(Left(), Top(), 53, 43);
+  SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
 }
 
 void TDipSwitch::SetSwitchColor(TColor value)
 {
-  AssignAndRepaint(switchColor_, value);
-}
-
-void TDipSwitch::SetOrientation(TOrientationType value)
-{
-  if (picture_.SetOrientation(value))
-    Invalidate();
+  AssignAndRedraw(switchColor_, value);
 }
 
 void TDipSwitch::SetNumSwitches(int value)
@@ -34,7 +30,7 @@ void TDipSwitch::SetNumSwitches(int value)
     s.prepend(QLatin1Char('0'));
   binaryValueStr_ = s;
   applyBinaryValueStr(s);
-  Invalidate();
+  PictureChanged();
 }
 
 void TDipSwitch::applyBinaryValueStr(QString s)
@@ -55,7 +51,7 @@ void TDipSwitch::applyBinaryValueStr(QString s)
     return;
   value_ = v;
   binaryValueStr_ = s;
-  Invalidate();
+  PictureChanged();
 }
 
 void TDipSwitch::SetBinaryValueStr(const QString &value)
@@ -76,49 +72,18 @@ void TDipSwitch::SetValue(quint32 value)
   binaryValueStr_ = s;
   // The string holds only the low n bits: this clears any higher bits of Value.
   applyBinaryValueStr(s);
-  Invalidate();
+  PictureChanged();
 }
 
 void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd, int N, quint32 value, TColor switchColor)
 {
-  canvas.Pen = TPen{clBlack, TPenStyle::Solid};
-  canvas.Brush = TBrush{clBlack, TBrushStyle::Solid};
-  canvas.Rectangle(0, 0, Wd, Hd);
-
-  canvas.Font.Name = QStringLiteral("MS Sans Serif");
-  canvas.Font.SetSize(8);
-  canvas.Font.Color = clWhite;
-  canvas.TransparentText = true;
-  // Switch labels are crisp white text, with no antialiased fringe in the
-  // colours of the body.
-  canvas.Painter().setRenderHint(QPainter::TextAntialiasing, false);
-  canvas.TextOut(0, 0, QStringLiteral("ON"));
-
-  // Integer division of C++ truncates toward zero, as trunc and div do.
-  const int w = (Wd - 3) / (N + 1);
-  const int g = (Wd - 3 - N * w) / N + 1;
-  const int p = w + g - 1;
-  const int b = Hd - 3;
-  // trunc(0.85 * q) computed exactly in integers.
-  const int L = 85 * ((Hd - 16) / 2) / 100;
-
-  canvas.Brush.Color = clGray;
-  for (int i = 0; i < N; ++i)
-    canvas.Rectangle(i * p + g, 13, i * p + g + w, b);
-
-  canvas.Brush.Color = switchColor;
-  for (int i = 0; i < N; ++i) {
-    const int x = i * p + g;
-    if (value & (quint32(1) << (N - 1 - i)))
-      canvas.Rectangle(x, 13, x + w, 13 + L);
-    else
-      canvas.Rectangle(x, b - L, x + w, b);
-  }
+  // No LineOf: the whole height is body, with no label strip.
+  SetupCtrls::DrawSwitchBank(canvas, Wd, Hd,
+                             {N, switchColor, [N, value](int i) { return (value & (quint32(1) << (N - 1 - i))) != 0; },
+                              nullptr});
 }
 
-void TDipSwitch::Paint(TCanvas &canvas)
+void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
 {
-  picture_.Paint(*this, canvas, [this](TCanvas &upright, int Wd, int Hd) {
-    DrawUpright(upright, Wd, Hd, numSwitches_, value_, switchColor_);
-  });
+  DrawUpright(canvas, Wd, Hd, numSwitches_, value_, switchColor_);
 }

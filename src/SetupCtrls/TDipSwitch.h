@@ -1,14 +1,13 @@
 #pragma once
 
-#include "SetupCtrls/OrientedPicture.h"
 #include "SetupCtrls/SetupTypes.h"
-#include "toolkit/GraphicControl.h"
+#include "SetupCtrls/TOrientedControl.h"
 
 #include <QString>
 
 // An N-position DIP switch picture whose levers stand at their ON or OFF end
 // as the bits of Value say; the leftmost switch is the most significant bit.
-class TDipSwitch : public toolkit::TGraphicControl {
+class TDipSwitch : public SetupCtrls::TOrientedControl {
   Q_OBJECT
   Q_PROPERTY(toolkit::TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
   Q_PROPERTY(SetupCtrls::TOrientationType Orientation READ Orientation WRITE SetOrientation)
@@ -20,13 +19,14 @@ public:
   // NumSwitches is clamped into this range: a 32-bit Value has no more bits.
   static constexpr int MinSwitches = 1;
   static constexpr int MaxSwitches = 32;
+  // The size of a new control.
+  static constexpr int DefaultWidth = 53;
+  static constexpr int DefaultHeight = 43;
 
   explicit TDipSwitch(QWidget *parent = nullptr);
 
   toolkit::TColor SwitchColor() const { return switchColor_; }
   void SetSwitchColor(toolkit::TColor value);
-  TOrientationType Orientation() const { return picture_.Orientation(); }
-  void SetOrientation(TOrientationType value);
   quint8 NumSwitches() const { return numSwitches_; }
   void SetNumSwitches(int value);
   QString BinaryValueStr() const { return binaryValueStr_; }
@@ -34,23 +34,21 @@ public:
   quint32 Value() const { return value_; }
   void SetValue(quint32 value);
 
-  const SetupCtrls::TOrientedPicture &Picture() const { return picture_; }
-
-  // The upright drawing, Wd by Hd, for N switches showing value;
-  // shared with nothing else, public for the gallery and the tests.
+  // The upright drawing, Wd by Hd, for N switches showing value; public for
+  // the gallery and the tests.
   static void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd, int N, quint32 value,
                           toolkit::TColor switchColor);
 
 protected:
-  void Paint(toolkit::TCanvas &canvas) override;
+  void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const override;
 
 private:
-  // Steps 1 to 6 of the BinaryValueStr write on text s.
+  // The BinaryValueStr write on text s: keeps the 0s and 1s, cuts or pads
+  // them on the left to NumSwitches, and takes them as Value.
   void applyBinaryValueStr(QString s);
 
   toolkit::TColor switchColor_ = toolkit::clWhite;
   quint8 numSwitches_ = 3;
   QString binaryValueStr_ = QStringLiteral("000");
   quint32 value_ = 0;
-  SetupCtrls::TOrientedPicture picture_;
 };

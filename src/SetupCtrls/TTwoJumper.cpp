@@ -8,87 +8,110 @@
 
 using namespace toolkit;
 
-TTwoJumper::TTwoJumper(QWidget *parent) : TGraphicControl(parent)
+namespace {
+
+// Each pin's centre stands a 3.5th of the width in from its end of the base.
+constexpr double kWidthPerPinInset = 3.5;
+// A pin's radius: a third of that inset, and no more than a quarter of the
+// height, so that the pins keep clear of the base's edges.
+constexpr int kInsetPerPinRadius = 3;
+constexpr double kHeightPerPinRadius = 4.0;
+// The open base stands one pixel inside the picture, its corners rounded
+// with arcs half the height across.
+constexpr int kOpenBaseInset = 1;
+constexpr int kHeightPerCornerArc = 2;
+
+} // namespace
+
+TTwoJumper::TTwoJumper(QWidget *parent) : TOrientedControl(parent)
 {
-  SetBounds(Left(), Top(), 34, 18);
+  SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
 }
 
 void TTwoJumper::SetClosed(bool value)
 {
-  AssignAndRepaint(closed_, value);
+  AssignAndRedraw(closed_, value);
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
 {
-  AssignAndRepaint(baseColor_, value);
+  AssignAndRedraw(baseColor_, value);
 }
 
 void TTwoJumper::SetPinColor(TColor value)
 {
-  AssignAndRepaint(pinColor_, value);
+  AssignAndRedraw(pinColor_, value);
 }
 
 void TTwoJumper::SetJumperColor(TColor value)
 {
-  AssignAndRepaint(jumperColor_, value);
-}
-
-void TTwoJumper::SetOrientation(TOrientationType value)
-{
-  if (picture_.SetOrientation(value))
-    Invalidate();
+  AssignAndRedraw(jumperColor_, value);
 }
 
 void TTwoJumper::SetBorderStyle(TBorderStyle value)
 {
-  const TBorderStyle style = value == bsNone ? bsNone : bsSingle;
-  if (style == borderStyle_)
-    return;
-  borderStyle_ = style;
-  Invalidate();
+  AssignAndRedraw(borderStyle_, value == bsNone ? bsNone : bsSingle);
 }
 
 void TTwoJumper::Click()
 {
   // Stored directly: the radio selection below must see the inverted state.
   closed_ = !closed_;
-  Invalidate();
+  PictureChanged();
   QWidget *parent = Parent();
   if (IsClass(parent, "TRadioPanel")) {
     auto *panel = static_cast<TRadioPanel *>(parent);
     if (panel->RadioEnabled)
       panel->SelectJumper(this);
   }
-  TGraphicControl::Click();
+  TOrientedControl::Click();
 }
 
 TTwoJumper::PinGeometry TTwoJumper::PinsFor(int Wd, int Hd)
 {
   // std::nearbyint rounds in the default mode: to nearest, halves to even.
   PinGeometry pins;
-  pins.a = int(std::nearbyint(Wd / 3.5));
+  pins.a = int(std::nearbyint(Wd / kWidthPerPinInset));
   pins.cx = pins.a + 1;
   pins.cy = Hd / 2;
-  pins.r = std::min(pins.a / 3, int(std::nearbyint(Hd / 4.0)));
+  pins.r = std::min(pins.a / kInsetPerPinRadius, int(std::nearbyint(Hd / kHeightPerPinRadius)));
   return pins;
 }
 
-void TTwoJumper::drawUpright(TCanvas &canvas, int Wd, int Hd) const
+TColor TTwoJumper::background() const
 {
   QWidget *parent = Parent();
-  const TColor background =
-      IsClass(parent, "TRadioPanel") ? static_cast<TRadioPanel *>(parent)->Color() : clBtnFace;
-  canvas.Pen = TPen{background, TPenStyle::Solid};
-  canvas.Brush = TBrush{background, TBrushStyle::Solid};
+  return IsClass(parent, "TRadioPanel") ? static_cast<TRadioPanel *>(parent)->Color() : clBtnFace;
+}
+
+void TTwoJumper::Paint(TCanvas &canvas)
+{
+  // The panel's colour is the panel's own: it may change, or the jumper may
+  // move to another panel, without a word to the jumper. A paint that finds
+  // a different background than the cached picture has draws it again.
+  const TColor now = background();
+  if (now != drawnBackground_) {
+    drawnBackground_ = now;
+    DropPicture();
+  }
+  TOrientedControl::Paint(canvas);
+}
+
+void TTwoJumper::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
+{
+  canvas.Pen = TPen{drawnBackground_, TPenStyle::Solid};
+  canvas.Brush = TBrush{drawnBackground_, TBrushStyle::Solid};
   canvas.Rectangle(0, 0, Wd, Hd);
 
   const TColor fill = closed_ ? jumperColor_ : baseColor_;
   canvas.Pen = TPen{borderStyle_ == bsSingle ? clBlack : fill, TPenStyle::Solid};
   canvas.Brush = TBrush{fill, TBrushStyle::Solid};
-  if (closed_)
+  if (closed_) {
     canvas.Rectangle(0, 0, Wd, Hd);
-  else
-    canvas.RoundRect(1, 1, Wd - 1, Hd - 1, Hd / 2, Hd / 2);
+  } else {
+    const int arc = Hd / kHeightPerCornerArc;
+    canvas.RoundRect(kOpenBaseInset, kOpenBaseInset, Wd - kOpenBaseInset, Hd - kOpenBaseInset, arc, arc);
+  }
 
   const PinGeometry pins = PinsFor(Wd, Hd);
   const int cx = pins.cx, cy = pins.cy, r = pins.r;
@@ -96,9 +119,4 @@ void TTwoJumper::drawUpright(TCanvas &canvas, int Wd, int Hd) const
   canvas.Brush = TBrush{pinColor_, TBrushStyle::Solid};
   canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
   canvas.Ellipse(Wd - cx - r, cy - r, Wd - cx + r, cy + r);
-}
-
-void TTwoJumper::Paint(TCanvas &canvas)
-{
-  picture_.Paint(*this, canvas, [this](TCanvas &upright, int Wd, int Hd) { drawUpright(upright, Wd, Hd); });
 }

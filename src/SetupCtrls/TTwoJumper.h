@@ -1,13 +1,12 @@
 #pragma once
 
-#include "SetupCtrls/OrientedPicture.h"
 #include "SetupCtrls/SetupTypes.h"
-#include "toolkit/GraphicControl.h"
+#include "SetupCtrls/TOrientedControl.h"
 
 // One two-pin jumper: the bare base with its two pins, or a cap over both.
 // A click toggles it; on an option panel with RadioEnabled the panel makes a
 // row of them behave like radio buttons.
-class TTwoJumper : public toolkit::TGraphicControl {
+class TTwoJumper : public SetupCtrls::TOrientedControl {
   Q_OBJECT
   Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
   Q_PROPERTY(toolkit::TColor BaseColor READ BaseColor WRITE SetBaseColor)
@@ -19,6 +18,10 @@ class TTwoJumper : public toolkit::TGraphicControl {
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
 
 public:
+  // The size of a new control.
+  static constexpr int DefaultWidth = 34;
+  static constexpr int DefaultHeight = 18;
+
   explicit TTwoJumper(QWidget *parent = nullptr);
 
   bool Closed() const { return closed_; }
@@ -30,17 +33,15 @@ public:
   void SetPinColor(toolkit::TColor value);
   toolkit::TColor JumperColor() const { return jumperColor_; }
   void SetJumperColor(toolkit::TColor value);
-  TOrientationType Orientation() const { return picture_.Orientation(); }
-  void SetOrientation(TOrientationType value);
   toolkit::TBorderStyle BorderStyle() const { return borderStyle_; }
   // The jumper knows two border styles: bsNone, and bsSingle for any other.
   void SetBorderStyle(toolkit::TBorderStyle value);
 
   void Click() override;
 
-  const SetupCtrls::TOrientedPicture &Picture() const { return picture_; }
-
-  // The pin geometry for an upright drawing Wd by Hd.
+  // The pin geometry for an upright drawing Wd by Hd: the inset a of the
+  // pins from the ends, the centre (cx, cy) of the left pin (the right one
+  // mirrors it), and the pins' radius r.
   struct PinGeometry {
     int a, cx, cy, r;
   };
@@ -48,14 +49,17 @@ public:
 
 protected:
   void Paint(toolkit::TCanvas &canvas) override;
+  void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const override;
 
 private:
-  void drawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const;
+  // What shows around the base: an option panel's colour, else the button face.
+  toolkit::TColor background() const;
 
   bool closed_ = false;
   toolkit::TColor baseColor_ = toolkit::clGray;
   toolkit::TColor pinColor_ = toolkit::clYellow;
   toolkit::TColor jumperColor_ = toolkit::clMaroon;
   toolkit::TBorderStyle borderStyle_ = toolkit::bsSingle;
-  SetupCtrls::TOrientedPicture picture_;
+  // The background the cached picture was drawn on.
+  toolkit::TColor drawnBackground_ = toolkit::clBtnFace;
 };

@@ -32,8 +32,8 @@ TEST(DipSwitch, ValuesAtCreation)
   EXPECT_EQ(dip.Value(), 0u);
   EXPECT_EQ(dip.Width(), 53);
   EXPECT_EQ(dip.Height(), 43);
-  EXPECT_FALSE(dip.Picture().SizeSwapPending);
-  EXPECT_FALSE(dip.Picture().HasPainted);
+  EXPECT_FALSE(dip.SizeSwapPending());
+  EXPECT_FALSE(dip.HasPainted());
 }
 
 // Each row starts from a fresh control with NumSwitches set, makes the
@@ -120,7 +120,7 @@ TEST(DipSwitch, RepeatedWritesRequestNoRepaint)
     ASSERT_TRUE(dip.setProperty(name, value)) << name;
     EXPECT_EQ(dip.RepaintRequests(), before) << name;
   }
-  EXPECT_FALSE(dip.Picture().SizeSwapPending);
+  EXPECT_FALSE(dip.SizeSwapPending());
   const int before = dip.RepaintRequests();
   dip.SetSwitchColor(0x00FFFF);
   EXPECT_EQ(dip.RepaintRequests(), before + 1);

@@ -48,8 +48,8 @@ TEST_P(OrientedTurn, EveryPixelGoesToItsPlace)
   address.SetOrientation(o);
   address.SetBounds(0, 0, vertical ? 61 : 113, vertical ? 113 : 61);
   const QImage screen = Grab(address);
-  const toolkit::TBitmap &up = address.Picture().UprightBitmap;
-  const toolkit::TBitmap &turned = address.Picture().OrientedBitmap;
+  const toolkit::TBitmap &up = address.UprightBitmap();
+  const toolkit::TBitmap &turned = address.OrientedBitmap();
   ASSERT_EQ(up.Width(), 113);
   ASSERT_EQ(up.Height(), 61);
   ASSERT_EQ(turned.Width(), address.Width());
@@ -97,11 +97,11 @@ TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)
   const int before = dip.RepaintRequests();
   dip.SetOrientation(row.to);
   EXPECT_EQ(dip.RepaintRequests(), before + (row.from != row.to ? 1 : 0));
-  EXPECT_EQ(dip.Picture().SizeSwapPending, row.flagAfterWrite);
+  EXPECT_EQ(dip.SizeSwapPending(), row.flagAfterWrite);
   EXPECT_EQ(dip.Width(), 105); // nothing moves before the paint
   Grab(dip);
-  EXPECT_FALSE(dip.Picture().SizeSwapPending);
-  EXPECT_TRUE(dip.Picture().HasPainted);
+  EXPECT_FALSE(dip.SizeSwapPending());
+  EXPECT_TRUE(dip.HasPainted());
   RunQueued();
   EXPECT_EQ(dip.Width(), row.width);
   EXPECT_EQ(dip.Height(), row.height);
@@ -149,6 +149,6 @@ TEST(OrientedPicture, SizeSetWithTheOrientationBeforeTheFirstPaintIsKept)
   RunQueued();
   EXPECT_EQ(jumper.Width(), 18);
   EXPECT_EQ(jumper.Height(), 34);
-  EXPECT_EQ(jumper.Picture().UprightBitmap.Width(), 34);
-  EXPECT_EQ(jumper.Picture().UprightBitmap.Height(), 18);
+  EXPECT_EQ(jumper.UprightBitmap().Width(), 34);
+  EXPECT_EQ(jumper.UprightBitmap().Height(), 18);
 }

@@ -1,0 +1,111 @@
+#include "SetupCtrls/TOrientedControl.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <cstring>
+
+namespace SetupCtrls {
+
+TOrientedControl::TOrientedControl(QWidget *parent) : TGraphicControl(parent) {}
+
+void TOrientedControl::SetOrientation(TOrientationType value)
+{
+  if (value == orientation_)
+    return;
+  if (IsVerticalPair(value) != IsVerticalPair(orientation_))
+    sizeSwapPending_ = true;
+  orientation_ = value;
+  PictureChanged();
+}
+
+void TOrientedControl::PictureChanged()
+{
+  DropPicture();
+  Invalidate();
+}
+
+void TOrientedControl::turn()
+{
+  const int Wd = upright_.Width();
+  const int Hd = upright_.Height();
+  switch (orientation_) {
+  case otUp:
+    oriented_.SetSize(Wd, Hd);
+    for (int y = 0; y < Hd; ++y)
+      std::memcpy(oriented_.ScanLine(y), upright_.ScanLine(y), sizeof(std::uint32_t) * Wd);
+    break;
+  case otDown:
+    oriented_.SetSize(Wd, Hd);
+    for (int y = 0; y < Hd; ++y) {
+      const std::uint32_t *src = upright_.ScanLine(y);
+      std::uint32_t *dst = oriented_.ScanLine(Hd - 1 - y);
+      for (int x = 0; x < Wd; ++x)
+        dst[Wd - 1 - x] = src[x];
+    }
+    break;
+  case otLeft: // (x, y) goes to (y, Wd - 1 - x)
+    oriented_.SetSize(Hd, Wd);
+    for (int y = 0; y < Hd; ++y) {
+      const std::uint32_t *src = upright_.ScanLine(y);
+      for (int x = 0; x < Wd; ++x)
+        oriented_.ScanLine(Wd - 1 - x)[y] = src[x];
+    }
+    break;
+  case otRight: // (x, y) goes to (Hd - 1 - y, x)
+    oriented_.SetSize(Hd, Wd);
+    for (int y = 0; y < Hd; ++y) {
+      const std::uint32_t *src = upright_.ScanLine(y);
+      for (int x = 0; x < Wd; ++x)
+        oriented_.ScanLine(x)[Hd - 1 - y] = src[x];
+    }
+    break;
+  }
+}
+
+void TOrientedControl::Paint(toolkit::TCanvas &canvas)
+{
+  const bool vertical = IsVerticalPair(orientation_);
+  const int Wd = vertical ? Height() : Width();
+  const int Hd = vertical ? Width() : Height();
+  // A new size is a change too; comparing the sizes catches every resize,
+  // including those made while the control was hidden.
+  if (!pictureCurrent_ || upright_.Width() != Wd || upright_.Height() != Hd) {
+    upright_.SetSize(Wd, Hd);
+    if (Wd > 0 && Hd > 0) {
+      toolkit::TCanvas upright(&upright_.Image());
+      DrawUpright(upright, Wd, Hd);
+      ++uprightDrawings_;
+    } // the canvas lets go of the bitmap before it is read
+    turn();
+    pictureCurrent_ = true;
+  }
+
+  if (sizeSwapPending_) {
+    sizeSwapPending_ = false;
+    if (hasPainted_)
+      queueSizeExchange();
+  }
+
+  canvas.Draw(0, 0, oriented_.Image());
+  hasPainted_ = true;
+}
+
+void TOrientedControl::queueSizeExchange()
+{
+  // The exchange of Width and Height belongs to this paint, but resizing a
+  // widget from inside its own paintEvent is not safe in Qt. The resize is
+  // queued instead: it runs as soon as control returns to the event loop,
+  // right after this paint, and the paint it causes draws the picture at the
+  // new size. For that one paint the turned picture is shown in the old
+  // bounds.
+  QPointer<TOrientedControl> target(this);
+  QMetaObject::invokeMethod(
+      this,
+      [target] {
+        if (target)
+          target->SetBounds(target->Left(), target->Top(), target->Height(), target->Width());
+      },
+      Qt::QueuedConnection);
+}
+
+} // namespace SetupCtrls

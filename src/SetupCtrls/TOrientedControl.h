@@ -1,0 +1,83 @@
+#pragma once
+// The base of the switch and jumper pictures. A picture is drawn upright into
+// one bitmap, turned pixel by pixel into a second one, and that one is copied
+// to the screen.
+//
+// The two bitmaps are a cache of the picture: they are drawn and turned again
+// only when something the picture shows has changed (a property, the
+// orientation, the size). A paint that follows no change is one block copy of
+// the turned bitmap, so repaints caused by other windows or by the parent cost
+// nothing more.
+
+#include "SetupCtrls/SetupTypes.h"
+#include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/GraphicControl.h"
+
+namespace SetupCtrls {
+
+// The vertical pair turns the upright drawing a quarter.
+constexpr bool IsVerticalPair(TOrientationType value)
+{
+  return value == otLeft || value == otRight;
+}
+
+class TOrientedControl : public toolkit::TGraphicControl {
+  Q_OBJECT
+
+public:
+  TOrientationType Orientation() const { return orientation_; }
+  // A write that repeats the orientation does nothing. Turning between the
+  // upright pair and the vertical pair also exchanges Width and Height, at
+  // the next paint once the control has painted at least once: before that
+  // its creator is still setting it up and gives the size it means.
+  void SetOrientation(TOrientationType value);
+
+  const toolkit::TBitmap &UprightBitmap() const { return upright_; }
+  const toolkit::TBitmap &OrientedBitmap() const { return oriented_; }
+  // The Width and Height exchange the next paint owes.
+  bool SizeSwapPending() const { return sizeSwapPending_; }
+  bool HasPainted() const { return hasPainted_; }
+  // How many times the upright picture has been drawn: a paint with no
+  // change before it draws nothing, so this lets a check see the cache work.
+  int UprightDrawings() const { return uprightDrawings_; }
+
+protected:
+  explicit TOrientedControl(QWidget *parent = nullptr);
+
+  // Draws the upright picture, Wd by Hd, covering all of it.
+  virtual void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const = 0;
+
+  // Draws only when the cached picture is out of date, then copies it out.
+  void Paint(toolkit::TCanvas &canvas) override;
+
+  // Something the picture shows has changed: the cached picture is dropped
+  // and a repaint requested. Every property write that changes the picture
+  // goes through one of these two.
+  void PictureChanged();
+  template <typename T> void AssignAndRedraw(T &field, const T &value)
+  {
+    if (field == value)
+      return;
+    field = value;
+    PictureChanged();
+  }
+  // Drops the cached picture without asking for a repaint: for a paint that
+  // finds the picture's surroundings changed under it.
+  void DropPicture() { pictureCurrent_ = false; }
+
+private:
+  // Turns upright_ into oriented_ for the current orientation.
+  void turn();
+  void queueSizeExchange();
+
+  TOrientationType orientation_ = otUp;
+  toolkit::TBitmap upright_;
+  toolkit::TBitmap oriented_;
+  bool pictureCurrent_ = false;
+  bool sizeSwapPending_ = false;
+  bool hasPainted_ = false;
+  int uprightDrawings_ = 0;
+};
+
+} // namespace SetupCtrls
