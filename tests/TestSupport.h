@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace testsupport {
 
 class Application : public toolkit::TApplication {
@@ -19,6 +21,21 @@ public:
 
 // Messages the standard error handler received since the last call.
 QStringList TakeReportedErrors();
+
+// A table row's description as a test name: its words run together, each
+// capitalised ("the close box is Done" gives TheCloseBoxIsDone).
+inline std::string CaseName(const char *description)
+{
+  std::string name;
+  bool wordStart = true;
+  for (const char *c = description; *c; ++c) {
+    const bool alnum = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+    if (alnum)
+      name += wordStart && *c >= 'a' && *c <= 'z' ? char(*c - 'a' + 'A') : *c;
+    wordStart = !alnum;
+  }
+  return name.empty() ? std::string("Unnamed") : name;
+}
 
 // Pixel as 0xRRGGBB.
 inline unsigned Rgb(const QImage &image, int x, int y)

@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                {{Enter, {true, false, true, true}},
                 {ClickCircle, {true, true, true, true}},
                 {OtherWindowActive, {true, true, true, false}},
-                {Done, {false, true, false, false}}}}));
+                {Done, {false, true, false, false}}}}),
+    [](const auto &info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(Popups, WindowTakesThePanelInForGood)
 {
@@ -546,6 +547,35 @@ TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
   openOnly(second);
   press(second, "PreviousButton");
   openOnly(first);
+}
+
+// A top-level menu of the kind's caption put in front by hand does not hide
+// the circles' own entries: the check mark and Previous/Next find them in the
+// later menu.
+TEST_F(Popups, KindMenusAreSearchedPastAnEarlierOneOfTheSameCaption)
+{
+  TBoardHighlight *first = circle("First", "One", panel("P1", QRect(10, 10, 150, 60)));
+  TBoardHighlight *second = circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
+  showMain();
+  auto *byHand = new TMenuItem(&main);
+  byHand->setObjectName("HandMade");
+  byHand->SetCaption("&Settings");
+  menuItem(&main, byHand, "Other1", "Something else");
+  menu->Items()->Insert(0, byHand);
+  TMenuItem *ownMenu = menu->Items()->Items(2);
+  ASSERT_EQ(ownMenu->Caption(), "&Settings");
+  ASSERT_EQ(captions(ownMenu), QStringList({"One", "Two"}));
+
+  first->MenuItemClick(first);
+  settle();
+  EXPECT_TRUE(ownMenu->Items(0)->Checked()) << "the pinned circle's entry has no check mark";
+  static_cast<TButton *>(FindComponent(first->Popup(), "NextButton"))->click();
+  settle();
+  EXPECT_FALSE(first->Popup()->isVisible());
+  ASSERT_NE(second->Popup(), nullptr) << "Next opened nothing";
+  EXPECT_TRUE(second->Popup()->isVisible());
+  EXPECT_TRUE(ownMenu->Items(1)->Checked());
+  EXPECT_FALSE(ownMenu->Items(0)->Checked());
 }
 
 TEST_F(Popups, PreviousAndNextWithoutAMenuEntryLeaveTheWindowOpen)

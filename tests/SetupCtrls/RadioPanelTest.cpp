@@ -80,7 +80,7 @@ TEST_P(RadioPanelSelect, ChangeRule)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part2_2, RadioPanelSelect,
+    Select, RadioPanelSelect,
     testing::Values(SelectRow{"AlreadyTheOnlyClosedRaisesNothing", "0 1 0 0 0", 1, "0 1 0 0 0", false},
                     SelectRow{"JustToggledOpenEndsClosedAndRaises", "0 0 0 0 0", 1, "0 1 0 0 0", true},
                     SelectRow{"OtherClosedIsOpened", "1 0 0 0 0", 2, "0 0 1 0 0", true},

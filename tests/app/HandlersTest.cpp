@@ -121,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Letters past F, blanks and signs never reach the box.
                     AddressCase{"2g -x0z+0", "200", "200"}, AddressCase{"1FF", "1FF", "1FC"},
                     AddressCase{"3bc", "3BC", "3BC"}, AddressCase{"12345678", "12345678", "3FC"},
-                    AddressCase{"", "", "200"}));
+                    AddressCase{"", "", "200"}),
+    [](const auto &info) {
+      return info.param.typed[0] ? "Typed_" + testsupport::CaseName(info.param.typed) + "_" +
+                                       std::to_string(info.index)
+                                 : "Nothing_" + std::to_string(info.index);
+    });
 
 // Text that reaches the box other than by typing is cleaned only at Enter.
 TEST_F(Handlers, PastedTextIsCleanedAtEnter)

@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"setter refuses", "object F: TProbeForm\n  object P: TProbe\n    Count = -1\n  end\nend\n", 3},
         BadDescription{"duplicate name", "object F: TProbeForm\n  object P: TProbe\n  end\n  object p: TProbe\n  end\nend\n", 4},
         BadDescription{"unknown anchor", "object F: TProbeForm\n  object P: TLabel\n    Anchors = [akSide]\n  end\nend\n", 3},
-        BadDescription{"text after end", "object F: TProbeForm\nend\nend\n", 3}));
+        BadDescription{"text after end", "object F: TProbeForm\nend\nend\n", 3}),
+    [](const auto &info) { return testsupport::CaseName(info.param.what); });
 
 // Whatever the text, the reader reports an error or builds the tree: it never
 // crashes. Every prefix of a valid description is a malformed one.
