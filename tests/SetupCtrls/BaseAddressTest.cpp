@@ -47,7 +47,7 @@ TEST_P(BaseAddressParse, FilterMaskAndCanonicalText)
   EXPECT_EQ(address.AddressValue(), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part3_2, BaseAddressParse,
+INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressParse,
                          testing::Values(AddressWrite{8, "200", "200", 0x200}, AddressWrite{8, "$2a0", "2A0", 0x2A0},
                                          AddressWrite{8, "0x300", "300", 0x300},
                                          AddressWrite{8, "1FF", "1FC", 0x1FC}, AddressWrite{8, "400", "0", 0},
@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Part3_2, BaseAddressParse,
                                          AddressWrite{8, "000000000000200", "200", 0x200},
                                          AddressWrite{7, "3FF", "3F8", 0x3F8}, AddressWrite{7, "xyz", "0", 0},
                                          AddressWrite{10, "3FF", "3FF", 0x3FF},
+                                         // Only ASCII hexadecimal digits count: the ligature
+                                         // U+FB00 is no "FF", fullwidth A is no A.
+                                         AddressWrite{8, "2\uFB000", "20", 0x20},
+                                         AddressWrite{8, "3\uFF21\uFF10", "0", 0},
                                          // NumSwitches outside 1..10 is clamped into it.
                                          AddressWrite{0, "3FF", "200", 0x200},
                                          AddressWrite{12, "3FF", "3FF", 0x3FF}));
@@ -158,7 +162,7 @@ TEST_P(BaseAddressSwitches, EightSwitchesAt200)
   EXPECT_EQ(on, row.on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part3_2, BaseAddressSwitches,
+INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressSwitches,
                          testing::Values(SwitchRow{false, false, "23456789", "23456789", "11111110"},
                                          SwitchRow{false, true, "23456789", "23456789", "00000001"},
                                          // With LeftToRight the labels follow the reversal.

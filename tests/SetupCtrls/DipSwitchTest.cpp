@@ -67,7 +67,7 @@ TEST_P(DipSwitchRules, FilterPadCutAndMask)
 const auto none = [](TDipSwitch &) {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Part3_1, DipSwitchRules,
+    Cases, DipSwitchRules,
     testing::Values(
         DipWrites{"OtherCharactersDroppedThenPadded", 8, none,
                   [](TDipSwitch &d) { d.SetBinaryValueStr("1 0 1x1"); }, "00001011", 11, true},

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace picturetest;
 
@@ -69,7 +70,7 @@ std::string OrientationName(const testing::TestParamInfo<TOrientationType> &info
   return names[int(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Part3_1, OrientedTurn, testing::Values(otUp, otDown, otLeft, otRight), OrientationName);
+INSTANTIATE_TEST_SUITE_P(Cases, OrientedTurn, testing::Values(otUp, otDown, otLeft, otRight), OrientationName);
 
 // Orientation writes and the size exchange, on a 105 x 41 control.
 struct SizeExchange {
@@ -108,7 +109,7 @@ TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part3_1, OrientedSizeExchange,
+    Cases, OrientedSizeExchange,
     testing::Values(SizeExchange{"UpToDownKeepsTheSize", otUp, otDown, true, false, 105, 41},
                     SizeExchange{"UpToLeftAfterPaintExchanges", otUp, otLeft, true, true, 41, 105},
                     SizeExchange{"UpToLeftBeforePaintKeeps", otUp, otLeft, false, true, 105, 41},
@@ -151,4 +152,96 @@ TEST(OrientedPicture, SizeSetWithTheOrientationBeforeTheFirstPaintIsKept)
   EXPECT_EQ(jumper.Height(), 34);
   EXPECT_EQ(jumper.UprightBitmap().Width(), 34);
   EXPECT_EQ(jumper.UprightBitmap().Height(), 18);
+}
+
+// The turned picture is kept between paints: a repaint with no change in
+// between draws nothing and copies the same picture.
+TEST(OrientedPicture, RepaintWithoutAChangeDrawsNothing)
+{
+  QWidget host;
+  TDipSwitch dip(&host);
+  dip.SetNumSwitches(8);
+  dip.SetBinaryValueStr("10110010");
+  EXPECT_EQ(dip.UprightDrawings(), 0); // writes alone draw nothing
+  const QImage first = Grab(dip);
+  EXPECT_EQ(dip.UprightDrawings(), 1);
+  dip.Invalidate(); // a repaint asked for from outside, as a parent's repaint does
+  EXPECT_EQ(Grab(dip), first);
+  EXPECT_EQ(Grab(dip), first);
+  EXPECT_EQ(dip.UprightDrawings(), 1);
+}
+
+// Every change to what a picture shows draws it once more at the next paint,
+// and that paint shows what a control set up that way from the start shows;
+// a write that changes nothing keeps the cached picture.
+TEST(OrientedPicture, EachChangeDrawsThePictureOnceMore)
+{
+  using Make = std::function<std::unique_ptr<SetupCtrls::TOrientedControl>(QWidget *)>;
+  using Change = std::function<void(SetupCtrls::TOrientedControl &)>;
+  const Make dip = [](QWidget *host) { return std::make_unique<TDipSwitch>(host); };
+  const Make address = [](QWidget *host) {
+    auto control = std::make_unique<TBaseAddress>(host);
+    control->SetNumSwitches(8);
+    control->SetBaseAddressStr("200");
+    return control;
+  };
+  const Make jumper = [](QWidget *host) { return std::make_unique<TTwoJumper>(host); };
+  const Make closedJumper = [](QWidget *host) {
+    auto control = std::make_unique<TTwoJumper>(host);
+    control->SetClosed(true);
+    return control;
+  };
+  const auto set = [](const char *name, QVariant value) -> Change {
+    return [name, value](SetupCtrls::TOrientedControl &c) { ASSERT_TRUE(c.setProperty(name, value)) << name; };
+  };
+  const auto colour = [](toolkit::TColor c) { return QVariant::fromValue(c); };
+
+  struct Row {
+    const char *name;
+    Make make;
+    Change change;
+    bool redraws;
+  };
+  const Row rows[] = {
+      {"DipValue", dip, set("Value", 5), true},
+      {"DipBinaryValueStr", dip, set("BinaryValueStr", "110"), true},
+      {"DipNumSwitches", dip, set("NumSwitches", 5), true},
+      {"DipSwitchColor", dip, set("SwitchColor", colour(0x0000FF)), true},
+      {"DipOrientation", dip, set("Orientation", QVariant::fromValue(otDown)), true},
+      {"DipWidth", dip, set("Width", 70), true},
+      {"DipHeight", dip, set("Height", 50), true},
+      {"DipSameValue", dip, set("Value", 0), false},
+      {"DipSameSwitchesPadded", dip, set("BinaryValueStr", "0"), false},
+      {"AddressText", address, set("BaseAddressStr", "3F8"), true},
+      {"AddressOnIsOne", address, set("OnIsOne", true), true},
+      {"AddressLeftToRight", address, set("LeftToRight", true), true},
+      {"AddressNumSwitches", address, set("NumSwitches", 9), true},
+      {"AddressSwitchColor", address, set("SwitchColor", colour(0x0000FF)), true},
+      {"AddressHeight", address, set("Height", 70), true},
+      {"AddressMaskedToTheSameAddress", address, set("BaseAddressStr", "201"), false},
+      {"JumperClosed", jumper, set("Closed", true), true},
+      {"JumperBaseColor", jumper, set("BaseColor", colour(0x00FF00)), true},
+      {"JumperPinColor", jumper, set("PinColor", colour(0xFF0000)), true},
+      {"JumperJumperColor", closedJumper, set("JumperColor", colour(0xFF0000)), true},
+      {"JumperBorderStyle", jumper, set("BorderStyle", QVariant::fromValue(toolkit::bsNone)), true},
+      {"JumperClick", jumper, [](SetupCtrls::TOrientedControl &c) { c.Click(); }, true},
+      {"JumperWidth", jumper, set("Width", 40), true},
+      {"JumperBorderStyleStillSingle", jumper, set("BorderStyle", QVariant::fromValue(toolkit::bsSizeable)), false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget host;
+    const auto cached = row.make(&host);
+    const QImage before = Grab(*cached);
+    row.change(*cached);
+    const QImage after = Grab(*cached);
+    EXPECT_EQ(Grab(*cached), after);
+    EXPECT_EQ(cached->UprightDrawings(), row.redraws ? 2 : 1);
+    // A change must show, or a stale picture would pass unnoticed.
+    EXPECT_EQ(after != before, row.redraws);
+
+    const auto fresh = row.make(&host);
+    row.change(*fresh);
+    EXPECT_EQ(after, Grab(*fresh));
+  }
 }

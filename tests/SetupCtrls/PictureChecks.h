@@ -23,7 +23,7 @@ inline QImage Grab(QWidget &control)
 using ToScreen = std::function<QPoint(int x, int y)>;
 
 // The slot (x, top)-(x + w, b) with its lever (x, ly1)-(x + w, ly2), as the
-// Parts draw them: black rings, a grey slot, a white lever. Returns a
+// switch pictures draw them: black rings, a grey slot, a white lever. Returns a
 // description of the first pixel that differs, or "" when all match.
 inline std::string CheckSwitch(const QImage &image, const ToScreen &toScreen, int x, int w, int top, int b, int ly1,
                                int ly2)

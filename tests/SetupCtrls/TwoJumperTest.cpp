@@ -188,6 +188,28 @@ TEST(TwoJumper, BackgroundFollowsOnlyAnOptionPanel)
   EXPECT_EQ(Rgb(Grab(onPlain), 0, 0), kFace);
 }
 
+// The background is the panel's, which the panel changes without telling
+// the jumper: the kept picture must not show the old colour.
+TEST(TwoJumper, KeptPictureFollowsThePanelsColourAndParent)
+{
+  TRadioPanel panel, other;
+  toolkit::TCustomPanel plain;
+  panel.SetColor(0x00FF00);
+  other.SetColor(0x0000FF);
+  TTwoJumper jumper(&panel); // declared last: leaves whichever panel holds it first
+  EXPECT_EQ(Rgb(Grab(jumper), 0, 0), 0x00FF00u);
+  panel.SetColor(0xFF0000); // $00BBGGRR: blue
+  EXPECT_EQ(Rgb(Grab(jumper), 0, 0), 0x0000FFu);
+  EXPECT_EQ(jumper.UprightDrawings(), 2);
+
+  jumper.SetParent(&other);
+  EXPECT_EQ(Rgb(Grab(jumper), 0, 0), 0xFF0000u);
+  jumper.SetParent(&plain);
+  EXPECT_EQ(Rgb(Grab(jumper), 0, 0), kFace);
+  EXPECT_EQ(Rgb(Grab(jumper), 0, 0), kFace);
+  EXPECT_EQ(jumper.UprightDrawings(), 4);
+}
+
 // Only a real press and release on the control clicks.
 TEST(TwoJumper, ClickTogglesAndRaisesOnClick)
 {
