@@ -4,6 +4,7 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Font.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -156,6 +157,8 @@ void TForm::Show()
 {
   if (isVisible())
     return;
+  if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
+    KeepToolWindowToCloseBox(this);
   if (windowState() & Qt::WindowMaximized)
     showMaximized();
   else

@@ -941,6 +941,42 @@ TEST_F(CircleSession, ClickPinsThePopupUntilMenuDoneOrCloseBox)
   ExpectLook(BaseCircle, Resting, {}, "closebox");
 }
 
+// A popup window is a tool window with a close box only: nothing minimizes
+// it (which would hide the whole program where there is no task bar) or
+// maximizes it. openbox says what it allows; the Motif hints are what the
+// common desktop window managers read.
+TEST_F(CircleSession, PopupWindowsOfferNeitherMinimizeNorMaximize)
+{
+  MoveTo(LowerPart(BaseCircle));
+  const std::string popup = WaitShown(BaseCircle.caption);
+  ASSERT_FALSE(popup.empty()) << "hovering the circle opened nothing";
+  ClickAt(LowerPart(BaseCircle));
+
+  const std::string allowed = Run({"xprop", "-id", popup, "_NET_WM_ALLOWED_ACTIONS"});
+  EXPECT_NE(allowed.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << allowed;
+  EXPECT_NE(allowed.find("_NET_WM_ACTION_MOVE"), std::string::npos) << allowed;
+  EXPECT_NE(allowed.find("_NET_WM_ACTION_RESIZE"), std::string::npos) << allowed;
+  EXPECT_EQ(allowed.find("_NET_WM_ACTION_MINIMIZE"), std::string::npos) << allowed;
+  EXPECT_EQ(allowed.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << allowed;
+
+  // flags, functions, decorations: functions given, without minimize (8) or
+  // maximize (16), with close (32).
+  std::vector<unsigned long> motif;
+  {
+    const std::string hints = Run({"xprop", "-id", popup, "_MOTIF_WM_HINTS"});
+    static const std::regex value(R"(0x[0-9a-fA-F]+|\b\d+\b)");
+    for (auto it = std::sregex_iterator(hints.begin(), hints.end(), value); it != std::sregex_iterator(); ++it)
+      motif.push_back(std::stoul(it->str(), nullptr, 0));
+  }
+  ASSERT_GE(motif.size(), 3u);
+  EXPECT_TRUE(motif[0] & 1) << "no functions in the Motif hints";
+  EXPECT_EQ(motif[1] & (8 | 16), 0u) << "the Motif hints allow minimize or maximize";
+  EXPECT_TRUE(motif[1] & 32) << "the Motif hints take the close box away";
+
+  const std::string main = Run({"xprop", "-id", main_, "_NET_WM_ALLOWED_ACTIONS"});
+  EXPECT_NE(main.find("_NET_WM_ACTION_MINIMIZE"), std::string::npos) << "the main window lost its buttons: " << main;
+}
+
 // Whether the popup opens beside the pointer (resting on the circle's lower
 // part) or right under it (on the centre, which the popup covers), moving
 // from the circle into the popup keeps it open until the pointer leaves the
