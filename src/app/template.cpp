@@ -1,5 +1,6 @@
 #include "app/template.h"
 
+#include "SetupCtrls/HexAddress.h"
 #include "SetupCtrls/Registration.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
@@ -95,19 +96,14 @@ void TMainForm::commitBaseAddress()
 {
   // Only hexadecimal digits count (pasted text may hold anything). Leading
   // zeros are kept apart from the eight digits that are read.
-  QString digits;
-  for (const QChar c : BaseEdit->text()) {
-    if (isxdigit(c.toLatin1()) && c.unicode() < 128)
-      digits += c;
-  }
+  const QString digits = SetupCtrls::HexDigitsOf(BaseEdit->text());
   if (!digits.isEmpty()) {
     qsizetype zeros = 0;
     while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
       ++zeros;
-    const QString kept = digits.mid(zeros, 8);
     // Eight digits with the top bit set read as a negative number, which
     // the clamp then raises to the lowest address.
-    const auto number = kept.isEmpty() ? 0 : std::int32_t(kept.toUInt(nullptr, 16));
+    const auto number = std::int32_t(SetupCtrls::HexDigitsValue(digits.mid(zeros, 8)).value_or(0));
     const std::int32_t address = std::clamp<std::int32_t>(number, 0x100, 0x3FF);
     BaseBA->SetBaseAddressStr(QString::asprintf("%x", unsigned(address)));
   }

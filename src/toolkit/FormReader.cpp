@@ -19,6 +19,12 @@ namespace toolkit {
 
 namespace {
 
+bool isAsciiHexDigit(QChar c)
+{
+  const char16_t u = c.unicode();
+  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
 [[noreturn]] void fail(int line, const QString &message)
 {
   throw EReadError(QStringLiteral("Error reading window description, line %1: %2").arg(line).arg(message));
@@ -207,7 +213,7 @@ private:
         ++pos_;
       }
       const qsizetype digits = pos_;
-      while (!atEnd() && (base == 16 ? isxdigit(peek().toLatin1()) : peek().isDigit()))
+      while (!atEnd() && (base == 16 ? isAsciiHexDigit(peek()) : peek().isDigit()))
         ++pos_;
       bool ok = false;
       const qint64 number = text_.mid(digits, pos_ - digits).toLongLong(&ok, base);
