@@ -320,7 +320,7 @@ void TBoardHighlight::ShowPopup()
   }
   // A linked circle's window serves the whole group: a group never has two.
   for (TForm *form : Screen::Forms()) {
-    if (form->Caption() == plainTitle_ && Tag(form) == int(highlightType_))
+    if (form->Caption() == plainTitle_ && toolkit::Tag(form) == int(highlightType_))
       return;
   }
 
@@ -346,7 +346,7 @@ void TBoardHighlight::ShowPopup()
     panelTop = panel->Top();
     panel->SetParent(popup);
     panel->SetBounds(0, 0, panel->Width(), panel->Height());
-    panel->setVisible(true);
+    panel->SetVisible(true);
     clientWidth = panel->Width();
     clientHeight = panel->Height() + memoHeight + 51;
     panel->SetPlaced(); // its FinalAnchors take over from here
@@ -365,7 +365,7 @@ void TBoardHighlight::ShowPopup()
     popup->SetMinimumOuterSize(outerWidth, outerHeight);
   clientWidth = outerWidth - frame.width();
   clientHeight = outerHeight - frame.height();
-  SetTag(popup, int(highlightType_));
+  toolkit::SetTag(popup, int(highlightType_));
 
   // Where the panel was designed on the main window, shifted as far as the
   // board has moved since its first paint. The layout was designed for a
@@ -392,19 +392,20 @@ void TBoardHighlight::ShowPopup()
 
   popup->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClosed(sender, action); };
 
-  QWidget *client = popup->ClientArea();
-  auto *status = new TStatusBar(client);
-  status->setObjectName("PopupStatus");
-  status->setGeometry(0, clientHeight - 19, clientWidth, 19);
-  toolkit::SetAnchors(status, akLeft | akRight | akBottom);
+  auto *status = new TStatusBar;
+  status->SetName("PopupStatus");
+  status->SetParent(popup);
+  status->SetBounds(0, clientHeight - 19, clientWidth, 19);
+  status->SetAnchors(akLeft | akRight | akBottom);
   popup->PopupStatus = status;
 
-  auto makeButton = [client](const char *name, const char *caption, int x, int y, TAnchors anchors) {
-    auto *button = new TButton(client);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QLatin1String(caption));
-    button->setGeometry(x, y, 58, 25);
-    toolkit::SetAnchors(button, anchors);
+  auto makeButton = [popup](const char *name, const char *caption, int x, int y, TAnchors anchors) {
+    auto *button = new TButton;
+    button->SetName(QLatin1String(name));
+    button->SetCaption(QLatin1String(caption));
+    button->SetParent(popup);
+    button->SetBounds(x, y, 58, 25);
+    button->SetAnchors(anchors);
     return button;
   };
   const int buttonTop = clientHeight - 44;
@@ -415,11 +416,12 @@ void TBoardHighlight::ShowPopup()
   TButton *done = makeButton("DoneButton", "Done", clientWidth - 64, buttonTop, akRight | akBottom);
   done->OnClick = [this](QObject *sender) { DoneClick(sender); };
 
-  auto *memo = new TMemo(client);
-  memo->setObjectName("StatusMemo");
-  memo->setReadOnly(true);
-  memo->setGeometry(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
-  toolkit::SetAnchors(memo, akLeft | akTop | akRight | akBottom);
+  auto *memo = new TMemo;
+  memo->SetName("StatusMemo");
+  memo->SetParent(popup);
+  memo->SetReadOnly(true);
+  memo->SetBounds(6, buttonTop - 6 - memoHeight, clientWidth - 12, memoHeight);
+  memo->SetAnchors(akLeft | akTop | akRight | akBottom);
   if (panel)
     memo->SetLines(panel->Lines());
   else
@@ -441,9 +443,9 @@ void TBoardHighlight::ShowPopup()
   popup->Show();
   popup->BringToFront();
   if (panel)
-    panel->setFocus();
+    panel->SetFocus();
   else
-    done->setFocus();
+    done->SetFocus();
 }
 
 void TBoardHighlight::PinPopup()

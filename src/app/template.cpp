@@ -96,7 +96,7 @@ void TMainForm::commitBaseAddress()
 {
   // Only hexadecimal digits count (pasted text may hold anything). Leading
   // zeros are kept apart from the eight digits that are read.
-  const QString digits = SetupCtrls::HexDigitsOf(BaseEdit->text());
+  const QString digits = SetupCtrls::HexDigitsOf(BaseEdit->Text());
   if (!digits.isEmpty()) {
     qsizetype zeros = 0;
     while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
@@ -109,7 +109,7 @@ void TMainForm::commitBaseAddress()
   }
   // A box without any digit leaves the address as it is; either way the box
   // shows what the switch picture shows.
-  BaseEdit->setText(BaseBA->BaseAddressStr());
+  BaseEdit->SetText(BaseBA->BaseAddressStr());
 }
 
 void TMainForm::IRQPanelEnter(QObject *)
@@ -119,11 +119,11 @@ void TMainForm::IRQPanelEnter(QObject *)
   if (!irqJumpers_[1]) {
     for (int index = 1; index <= 11; ++index) {
       auto *jumper = new TTwoJumper(nullptr);
-      SetTag(jumper, index);
+      jumper->Tag = index;
       jumper->SetOrientation(otRight);
       jumper->SetBounds(210 - 17 * index, 48, 18, 34);
       jumper->SetParent(IRQPanel);
-      jumper->show();
+      jumper->SetVisible(true);
       jumper->OnClick = [this](QObject *sender) { IRQJumperClick(sender); };
       irqJumpers_[index] = jumper;
       jumper->SetClosed(false);
@@ -137,7 +137,7 @@ void TMainForm::IRQJumperClick(QObject *Sender)
   auto *jumper = qobject_cast<TTwoJumper *>(Sender);
   if (!jumper)
     return;
-  IRQBox->SetItemIndex(jumper->Closed() ? Tag(jumper) : 0);
+  IRQBox->SetItemIndex(jumper->Closed() ? jumper->Tag : 0);
   IRQBoxChange(Sender);
 }
 
@@ -156,10 +156,10 @@ void TMainForm::FilterCheckClick(QObject *Sender)
   if (!box)
     return;
   QString value = FilterDips->BinaryValueStr();
-  const int position = Tag(box);
+  const int position = box->Tag;
   if (position < 0 || position >= value.size())
     return;
-  value[position] = box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+  value[position] = box->Checked() ? QLatin1Char('1') : QLatin1Char('0');
   FilterDips->SetBinaryValueStr(value);
 }
 

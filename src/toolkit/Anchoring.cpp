@@ -1,5 +1,7 @@
 #include "toolkit/Anchoring.h"
 
+#include "toolkit/Control.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QResizeEvent>
@@ -9,9 +11,6 @@
 namespace toolkit {
 
 namespace {
-
-const char *const anchorsKey = "_toolkit_anchors";
-const char *const alignKey = "_toolkit_align";
 
 // Where a child stood and how large its parent was when it was laid out:
 // every later size of the parent is worked out from this, never from the
@@ -73,15 +72,15 @@ private:
     for (auto it = rules_.begin(); it != rules_.end();)
       it = parent->children().contains(it.key()) ? std::next(it) : rules_.erase(it);
     for (QObject *object : parent->children()) {
-      auto *child = qobject_cast<QWidget *>(object);
-      if (!child || child->isWindow() || Align(child) != alNone)
+      auto *child = qobject_cast<TControl *>(object);
+      if (!child || child->isWindow() || child->Align() != alNone)
         continue;
       AnchorRule &rule = rules_[child];
       // A child placed anew since its last anchoring was laid out for the
       // parent's size just before this change.
       if (!rule.parentSize.isValid() || child->geometry() != rule.lastApplied)
         rule = {child->geometry(), oldSize, child->geometry()};
-      const TAnchors anchors = Anchors(child);
+      const TAnchors anchors = child->Anchors();
       int left, width, top, height;
       followAxis(anchors.testFlag(akLeft), anchors.testFlag(akRight), rule.designed.x(), rule.designed.width(),
                  newSize.width(), rule.parentSize.width(), left, width);
@@ -114,32 +113,29 @@ void watch(QWidget *parent)
 
 } // namespace
 
-TAnchors Anchors(const QWidget *control)
+void AnchorsChanged(TControl *control)
 {
-  const QVariant value = control->property(anchorsKey);
-  return value.isValid() ? TAnchors(value.toUInt()) : TAnchors(akLeft | akTop);
+  QWidget *parent = control->parentWidget();
+  if (!parent)
+    return;
+  if (AnchorWatcher *watcher = watcherOf(parent))
+    watcher->Forget(control);
+  if (control->Anchors() != TAnchors(akLeft | akTop))
+    watch(parent);
 }
 
 void SetAnchors(QWidget *control, TAnchors anchors)
 {
-  control->setProperty(anchorsKey, uint(anchors.toInt()));
-  if (QWidget *parent = control->parentWidget(); parent && watcherOf(parent))
-    watcherOf(parent)->Forget(control);
-  if (anchors != TAnchors(akLeft | akTop))
-    watch(control->parentWidget());
+  if (auto *c = qobject_cast<TControl *>(control))
+    c->SetAnchors(anchors);
 }
 
-TAlign Align(const QWidget *control)
+void AlignChanged(TControl *control)
 {
-  return TAlign(control->property(alignKey).toInt());
-}
-
-void SetAlign(QWidget *control, TAlign align)
-{
-  control->setProperty(alignKey, int(align));
-  if (align != alNone && control->parentWidget()) {
-    watch(control->parentWidget());
-    RealignChildren(control->parentWidget());
+  QWidget *parent = control->parentWidget();
+  if (control->Align() != alNone && parent) {
+    watch(parent);
+    RealignChildren(parent);
   }
 }
 
@@ -147,10 +143,10 @@ void RealignChildren(QWidget *parent)
 {
   QRect room = parent->rect();
   for (QObject *object : parent->children()) {
-    auto *child = qobject_cast<QWidget *>(object);
+    auto *child = qobject_cast<TControl *>(object);
     if (!child || child->isWindow() || child->isHidden())
       continue;
-    switch (Align(child)) {
+    switch (child->Align()) {
     case alTop:
       child->setGeometry(room.left(), room.top(), room.width(), child->height());
       room.setTop(room.top() + child->height());

@@ -10,10 +10,15 @@ class QWidget;
 
 namespace toolkit {
 
-TAnchors Anchors(const QWidget *control);
+class TControl;
+
+// A control's anchors or alignment changed: its parent starts following its
+// own size changes for it.
+void AnchorsChanged(TControl *control);
+void AlignChanged(TControl *control);
+// The same through a plain widget, for the description reader's generic
+// properties: only a control has anchors.
 void SetAnchors(QWidget *control, TAnchors anchors);
-TAlign Align(const QWidget *control);
-void SetAlign(QWidget *control, TAlign align);
 // Re-applies alignment of the parent's aligned children (after a child is
 // added or the alignment changed).
 void RealignChildren(QWidget *parent);

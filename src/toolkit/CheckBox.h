@@ -1,21 +1,26 @@
 #pragma once
 
-#include "toolkit/Types.h"
-
-#include <QCheckBox>
+#include "toolkit/WinControl.h"
 
 namespace toolkit {
 
 // A check box whose OnClick follows the user's clicks (and keys), not
 // changes made in code.
-class TCheckBox : public QCheckBox {
+class TCheckBox : public TWinControl {
   Q_OBJECT
-  Q_PROPERTY(QString Caption READ text WRITE setText)
-  Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
 public:
   explicit TCheckBox(QWidget *parent = nullptr);
-  TNotifyEvent OnClick;
+
+  QString Caption() const;
+  void SetCaption(const QString &value);
+  bool Checked() const;
+  void SetChecked(bool value); // raises nothing
+
+  // The user's click: toggles the box, then raises OnClick.
+  void Click() override;
 };
 
 } // namespace toolkit

@@ -1,21 +1,29 @@
 #include "toolkit/ComboBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace toolkit {
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+static QComboBox *comboBox(const TWinControl *control)
 {
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);
-  connect(this, &QComboBox::activated, this, [this](int index) {
+  return static_cast<QComboBox *>(control->Handle());
+}
+
+TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
+{
+  auto *handle = new QComboBox(this);
+  handle->setEditable(true);
+  handle->setInsertPolicy(QComboBox::NoInsert);
+  SetHandle(handle);
+  connect(handle, &QComboBox::activated, this, [this](int index) {
     itemIndex_ = index;
     Raise(OnChange, this);
   });
   // Editing the text is a change too: the item is the one whose text the box
   // now shows exactly, or none.
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-    itemIndex_ = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  connect(handle->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+    itemIndex_ = comboBox(this)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     Raise(OnChange, this);
   });
 }
@@ -23,25 +31,37 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 QStringList TComboBox::Items() const
 {
   QStringList items;
-  for (int i = 0; i < count(); ++i)
-    items.append(itemText(i));
+  for (int i = 0; i < comboBox(this)->count(); ++i)
+    items.append(comboBox(this)->itemText(i));
   return items;
 }
 
 void TComboBox::SetItems(const QStringList &items)
 {
-  clear();
-  addItems(items);
-  setCurrentIndex(-1);
+  QComboBox *box = comboBox(this);
+  box->clear();
+  box->addItems(items);
+  box->setCurrentIndex(-1);
   itemIndex_ = -1;
 }
 
 void TComboBox::SetItemIndex(int index)
 {
-  setCurrentIndex(index >= 0 && index < count() ? index : -1);
-  itemIndex_ = currentIndex();
-  if (currentIndex() >= 0)
-    setEditText(itemText(currentIndex()));
+  QComboBox *box = comboBox(this);
+  box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+  itemIndex_ = box->currentIndex();
+  if (itemIndex_ >= 0)
+    box->setEditText(box->itemText(itemIndex_));
+}
+
+QString TComboBox::Text() const
+{
+  return comboBox(this)->currentText();
+}
+
+void TComboBox::SetText(const QString &value)
+{
+  comboBox(this)->setEditText(value);
 }
 
 } // namespace toolkit

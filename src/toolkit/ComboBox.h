@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/Types.h"
-
-#include <QComboBox>
+#include "toolkit/WinControl.h"
 
 namespace toolkit {
 
@@ -10,11 +8,11 @@ namespace toolkit {
 // from the list, or an edit of the text, after which ItemIndex is the item
 // whose text matches exactly (-1 for none). Setting ItemIndex in code raises
 // nothing.
-class TComboBox : public QComboBox {
+class TComboBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
   Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
-  Q_PROPERTY(QString Text READ currentText WRITE setEditText)
+  Q_PROPERTY(QString Text READ Text WRITE SetText)
   Q_PROPERTY(int ItemHeight MEMBER ItemHeight)
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
 public:
@@ -23,6 +21,8 @@ public:
   void SetItems(const QStringList &items); // leaves no item selected
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
+  QString Text() const;
+  void SetText(const QString &value);
   int ItemHeight = 16;
   TNotifyEvent OnChange;
 

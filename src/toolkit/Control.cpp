@@ -3,6 +3,7 @@
 #include "toolkit/Anchoring.h"
 #include "toolkit/Form.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,24 +19,22 @@ void TControl::SetBounds(int left, int top, int width, int height)
   setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
 
-TAnchors TControl::Anchors() const
+bool TControl::Focused() const
 {
-  return toolkit::Anchors(this);
+  QWidget *focus = QApplication::focusWidget();
+  return focus && (focus == this || isAncestorOf(focus));
 }
 
 void TControl::SetAnchors(TAnchors value)
 {
-  toolkit::SetAnchors(this, value);
-}
-
-TAlign TControl::Align() const
-{
-  return toolkit::Align(this);
+  anchors_ = value;
+  AnchorsChanged(this);
 }
 
 void TControl::SetAlign(TAlign value)
 {
-  toolkit::SetAlign(this, value);
+  align_ = value;
+  AlignChanged(this);
 }
 
 QWidget *TControl::Parent() const

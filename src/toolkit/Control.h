@@ -1,8 +1,10 @@
 #pragma once
-// The base of our own controls: bounds under their documented names, a
-// repaint request that can be counted, pointer enter and leave with the
-// "relayed" parameter, a click made of a press and release on the control,
-// and a Paint that draws on a canvas.
+// The base of every control, standard or our own: Name, Tag, bounds under
+// their documented names, anchors and alignment, visibility, a repaint
+// request that can be counted, pointer enter and leave with the "relayed"
+// parameter, a click made of a press and release on the control, and a Paint
+// that draws on a canvas. Windowed controls with a Qt widget behind them
+// (buttons, edit boxes, ...) derive from TWinControl.
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Types.h"
@@ -13,6 +15,7 @@ namespace toolkit {
 
 class TControl : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
   Q_PROPERTY(int Width READ Width WRITE SetWidth)
@@ -32,6 +35,11 @@ class TControl : public QWidget {
 public:
   explicit TControl(QWidget *parent = nullptr);
 
+  QString Name() const { return objectName(); }
+  void SetName(const QString &value) { setObjectName(value); }
+  // The component that owns the control: its parent object.
+  QObject *Owner() const { return parent(); }
+
   int Left() const { return x(); }
   int Top() const { return y(); }
   int Width() const { return width(); }
@@ -45,10 +53,19 @@ public:
   void SetVisible(bool value) { setVisible(value); }
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool value) { setEnabled(value); }
-  TAnchors Anchors() const;
+  // Gives the control the keyboard focus; whether it (or its handle) has it.
+  void SetFocus() { setFocus(Qt::OtherFocusReason); }
+  bool Focused() const;
+  TAnchors Anchors() const { return anchors_; }
   virtual void SetAnchors(TAnchors value);
-  TAlign Align() const;
+  TAlign Align() const { return align_; }
   void SetAlign(TAlign value);
+  // Client coordinates of the control to the screen's, and back.
+  QPoint ClientToScreen(QPoint point) const { return mapToGlobal(point); }
+  QPoint ScreenToClient(QPoint point) const { return mapFromGlobal(point); }
+  // Whether the control paints every pixel of itself, so that nothing needs
+  // to be erased under it first.
+  void SetOpaque(bool value) { setAttribute(Qt::WA_OpaquePaintEvent, value); }
 
   // The control the documents call the parent: a form for controls placed on
   // a form's client area.
@@ -76,6 +93,7 @@ public:
   // A press and release of the left button on the control.
   virtual void Click();
 
+  int Tag = 0;
   bool ShowHint = false;
   bool ParentShowHint = true;
   TNotifyEvent OnClick;
@@ -97,6 +115,8 @@ protected:
 private:
   int repaintRequests_ = 0;
   bool pressed_ = false;
+  TAnchors anchors_ = TAnchors(akLeft | akTop);
+  TAlign align_ = alNone;
 };
 
 // Places control on parent the way the documents mean it: on a form, the

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/Types.h"
-
-#include <QLineEdit>
+#include "toolkit/WinControl.h"
 
 namespace toolkit {
 
@@ -13,28 +11,27 @@ namespace toolkit {
 // all, undo, redo) are not characters and pass untouched. OnExit follows
 // the focus leaving the box for another control of its window, and the
 // closing of its window.
-class TEdit : public QLineEdit {
+class TEdit : public TWinControl {
   Q_OBJECT
-  Q_PROPERTY(QString Text READ text WRITE setText)
-  Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+  Q_PROPERTY(QString Text READ Text WRITE SetText)
+  Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
   Q_PROPERTY(toolkit::TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
-  Q_PROPERTY(toolkit::TNotifyEvent OnExit MEMBER OnExit)
 public:
   explicit TEdit(QWidget *parent = nullptr);
+
+  QString Text() const;
+  void SetText(const QString &value);
+  bool ReadOnly() const;
+  void SetReadOnly(bool value);
+  void SelectAll();
+  void Clear() { SetText(QString()); }
+
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnChange;
-  TNotifyEvent OnExit;
-
-  // Raises OnExit: the box's window closes while the box has the focus.
-  void DoExit();
-
-protected:
-  void keyPressEvent(QKeyEvent *event) override;
-  void inputMethodEvent(QInputMethodEvent *event) override;
-  void focusOutEvent(QFocusEvent *event) override;
 
 private:
+  friend class TEditHandle;
   // Each character through OnKeyPress; what it keeps, in order.
   QString FilterTyped(const QString &text);
 };

@@ -1,19 +1,32 @@
 #include "toolkit/Label.h"
 
 #include <QEvent>
+#include <QLabel>
 
 namespace toolkit {
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+static QLabel *label(const TWinControl *control)
 {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setAutoFillBackground(false);
-  setTextFormat(Qt::PlainText);
+  return static_cast<QLabel *>(control->Handle());
+}
+
+TLabel::TLabel(QWidget *parent) : TWinControl(parent)
+{
+  auto *handle = new QLabel(this);
+  handle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  handle->setAutoFillBackground(false);
+  handle->setTextFormat(Qt::PlainText);
+  SetHandle(handle);
+}
+
+QString TLabel::Caption() const
+{
+  return label(this)->text();
 }
 
 void TLabel::SetCaption(const QString &caption)
 {
-  setText(caption);
+  label(this)->setText(caption);
   fit();
 }
 
@@ -25,14 +38,14 @@ void TLabel::SetAutoSize(bool value)
 
 void TLabel::changeEvent(QEvent *event)
 {
-  QLabel::changeEvent(event);
+  TWinControl::changeEvent(event);
   if (event->type() == QEvent::FontChange)
     fit();
 }
 
 void TLabel::showEvent(QShowEvent *event)
 {
-  QLabel::showEvent(event);
+  TWinControl::showEvent(event);
   fit();
 }
 
@@ -40,9 +53,9 @@ void TLabel::fit()
 {
   // Measuring loads the font; a hidden label is measured when it shows, so
   // that labels on panels not yet shown cost nothing at start-up.
-  if (!autoSize_ || text().isEmpty() || !isVisible())
+  if (!autoSize_ || Caption().isEmpty() || !isVisible())
     return;
-  const QSize needed = fontMetrics().size(Qt::TextSingleLine, text());
+  const QSize needed = fontMetrics().size(Qt::TextSingleLine, Caption());
   // Only ever grows: the designed size is kept where the text fits in it.
   const QSize size(std::max(width(), needed.width()), std::max(height(), needed.height()));
   if (size != this->size())

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "toolkit/Types.h"
-
-#include <QLabel>
+#include "toolkit/WinControl.h"
 
 namespace toolkit {
 
 // A line of static text, placed by its top-left corner. With AutoSize (the
 // default) it grows to fit its text, so no face ever clips it.
-class TLabel : public QLabel {
+class TLabel : public TWinControl {
   Q_OBJECT
-  Q_PROPERTY(QString Caption READ text WRITE SetCaption)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(bool Transparent MEMBER Transparent)
 public:
   explicit TLabel(QWidget *parent = nullptr);
+  QString Caption() const;
   void SetCaption(const QString &caption);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);

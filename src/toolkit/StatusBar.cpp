@@ -1,10 +1,30 @@
 #include "toolkit/StatusBar.h"
 
+#include <QStatusBar>
+
 namespace toolkit {
 
-TStatusBar::TStatusBar(QWidget *parent) : QStatusBar(parent)
+static QStatusBar *statusBar(const TWinControl *control)
 {
-  setSizeGripEnabled(false);
+  return static_cast<QStatusBar *>(control->Handle());
+}
+
+TStatusBar::TStatusBar(QWidget *parent) : TWinControl(parent)
+{
+  auto *handle = new QStatusBar(this);
+  handle->setSizeGripEnabled(false);
+  SetHandle(handle);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QString TStatusBar::SimpleText() const
+{
+  return statusBar(this)->currentMessage();
+}
+
+void TStatusBar::SetSimpleText(const QString &value)
+{
+  statusBar(this)->showMessage(value);
 }
 
 } // namespace toolkit

@@ -173,7 +173,7 @@ TEST_P(PopupCourses, FollowTheTable)
       popup->PointerLeave();
       break;
     case Done:
-      static_cast<TButton *>(FindComponent(popup, "DoneButton"))->click();
+      static_cast<TButton *>(FindComponent(popup, "DoneButton"))->Click();
       break;
     case CloseBox:
       // The window manager's close request, not the close that Done makes.
@@ -319,7 +319,9 @@ TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
   EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 141));
   const QPoint boardPlace = main.frameGeometry().topLeft() + board->pos();
   EXPECT_EQ(popup->frameGeometry().topLeft(), QPoint(boardPlace.x(), boardPlace.y() + 200 + 38));
-  EXPECT_EQ(QApplication::focusWidget(), FindComponent(popup, "DoneButton"));
+  auto *done = qobject_cast<TButton *>(FindComponent(popup, "DoneButton"));
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(done->Focused());
   auto *memo = qobject_cast<QWidget *>(FindComponent(popup, "StatusMemo"));
   EXPECT_EQ(memo->height(), 58);
 }
@@ -527,7 +529,7 @@ TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
   TBoardHighlight *third = circle("Third", "Three", panel("P3", QRect(10, 10, 150, 60)), htSettings, QRect(110, 10, 30, 30));
   showMain();
   auto press = [](TBoardHighlight *c, const char *button) {
-    static_cast<TButton *>(FindComponent(c->Popup(), button))->click();
+    static_cast<TButton *>(FindComponent(c->Popup(), button))->Click();
     settle();
   };
   auto openOnly = [&](TBoardHighlight *expected) {
@@ -569,7 +571,7 @@ TEST_F(Popups, KindMenusAreSearchedPastAnEarlierOneOfTheSameCaption)
   first->MenuItemClick(first);
   settle();
   EXPECT_TRUE(ownMenu->Items(0)->Checked()) << "the pinned circle's entry has no check mark";
-  static_cast<TButton *>(FindComponent(first->Popup(), "NextButton"))->click();
+  static_cast<TButton *>(FindComponent(first->Popup(), "NextButton"))->Click();
   settle();
   EXPECT_FALSE(first->Popup()->isVisible());
   ASSERT_NE(second->Popup(), nullptr) << "Next opened nothing";
@@ -590,8 +592,8 @@ TEST_F(Popups, PreviousAndNextWithoutAMenuEntryLeaveTheWindowOpen)
   settle();
   ASSERT_NE(c->Popup(), nullptr);
   EXPECT_EQ(c->LinkedMenu(), nullptr);
-  static_cast<TButton *>(FindComponent(c->Popup(), "NextButton"))->click();
-  static_cast<TButton *>(FindComponent(c->Popup(), "PreviousButton"))->click();
+  static_cast<TButton *>(FindComponent(c->Popup(), "NextButton"))->Click();
+  static_cast<TButton *>(FindComponent(c->Popup(), "PreviousButton"))->Click();
   settle();
   EXPECT_TRUE(c->Popup()->isVisible());
 }
@@ -603,7 +605,7 @@ TEST_F(Popups, ASingleEntryReopensItsOwnWindowPinnedInPlace)
   only->PointerEnter(0);
   settle();
   const QRect place = only->Popup()->frameGeometry();
-  static_cast<TButton *>(FindComponent(only->Popup(), "NextButton"))->click();
+  static_cast<TButton *>(FindComponent(only->Popup(), "NextButton"))->Click();
   settle();
   EXPECT_TRUE(only->Popup()->isVisible());
   EXPECT_TRUE(only->Pinned());

@@ -12,6 +12,7 @@
 #include "toolkit/Edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +41,9 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
   }
 
+  // The Qt box behind the IRQ box, to choose from its list as a user does.
+  QComboBox *irqList() const { return qobject_cast<QComboBox *>(form.IRQBox->Handle()); }
+
   TMainForm form;
   TForm host;
   TEdit *outside = nullptr;
@@ -58,7 +62,7 @@ class AddressCommit : public Handlers, public testing::WithParamInterface<Addres
 TEST_F(Handlers, TheMainWindowAsStored)
 {
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "200");
-  EXPECT_EQ(form.BaseEdit->text(), "200");
+  EXPECT_EQ(form.BaseEdit->Text(), "200");
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000000");
   EXPECT_EQ(form.FilterDips->Value(), 0u);
   EXPECT_EQ(form.BoardImage1->First(), form.BaseHighlight);
@@ -67,7 +71,7 @@ TEST_F(Handlers, TheMainWindowAsStored)
   EXPECT_EQ(form.FilterHighlight->RadioPanel(), form.FilterPanel);
   EXPECT_EQ(form.FilterHighlight->geometry(), QRect(130, 96, 99, 48));
   EXPECT_EQ(form.IRQBox->ItemIndex(), -1);
-  EXPECT_EQ(form.IRQBox->count(), 12);
+  EXPECT_EQ(form.IRQBox->Items().size(), 12);
 
   // No option panel ever shows on the main window itself.
   form.Show();
@@ -89,9 +93,9 @@ TEST_F(Handlers, TabOrderRunsFromFilter1ToFilter8)
   form.FilterChecks[0]->setFocus();
   QStringList visited;
   for (int i = 0; i < 8; ++i) {
-    auto *box = qobject_cast<TCheckBox *>(QApplication::focusWidget());
+    auto *box = qobject_cast<TCheckBox *>(FindControl(QApplication::focusWidget()));
     ASSERT_NE(box, nullptr) << "the focus left the filter boxes after " << visited.join(", ").toStdString();
-    visited << box->text();
+    visited << box->Caption();
     QTest::keyClick(box, Qt::Key_Tab);
   }
   EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6",
@@ -102,12 +106,12 @@ TEST_P(AddressCommit, CleansClampsAndShowsWhatThePictureShows)
 {
   const AddressCase &c = GetParam();
   showPanel(form.BasePanel);
-  form.BaseEdit->setFocus();
-  form.BaseEdit->clear();
+  form.BaseEdit->SetFocus();
+  form.BaseEdit->Clear();
   QTest::keyClicks(form.BaseEdit, QString::fromLatin1(c.typed));
-  EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.before)) << c.typed;
+  EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.before)) << c.typed;
   QTest::keyClick(form.BaseEdit, Qt::Key_Return);
-  EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.after)) << c.typed;
+  EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.after)) << c.typed;
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.typed;
 }
 
@@ -136,9 +140,9 @@ TEST_F(Handlers, PastedTextIsCleanedAtEnter)
     const char *pasted, *after;
   } cases[] = {{"12 34", "3FC"}, {"2G0", "100"}, {"$2a0", "2A0"}, {"-xyz-", "2A0"}, {"0x0300h", "300"}};
   for (const auto &c : cases) {
-    form.BaseEdit->setText(QString::fromLatin1(c.pasted));
+    form.BaseEdit->SetText(QString::fromLatin1(c.pasted));
     QTest::keyClick(form.BaseEdit, Qt::Key_Enter);
-    EXPECT_EQ(form.BaseEdit->text(), QString::fromLatin1(c.after)) << c.pasted;
+    EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.after)) << c.pasted;
     EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.pasted;
   }
 }
@@ -149,16 +153,16 @@ TEST_F(Handlers, PastedTextIsCleanedAtEnter)
 TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
 {
   showPanel(form.BasePanel);
-  form.BaseEdit->setFocus();
-  form.BaseEdit->clear();
+  form.BaseEdit->SetFocus();
+  form.BaseEdit->Clear();
   QTest::keyClicks(form.BaseEdit, "3e0");
   QTest::keyClick(form.BaseEdit, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0");
-  EXPECT_EQ(form.BaseEdit->text(), "3E0");
+  EXPECT_EQ(form.BaseEdit->Text(), "3E0");
 
-  form.BaseEdit->setFocus();
-  form.BaseEdit->clear();
+  form.BaseEdit->SetFocus();
+  form.BaseEdit->Clear();
   QTest::keyClicks(form.BaseEdit, "30");
   TForm other;
   other.Show();
@@ -167,10 +171,10 @@ TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0") << "switching windows committed the half-typed text";
   host.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-  ASSERT_EQ(QApplication::focusWidget(), form.BaseEdit);
+  ASSERT_TRUE(form.BaseEdit->Focused());
   host.Close();
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "100");
-  EXPECT_EQ(form.BaseEdit->text(), "100");
+  EXPECT_EQ(form.BaseEdit->Text(), "100");
 }
 
 // Whatever the modifiers, a character that would enter the address box goes
@@ -179,8 +183,8 @@ TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
 TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
 {
   showPanel(form.BasePanel);
-  form.BaseEdit->setFocus();
-  form.BaseEdit->clear();
+  form.BaseEdit->SetFocus();
+  form.BaseEdit->Clear();
   const struct {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -193,18 +197,18 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
     QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));
     QApplication::sendEvent(form.BaseEdit, &press);
   }
-  EXPECT_EQ(form.BaseEdit->text(), "2A");
+  EXPECT_EQ(form.BaseEdit->Text(), "2A");
 
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("g0x\u200d\U0001F600f"));
   QApplication::sendEvent(form.BaseEdit, &commit);
-  EXPECT_EQ(form.BaseEdit->text(), "2A0F");
+  EXPECT_EQ(form.BaseEdit->Text(), "2A0F");
 
-  form.BaseEdit->selectAll();
+  form.BaseEdit->SelectAll();
   QTest::keyClick(form.BaseEdit, Qt::Key_C, Qt::ControlModifier);
   QTest::keyClick(form.BaseEdit, Qt::Key_End);
   QTest::keyClick(form.BaseEdit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form.BaseEdit->text(), "2A0F2A0F") << "paste no longer works";
+  EXPECT_EQ(form.BaseEdit->Text(), "2A0F2A0F") << "paste no longer works";
 }
 
 TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
@@ -232,20 +236,20 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
 
   // The jumper above the label "5" selects IRQ5; a second click, None.
   QTest::mouseClick(row[4], Qt::LeftButton);
-  EXPECT_EQ(form.IRQBox->currentText(), "IRQ5");
+  EXPECT_EQ(form.IRQBox->Text(), "IRQ5");
   EXPECT_EQ(closed(), QList<int>({4}));
   QTest::mouseClick(row[4], Qt::LeftButton);
-  EXPECT_EQ(form.IRQBox->currentText(), "None");
+  EXPECT_EQ(form.IRQBox->Text(), "None");
   EXPECT_TRUE(closed().isEmpty());
 
   // Choosing IRQ10 closes the seventh jumper from the right, above "10".
-  form.IRQBox->setCurrentIndex(7);
-  emit form.IRQBox->activated(7);
+  irqList()->setCurrentIndex(7);
+  emit irqList()->activated(7);
   EXPECT_EQ(closed(), QList<int>({7}));
   EXPECT_EQ(row[7]->x(), 91);
   QTest::mouseClick(row[2], Qt::LeftButton);
   EXPECT_EQ(closed(), QList<int>({2}));
-  EXPECT_EQ(form.IRQBox->currentText(), "IRQ3");
+  EXPECT_EQ(form.IRQBox->Text(), "IRQ3");
 
   // Focus leaving the panel and coming back keeps the choice: only the
   // first entry starts the row over.
@@ -265,8 +269,8 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
     QList<int> closed;
   } typedCases[] = {{"IRQ7", 6, {6}}, {"IRQ8", -1, {}}, {"IRQ12", 9, {9}}, {"hello", -1, {}}, {"irq5", -1, {}}};
   for (const auto &c : typedCases) {
-    form.IRQBox->lineEdit()->selectAll();
-    QTest::keyClicks(form.IRQBox->lineEdit(), QString::fromLatin1(c.typed));
+    irqList()->lineEdit()->selectAll();
+    QTest::keyClicks(irqList()->lineEdit(), QString::fromLatin1(c.typed));
     EXPECT_EQ(form.IRQBox->ItemIndex(), c.itemIndex) << c.typed;
     EXPECT_EQ(closed(), c.closed) << c.typed;
   }
@@ -276,7 +280,7 @@ TEST_F(Handlers, FilterBoxesSetTheirSwitch)
 {
   showPanel(form.FilterPanel);
   TCheckBox *filter3 = form.FilterChecks[2];
-  ASSERT_EQ(filter3->text(), "Filter 3");
+  ASSERT_EQ(filter3->Caption(), "Filter 3");
   QTest::mouseClick(filter3, Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100000");
   EXPECT_EQ(form.FilterDips->Value(), 0x20u);
@@ -285,6 +289,6 @@ TEST_F(Handlers, FilterBoxesSetTheirSwitch)
   QTest::mouseClick(filter3, Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000001");
   // Ticked in code, a box changes nothing.
-  form.FilterChecks[0]->setChecked(true);
+  form.FilterChecks[0]->SetChecked(true);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000001");
 }

@@ -39,9 +39,9 @@ TEST_P(Anchored, EndWhereTheAnchorsPutThemAfterAnySequenceOfSizes)
   for (const int step : {40, 1, 3}) {
     QWidget parent;
     parent.resize(200, 100);
-    auto *child = new QWidget(&parent);
+    auto *child = new TControl(&parent);
     child->setGeometry(c.placed);
-    SetAnchors(child, c.anchors);
+    child->SetAnchors(c.anchors);
     parent.show();
     QApplication::processEvents();
     for (int w = 200, h = 100; w < 240 || h < 130;) {
@@ -71,9 +71,9 @@ TEST(Anchors, AChildPlacedAnewIsAnchoredFromItsNewPlace)
 {
   QWidget parent;
   parent.resize(200, 100);
-  auto *child = new QWidget(&parent);
+  auto *child = new TControl(&parent);
   child->setGeometry(136, 56, 58, 25);
-  SetAnchors(child, akRight | akBottom);
+  child->SetAnchors(akRight | akBottom);
   parent.show();
   QApplication::processEvents();
   parent.resize(220, 110);

@@ -1,0 +1,100 @@
+#include "toolkit/WinControl.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+namespace toolkit {
+
+TWinControl::TWinControl(QWidget *parent) : TControl(parent) {}
+
+void TWinControl::SetHandle(QWidget *handle)
+{
+  handle_ = handle;
+  handle_->setParent(this);
+  handle_->setGeometry(rect());
+  handle_->installEventFilter(this);
+  setFocusProxy(handle_);
+  setFocusPolicy(handle_->focusPolicy());
+  setAttribute(Qt::WA_InputMethodEnabled, handle_->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+bool TWinControl::TabStop() const
+{
+  return handle_ ? handle_->focusPolicy() & Qt::TabFocus : false;
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+  if (handle_)
+    handle_->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::DoExit()
+{
+  Raise(OnExit, this);
+}
+
+void TWinControl::resizeEvent(QResizeEvent *event)
+{
+  TControl::resizeEvent(event);
+  if (handle_)
+    handle_->setGeometry(rect());
+}
+
+bool TWinControl::forwardToHandle(QEvent *event)
+{
+  // A key the handle leaves unused comes back up to its parent, this
+  // control: it goes on to the parent, not round again.
+  if (!handle_ || forwarding_)
+    return false;
+  forwarding_ = true;
+  QCoreApplication::sendEvent(handle_, event);
+  forwarding_ = false;
+  return true;
+}
+
+void TWinControl::keyPressEvent(QKeyEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::keyPressEvent(event);
+}
+
+void TWinControl::keyReleaseEvent(QKeyEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::keyReleaseEvent(event);
+}
+
+void TWinControl::inputMethodEvent(QInputMethodEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::inputMethodEvent(event);
+}
+
+bool TWinControl::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watched == handle_) {
+    // Focus moving between controls of one window enters and exits them;
+    // switching windows or opening a context menu does neither.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        Raise(event->type() == QEvent::FocusIn ? OnEnter : OnExit, this);
+    }
+  }
+  return TControl::eventFilter(watched, event);
+}
+
+TControl *FindControl(QWidget *widget)
+{
+  for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (auto *control = qobject_cast<TControl *>(w))
+      return control;
+  }
+  return nullptr;
+}
+
+} // namespace toolkit

@@ -1,0 +1,58 @@
+#pragma once
+// A windowed control: one with a Qt widget behind it as its handle (a push
+// button, an edit box, ...). The handle fills the control and takes the
+// keyboard focus for it; only the toolkit touches it. Keys sent to the
+// control reach the handle, so the control can be driven like any other.
+
+#include "toolkit/Control.h"
+
+namespace toolkit {
+
+class TWinControl : public TControl {
+  Q_OBJECT
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+  Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+  Q_PROPERTY(toolkit::TNotifyEvent OnEnter MEMBER OnEnter)
+  Q_PROPERTY(toolkit::TNotifyEvent OnExit MEMBER OnExit)
+
+public:
+  explicit TWinControl(QWidget *parent = nullptr);
+
+  QWidget *Handle() const { return handle_; }
+
+  // The place in its window's Tab order, kept for the description reader,
+  // which orders siblings by it.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int value) { tabOrder_ = value; }
+  bool TabStop() const;
+  void SetTabStop(bool value);
+
+  // Raises OnExit: the control leaves off, as when its window closes while
+  // it has the focus.
+  void DoExit();
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+protected:
+  // Makes handle the control's Qt widget; the control owns it.
+  void SetHandle(QWidget *handle);
+  void resizeEvent(QResizeEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  bool forwardToHandle(QEvent *event);
+
+  QWidget *handle_ = nullptr;
+  bool forwarding_ = false;
+  int tabOrder_ = -1;
+};
+
+// The control a widget stands for: the control itself, or the control whose
+// handle (or part of one) it is; none for other widgets.
+TControl *FindControl(QWidget *widget);
+
+} // namespace toolkit
