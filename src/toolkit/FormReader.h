@@ -12,11 +12,9 @@
 //     end
 //   end
 //
-// Components are created by class name in the order stored and placed on the
-// component they are nested in; properties are written in the order stored,
-// through the class's own setters. References to components and handler names
-// are bound once the whole tree exists. Any fault raises EReadError naming its
-// line; the reader never crashes on bad input.
+// FormParser turns the text into a tree of objects and properties;
+// FormBuilder creates the components and writes their properties. Any fault
+// raises EReadError naming its line; the reader never crashes on bad input.
 
 #include <QObject>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Form.h"
+#include "toolkit/FormParser.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/Label.h"
 
@@ -140,7 +141,7 @@ TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
   auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label6"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->geometry(), QRect(98, 54, 11, 12));
-  EXPECT_EQ(label->text(), "F0");
+  EXPECT_EQ(label->property("Caption").toString(), "F0");
   EXPECT_EQ(label->font().pixelSize(), 9);
   EXPECT_EQ(Tag(label), 7);
 }
@@ -199,8 +200,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"setter refuses", "object F: TProbeForm\n  object P: TProbe\n    Count = -1\n  end\nend\n", 3},
         BadDescription{"duplicate name", "object F: TProbeForm\n  object P: TProbe\n  end\n  object p: TProbe\n  end\nend\n", 4},
         BadDescription{"unknown anchor", "object F: TProbeForm\n  object P: TLabel\n    Anchors = [akSide]\n  end\nend\n", 3},
-        BadDescription{"text after end", "object F: TProbeForm\nend\nend\n", 3}),
+        BadDescription{"text after end", "object F: TProbeForm\nend\nend\n", 3},
+        BadDescription{"colon missing", "object F TProbeForm\nend\n", 1},
+        BadDescription{"character code too large", "object F: TProbeForm\n\n  Caption = 'a'#65536\nend\n", 3},
+        BadDescription{"list never closed", "object F: TProbeForm\n  object P: TProbe\n    Lines = ('a'", 3},
+        BadDescription{"set element not a name", "object F: TProbeForm\n  Anchors = [akLeft,\n    3]\nend\n", 3}),
     [](const auto &info) { return testsupport::CaseName(info.param.what); });
+
+// The parser alone: the tree keeps every object and property in stored order
+// with the line it starts on, across comments and values that span lines.
+TEST(FormParser, KeepsEveryObjectAndPropertyWithItsLine)
+{
+  const FormNode root = FormParser("// a comment\n"
+                                   "object F: TProbeForm\n"
+                                   "  Lines = (\n    'a'\n    'b' + 'c')\n"
+                                   "  Tag = -$1f // trailing\n"
+                                   "  object P: TProbe\n"
+                                   "    Anchors = []\n"
+                                   "    Caption = 'x'#13#10'y'\n"
+                                   "    OnPoke = ProbePoke\n"
+                                   "  end\n"
+                                   "end\n")
+                            .ParseRoot();
+  // The object's line, then "line name kind: value" for each property.
+  const auto summary = [](const FormNode &node) {
+    static const char *const kinds[] = {"number", "string", "name", "set", "list"};
+    QStringList lines{QStringLiteral("%1 %2: %3").arg(node.line).arg(node.name, node.className)};
+    for (const FormProperty &p : node.properties) {
+      const FormValue &v = p.value;
+      QString value = v.text;
+      if (v.kind == FormValue::Integer)
+        value = QString::number(v.integer);
+      else if (v.kind == FormValue::Set || v.kind == FormValue::List)
+        value = v.items.join('|');
+      lines << QStringLiteral("%1 %2 %3: ").arg(p.line).arg(p.name, QLatin1String(kinds[v.kind])) + value;
+    }
+    return lines.join('\n').toStdString();
+  };
+  EXPECT_EQ(summary(root), "2 F: TProbeForm\n3 Lines list: a|bc\n6 Tag number: -31");
+  ASSERT_EQ(root.children.size(), 1u);
+  EXPECT_EQ(summary(root.children[0]),
+            "7 P: TProbe\n8 Anchors set: \n9 Caption string: x\r\ny\n10 OnPoke name: ProbePoke");
+}
 
 // Whatever the text, the reader reports an error or builds the tree: it never
 // crashes. Every prefix of a valid description is a malformed one.

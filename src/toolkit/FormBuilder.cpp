@@ -1,0 +1,373 @@
+#include "toolkit/FormBuilder.h"
+
+#include "toolkit/Anchoring.h"
+#include "toolkit/ClassRegistry.h"
+#include "toolkit/Component.h"
+#include "toolkit/Control.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Form.h"
+#include "toolkit/MainMenu.h"
+
+#include <QMetaProperty>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace toolkit {
+
+namespace {
+
+bool isEventType(QMetaType type)
+{
+  return type == QMetaType::fromType<TNotifyEvent>() || type == QMetaType::fromType<TKeyPressEvent>() ||
+         type == QMetaType::fromType<TCloseEvent>() || type == QMetaType::fromType<TMouseEvent>() ||
+         type == QMetaType::fromType<TMouseMoveEvent>();
+}
+
+// ---- a stored value as the type a property asks for ---------------------
+
+bool toBool(const FormProperty &p)
+{
+  if (p.value.kind == FormValue::Ident) {
+    if (p.value.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+      return true;
+    if (p.value.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+      return false;
+  }
+  FailAtLine(p.line, QStringLiteral("True or False expected for %1").arg(p.name));
+}
+
+// A number, or a colour by name (clBtnFace).
+qint64 toInteger(const FormProperty &p)
+{
+  if (p.value.kind == FormValue::Integer)
+    return p.value.integer;
+  TColor color = 0;
+  if (p.value.kind == FormValue::Ident && IdentToColor(p.value.text, color))
+    return qint64(color);
+  FailAtLine(p.line, QStringLiteral("number expected for %1").arg(p.name));
+}
+
+QString toString(const FormProperty &p)
+{
+  if (p.value.kind != FormValue::String)
+    FailAtLine(p.line, QStringLiteral("string expected for %1").arg(p.name));
+  return p.value.text;
+}
+
+const QStringList &toSet(const FormProperty &p)
+{
+  if (p.value.kind != FormValue::Set)
+    FailAtLine(p.line, QStringLiteral("a set expected for %1").arg(p.name));
+  return p.value.items;
+}
+
+QVariant toFlags(const QMetaProperty &property, const FormProperty &p)
+{
+  int bits = 0;
+  for (const QString &key : toSet(p)) {
+    bool ok = true;
+    const int bit = property.enumerator().keyToValue(key.toLatin1().constData(), &ok);
+    if (!ok)
+      FailAtLine(p.line, QStringLiteral("%1 is no element of %2").arg(key, p.name));
+    bits |= bit;
+  }
+  return bits; // converted to the flag type by the property write
+}
+
+QVariant toEnum(const QMetaProperty &property, const FormProperty &p)
+{
+  if (p.value.kind != FormValue::Ident)
+    FailAtLine(p.line, QStringLiteral("a value name expected for %1").arg(p.name));
+  bool ok = false;
+  const int number = property.enumerator().keyToValue(p.value.text.toLatin1().constData(), &ok);
+  if (!ok)
+    FailAtLine(p.line, QStringLiteral("%1 is no value of %2").arg(p.value.text, p.name));
+  return number;
+}
+
+// Plain types: the stored value as it is, then converted (and range-checked)
+// to the property's own type.
+QVariant toPlain(QMetaType type, const FormProperty &p)
+{
+  QVariant value;
+  switch (type.id()) {
+  case QMetaType::Bool:
+    value = toBool(p);
+    break;
+  case QMetaType::Int:
+  case QMetaType::UInt:
+  case QMetaType::LongLong:
+  case QMetaType::ULongLong:
+  case QMetaType::UChar:
+  case QMetaType::Short:
+  case QMetaType::UShort:
+    value = toInteger(p);
+    break;
+  case QMetaType::QString:
+    value = toString(p);
+    break;
+  case QMetaType::QStringList:
+    if (p.value.kind != FormValue::List)
+      FailAtLine(p.line, QStringLiteral("a list of strings expected for %1").arg(p.name));
+    value = p.value.items;
+    break;
+  default:
+    FailAtLine(p.line, QStringLiteral("property %1 cannot be stored").arg(p.name));
+  }
+  if (!value.convert(type))
+    FailAtLine(p.line, QStringLiteral("value out of range for %1").arg(p.name));
+  return value;
+}
+
+QVariant toValue(const QMetaProperty &property, const FormProperty &p)
+{
+  if (property.isFlagType())
+    return toFlags(property, p);
+  if (property.isEnumType())
+    return toEnum(property, p);
+  return toPlain(property.metaType(), p);
+}
+
+// Tab order within each parent, by the TabOrder stored for its controls.
+void applyTabOrders(QObject *object)
+{
+  for (QObject *child : object->children())
+    applyTabOrders(child);
+  auto *parent = qobject_cast<QWidget *>(object);
+  if (!parent)
+    return;
+  QList<QWidget *> ordered;
+  for (QObject *child : parent->children()) {
+    auto *widget = qobject_cast<QWidget *>(child);
+    if (widget && !widget->isWindow() && widget->property("TabOrder").isValid())
+      ordered.append(widget);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(), [](QWidget *a, QWidget *b) {
+    return a->property("TabOrder").toInt() < b->property("TabOrder").toInt();
+  });
+  for (qsizetype i = 1; i < ordered.size(); ++i)
+    QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
+
+// ---- generic Qt-widget properties ---------------------------------------
+// Properties every control has, written straight to the Qt widget of a
+// control that does not declare them itself. This section goes once every
+// control carries them in the toolkit's control API.
+
+TAnchors toAnchors(const FormProperty &p)
+{
+  static const std::map<QString, TAnchorKind> kinds = {
+      {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
+  TAnchors anchors;
+  for (const QString &key : toSet(p)) {
+    const auto it = kinds.find(key);
+    if (it == kinds.end())
+      FailAtLine(p.line, QStringLiteral("%1 is no anchor").arg(key));
+    anchors |= it->second;
+  }
+  return anchors;
+}
+
+void writeGeneric(QObject *object, const FormProperty &p)
+{
+  const QString &name = p.name;
+  if (name == QLatin1String("Tag")) {
+    SetTag(object, int(toInteger(p)));
+    return;
+  }
+  auto *widget = qobject_cast<QWidget *>(object);
+  if (!widget)
+    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), name));
+  const auto bounds = [widget](auto change) { QRect r = widget->geometry(); change(r); widget->setGeometry(r); };
+  const auto font = [widget](auto change) { QFont f = widget->font(); change(f); widget->setFont(f); };
+  if (name == QLatin1String("Left")) {
+    bounds([&](QRect &r) { r.moveLeft(int(toInteger(p))); });
+  } else if (name == QLatin1String("Top")) {
+    bounds([&](QRect &r) { r.moveTop(int(toInteger(p))); });
+  } else if (name == QLatin1String("Width")) {
+    bounds([&](QRect &r) { r.setWidth(std::max<int>(0, int(toInteger(p)))); });
+  } else if (name == QLatin1String("Height")) {
+    bounds([&](QRect &r) { r.setHeight(std::max<int>(0, int(toInteger(p)))); });
+  } else if (name == QLatin1String("Visible")) {
+    widget->setVisible(toBool(p));
+  } else if (name == QLatin1String("Enabled")) {
+    widget->setEnabled(toBool(p));
+  } else if (name == QLatin1String("TabOrder")) {
+    widget->setProperty("TabOrder", int(toInteger(p)));
+  } else if (name == QLatin1String("TabStop")) {
+    widget->setFocusPolicy(toBool(p) ? Qt::StrongFocus : Qt::NoFocus);
+  } else if (name == QLatin1String("Anchors")) {
+    SetAnchors(widget, toAnchors(p));
+  } else if (name == QLatin1String("Font.Name")) {
+    font([&](QFont &f) { f.setFamily(toString(p)); f.setStyleHint(QFont::SansSerif); });
+  } else if (name == QLatin1String("Font.Height")) {
+    font([&](QFont &f) { f.setPixelSize(std::max(1, int(std::abs(toInteger(p))))); });
+  } else if (name == QLatin1String("Font.Size")) {
+    font([&](QFont &f) { f.setPixelSize(std::max(1, int(std::lround(toInteger(p) * 96.0 / 72.0)))); });
+  } else if (name == QLatin1String("Font.Style")) {
+    const QStringList &styles = toSet(p);
+    font([&](QFont &f) {
+      f.setBold(styles.contains(QLatin1String("fsBold")));
+      f.setItalic(styles.contains(QLatin1String("fsItalic")));
+      f.setUnderline(styles.contains(QLatin1String("fsUnderline")));
+    });
+  } else if (name == QLatin1String("Font.Color")) {
+    QPalette palette = widget->palette();
+    const QColor color = ToQColor(TColor(toInteger(p)));
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+  } else if (name == QLatin1String("Font.Charset") || name == QLatin1String("ParentFont") ||
+             name == QLatin1String("ShowHint") || name == QLatin1String("ParentShowHint")) {
+    // Character sets are a matter of the old platform; hints are unused.
+  } else {
+    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), name));
+  }
+}
+
+} // namespace
+
+FormBuilder::FormBuilder(QObject *root) : root_(root) {}
+
+void FormBuilder::Build(const FormNode &node)
+{
+  if (!IsClass(root_, node.className.toLatin1().constData()))
+    FailAtLine(node.line, QStringLiteral("the description is of class %1, the window of class %2")
+                              .arg(node.className, ClassName(root_)));
+  root_->setObjectName(node.name);
+  buildInto(root_, node);
+  // References and handlers, in stored order, now that every component exists.
+  for (const Deferred &item : deferred_)
+    bind(item);
+  applyTabOrders(root_);
+}
+
+void FormBuilder::buildInto(QObject *object, const FormNode &node)
+{
+  for (const FormProperty &property : node.properties)
+    write(object, property);
+  for (const FormNode &child : node.children) {
+    QObject *created = create(child);
+    attach(object, created, child.line);
+    buildInto(created, child);
+  }
+}
+
+// Every component is owned by the root, whatever it stands on.
+QObject *FormBuilder::create(const FormNode &node)
+{
+  if (!ClassRegistry::IsRegistered(node.className))
+    FailAtLine(node.line, QStringLiteral("class %1 not found").arg(node.className));
+  if (FindComponent(root_, node.name))
+    FailAtLine(node.line, QStringLiteral("a component named %1 already exists").arg(node.name));
+  QObject *created = nullptr;
+  try {
+    created = ClassRegistry::Create(node.className, root_);
+  } catch (const Exception &error) {
+    FailAtLine(node.line, error.Message);
+  }
+  created->setObjectName(node.name);
+  return created;
+}
+
+void FormBuilder::attach(QObject *parent, QObject *child, int line)
+{
+  if (auto *item = qobject_cast<TMenuItem *>(child)) {
+    if (auto *menu = qobject_cast<TMainMenu *>(parent))
+      menu->Items()->Add(item);
+    else if (auto *parentItem = qobject_cast<TMenuItem *>(parent))
+      parentItem->Add(item);
+    else
+      FailAtLine(line, QStringLiteral("a menu item must stand in a menu"));
+    return;
+  }
+  if (auto *widget = qobject_cast<QWidget *>(child)) {
+    auto *parentWidget = qobject_cast<QWidget *>(parent);
+    if (!parentWidget)
+      FailAtLine(line, QStringLiteral("control %1 must stand on a control").arg(child->objectName()));
+    SetParentControl(widget, parentWidget);
+    return;
+  }
+  if (child->parent() == nullptr)
+    child->setParent(root_);
+}
+
+// A setter that refuses a value raises its own error: it is reported with
+// the property's line like any other fault in the description.
+void FormBuilder::write(QObject *object, const FormProperty &p)
+{
+  try {
+    writeChecked(object, p);
+  } catch (const EReadError &) {
+    throw;
+  } catch (const Exception &error) {
+    FailAtLine(p.line, error.Message);
+  } catch (const std::exception &error) {
+    FailAtLine(p.line, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
+{
+  if (p.name == QLatin1String("Name"))
+    FailAtLine(p.line, QStringLiteral("Name is given in the object line"));
+  const QMetaObject *meta = object->metaObject();
+  const int index = p.name.contains(QLatin1Char('.')) ? -1 : meta->indexOfProperty(p.name.toLatin1().constData());
+  if (index < 0 || index < QObject::staticMetaObject.propertyCount()) {
+    writeGeneric(object, p);
+    return;
+  }
+  const QMetaProperty property = meta->property(index);
+  const QMetaType type = property.metaType();
+  if (!property.isWritable())
+    FailAtLine(p.line, QStringLiteral("property %1 is read-only").arg(p.name));
+  if (isEventType(type) || (type.flags() & QMetaType::PointerToQObject)) {
+    if (p.value.kind != FormValue::Ident)
+      FailAtLine(p.line, QStringLiteral("a name expected for %1").arg(p.name));
+    deferred_.push_back({object, p});
+    return;
+  }
+  if (!property.write(object, toValue(property, p)))
+    FailAtLine(p.line, QStringLiteral("cannot set %1").arg(p.name));
+}
+
+void FormBuilder::bind(const Deferred &item)
+{
+  const FormProperty &p = item.property;
+  const QMetaObject *meta = item.target->metaObject();
+  const QMetaProperty property = meta->property(meta->indexOfProperty(p.name.toLatin1().constData()));
+  const QMetaType type = property.metaType();
+  QVariant value;
+  if (isEventType(type)) {
+    auto *form = qobject_cast<TForm *>(root_);
+    value = form ? form->Handler(p.value.text) : QVariant();
+    if (!value.isValid())
+      FailAtLine(p.line, QStringLiteral("handler %1 not found").arg(p.value.text));
+    if (value.metaType() != type)
+      FailAtLine(p.line, QStringLiteral("handler %1 does not fit %2").arg(p.value.text, p.name));
+  } else if (p.value.text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) {
+    value = QVariant(type, nullptr);
+  } else {
+    QObject *component = FindComponent(root_, p.value.text);
+    if (!component && p.value.text.compare(root_->objectName(), Qt::CaseInsensitive) == 0)
+      component = root_;
+    if (!component)
+      FailAtLine(p.line, QStringLiteral("component %1 not found").arg(p.value.text));
+    const QMetaObject *wanted = type.metaObject();
+    if (wanted && !component->metaObject()->inherits(wanted))
+      FailAtLine(p.line, QStringLiteral("%1 is no %2").arg(p.value.text, QLatin1String(wanted->className())));
+    value = QVariant(type, &component);
+  }
+  try {
+    if (!property.write(item.target, value))
+      FailAtLine(p.line, QStringLiteral("cannot set %1").arg(p.name));
+  } catch (const EReadError &) {
+    throw;
+  } catch (const Exception &error) {
+    FailAtLine(p.line, error.Message);
+  }
+}
+
+} // namespace toolkit
