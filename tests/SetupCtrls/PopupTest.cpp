@@ -375,8 +375,9 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
     EXPECT_EQ(frame.topLeft(), QPoint(x, y)) << "case " << n;
     // Wider than the screen and starting on it: the far edge is kept on the
     // screen, so the near edge goes off it.
-    if (c.size.width() > sw && c.designed.x() + shift.x() >= 0)
+    if (c.size.width() > sw && c.designed.x() + shift.x() >= 0) {
       EXPECT_LT(frame.left(), 0) << "case " << n;
+    }
     h->Popup()->close();
   }
 }
