@@ -170,6 +170,21 @@ TAnchors toAnchors(const FormProperty &p)
   return anchors;
 }
 
+// Qt takes a widget's bounds and font whole: change a copy and set it back.
+template <typename Change> void changeBounds(QWidget *widget, Change change)
+{
+  QRect r = widget->geometry();
+  change(r);
+  widget->setGeometry(r);
+}
+
+template <typename Change> void changeFont(QWidget *widget, Change change)
+{
+  QFont f = widget->font();
+  change(f);
+  widget->setFont(f);
+}
+
 void writeGeneric(QObject *object, const FormProperty &p)
 {
   const QString &name = p.name;
@@ -180,16 +195,14 @@ void writeGeneric(QObject *object, const FormProperty &p)
   auto *widget = qobject_cast<QWidget *>(object);
   if (!widget)
     FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), name));
-  const auto bounds = [widget](auto change) { QRect r = widget->geometry(); change(r); widget->setGeometry(r); };
-  const auto font = [widget](auto change) { QFont f = widget->font(); change(f); widget->setFont(f); };
   if (name == QLatin1String("Left")) {
-    bounds([&](QRect &r) { r.moveLeft(int(toInteger(p))); });
+    changeBounds(widget, [&](QRect &r) { r.moveLeft(int(toInteger(p))); });
   } else if (name == QLatin1String("Top")) {
-    bounds([&](QRect &r) { r.moveTop(int(toInteger(p))); });
+    changeBounds(widget, [&](QRect &r) { r.moveTop(int(toInteger(p))); });
   } else if (name == QLatin1String("Width")) {
-    bounds([&](QRect &r) { r.setWidth(std::max<int>(0, int(toInteger(p)))); });
+    changeBounds(widget, [&](QRect &r) { r.setWidth(std::max<int>(0, int(toInteger(p)))); });
   } else if (name == QLatin1String("Height")) {
-    bounds([&](QRect &r) { r.setHeight(std::max<int>(0, int(toInteger(p)))); });
+    changeBounds(widget, [&](QRect &r) { r.setHeight(std::max<int>(0, int(toInteger(p)))); });
   } else if (name == QLatin1String("Visible")) {
     widget->setVisible(toBool(p));
   } else if (name == QLatin1String("Enabled")) {
@@ -201,14 +214,17 @@ void writeGeneric(QObject *object, const FormProperty &p)
   } else if (name == QLatin1String("Anchors")) {
     SetAnchors(widget, toAnchors(p));
   } else if (name == QLatin1String("Font.Name")) {
-    font([&](QFont &f) { f.setFamily(toString(p)); f.setStyleHint(QFont::SansSerif); });
+    changeFont(widget, [&](QFont &f) {
+      f.setFamily(toString(p));
+      f.setStyleHint(QFont::SansSerif);
+    });
   } else if (name == QLatin1String("Font.Height")) {
-    font([&](QFont &f) { f.setPixelSize(std::max(1, int(std::abs(toInteger(p))))); });
+    changeFont(widget, [&](QFont &f) { f.setPixelSize(std::max(1, int(std::abs(toInteger(p))))); });
   } else if (name == QLatin1String("Font.Size")) {
-    font([&](QFont &f) { f.setPixelSize(std::max(1, int(std::lround(toInteger(p) * 96.0 / 72.0)))); });
+    changeFont(widget, [&](QFont &f) { f.setPixelSize(std::max(1, int(std::lround(toInteger(p) * 96.0 / 72.0)))); });
   } else if (name == QLatin1String("Font.Style")) {
     const QStringList &styles = toSet(p);
-    font([&](QFont &f) {
+    changeFont(widget, [&](QFont &f) {
       f.setBold(styles.contains(QLatin1String("fsBold")));
       f.setItalic(styles.contains(QLatin1String("fsItalic")));
       f.setUnderline(styles.contains(QLatin1String("fsUnderline")));
@@ -233,9 +249,10 @@ FormBuilder::FormBuilder(QObject *root) : root_(root) {}
 
 void FormBuilder::Build(const FormNode &node)
 {
-  if (!IsClass(root_, node.className.toLatin1().constData()))
-    FailAtLine(node.line, QStringLiteral("the description is of class %1, the window of class %2")
-                              .arg(node.className, ClassName(root_)));
+  if (!IsClass(root_, node.className.toLatin1().constData())) {
+    const QString classes = QStringLiteral("the description is of class %1, the window of class %2");
+    FailAtLine(node.line, classes.arg(node.className, ClassName(root_)));
+  }
   root_->setObjectName(node.name);
   buildInto(root_, node);
   // References and handlers, in stored order, now that every component exists.

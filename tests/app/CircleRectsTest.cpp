@@ -103,9 +103,8 @@ TEST_P(CircleRects, AgreeBetweenTheWindowAndThePhotograph)
   const std::optional<QRectF> drawn = photoRect(photo, circle.photoConstant);
   ASSERT_TRUE(drawn) << circle.photoConstant << " not found in " << kPhotoFile;
 
-  EXPECT_EQ(describe(*stored), describe(*drawn))
-      << "circle " << circle.highlight << ": " << kFormFile << " and " << circle.photoConstant << " in "
-      << kPhotoFile << " disagree";
+  EXPECT_EQ(describe(*stored), describe(*drawn)) << "circle " << circle.highlight << ": " << kFormFile << " and "
+                                                 << circle.photoConstant << " in " << kPhotoFile << " disagree";
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleRects,
