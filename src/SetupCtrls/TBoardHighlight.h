@@ -1,11 +1,11 @@
 #pragma once
 
 #include "SetupCtrls/SetupTypes.h"
+#include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "toolkit/Bitmap.h"
-#include "toolkit/MainMenu.h"
-#include "SetupCtrls/TPopupForm.h"
 #include "toolkit/GraphicControl.h"
+#include "toolkit/MainMenu.h"
 
 #include <QPointer>
 
@@ -98,6 +98,7 @@ protected:
 
 private:
   void copyParentPixels(toolkit::TBitmap &look) const;
+  bool linkedWindowExists() const;
   void menuStep();
   toolkit::TMenuItem *typeMenu() const;
   toolkit::TMenuItem *ownEntry() const;

@@ -242,9 +242,10 @@ void TBoardImage::Paint(TCanvas &canvas)
     graphic->Draw(canvas, PictureRect());
 }
 
-void TBoardImage::PaintPictureInto(QImage &image, const QRect &rect) const
+void TBoardImage::PaintArea(TBitmap &bitmap, QRect rect)
 {
-  QPainter painter(&image);
+  bitmap.SetSize(rect.width(), rect.height());
+  QPainter painter(&bitmap.Image());
   TCanvas canvas(&painter);
   painter.translate(-rect.topLeft());
   if (!testAttribute(Qt::WA_OpaquePaintEvent))

@@ -67,7 +67,7 @@ public:
 
   // Draws the photograph's pixels under rect (in the board's coordinates)
   // into image, as the board paints them.
-  void PaintPictureInto(QImage &image, const QRect &rect) const;
+  void PaintArea(toolkit::TBitmap &bitmap, QRect rect) override;
 
   void WndProc(toolkit::TMessage &message) override;
 

@@ -1,85 +1,216 @@
 #include "SetupCtrls/TPopupForm.h"
 
-#include "SetupCtrls/TBoardHighlight.h"
-
-#include <QApplication>
-#include <QCursor>
-#include <QTimer>
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "toolkit/Button.h"
+#include "toolkit/Component.h"
+#include "toolkit/DropDown.h"
+#include "toolkit/Memo.h"
+#include "toolkit/Mouse.h"
+#include "toolkit/Screen.h"
+#include "toolkit/StatusBar.h"
+#include "toolkit/Timer.h"
 
 using namespace toolkit;
 
+namespace {
+
+// How often the pointer is looked for while it rests on the caption bar.
+constexpr int CaptionWatchMs = 100;
+
+} // namespace
+
 TPopupForm::TPopupForm(QWidget *owner) : TForm(owner)
 {
+  SetBorderStyle(bsSizeToolWin);
+  SetFormStyle(fsStayOnTop);
   // The pointer on the caption bar is still inside the window, but no further
   // leave comes from there: watch it until it comes back or goes away.
-  captionWatch_ = new QTimer(this);
-  captionWatch_->setInterval(100);
-  connect(captionWatch_, &QTimer::timeout, this, [this] {
-    if (!isVisible() || !CloseOnLeave || geometry().contains(QCursor::pos()))
-      captionWatch_->stop();
-    else if (pointerOutside()) {
-      captionWatch_->stop();
-      Close();
+  captionWatch_ = new TTimer(this);
+  captionWatch_->SetEnabled(false);
+  captionWatch_->SetInterval(CaptionWatchMs);
+  captionWatch_->OnTimer = [this](QObject *) { watchCaption(); };
+}
+
+void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
+{
+  panel_ = panel;
+  const QSize frame = FrameGuess(bsSizeToolWin);
+  int memoHeight = DefaultMemoHeight;
+  QSize client(LeastWidth - frame.width(), PanelLessHeight - frame.height());
+  if (panel) {
+    memoHeight = panel->MemoHeight;
+    OnActivate = panel->OnActivate;
+    OnDeactivate = panel->OnDeactivate;
+    panelDesigned_ = QPoint(panel->Left(), panel->Top());
+    panel->SetParent(this);
+    panel->SetBounds(0, 0, panel->Width(), panel->Height());
+    panel->SetVisible(true);
+    client = QSize(panel->Width(), panel->Height() + memoHeight + BelowMemo);
+    panel->SetPlaced(); // its FinalAnchors take over from here
+  }
+  SetCaption(caption);
+  const QSize outer = (client + frame).expandedTo(QSize(LeastWidth, LeastHeight));
+  if (panel) {
+    // The panel decides the client area; should the frame turn out other
+    // than guessed, the window keeps the client area, not the outer size.
+    designClient_ = client;
+    FrameKnown(frame);
+  } else {
+    SetMinimumOuterSize(outer.width(), outer.height());
+    keepMemoHeight_ = true;
+    guessedFrame_ = frame;
+  }
+  SetBounds(Left(), Top(), outer.width(), outer.height());
+  toolkit::SetTag(this, tag);
+  buildControls(outer.width() - frame.width(), outer.height() - frame.height(), memoHeight);
+  if (panel)
+    memo_->SetLines(panel->Lines());
+}
+
+TButton *TPopupForm::addButton(const char *name, const char *caption, int left, int top, TAnchors anchors)
+{
+  auto *button = new TButton;
+  button->SetName(QLatin1String(name));
+  button->SetCaption(QLatin1String(caption));
+  button->SetParent(this);
+  button->SetBounds(left, top, ButtonWidth, ButtonHeight);
+  button->SetAnchors(anchors);
+  return button;
+}
+
+void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight)
+{
+  PopupStatus = new TStatusBar;
+  PopupStatus->SetName("PopupStatus");
+  PopupStatus->SetParent(this);
+  PopupStatus->SetBounds(0, clientHeight - StatusHeight, clientWidth, StatusHeight);
+  PopupStatus->SetAnchors(akLeft | akRight | akBottom);
+
+  const int buttonTop = clientHeight - ButtonsFromBottom;
+  PreviousButton = addButton("PreviousButton", "Previous", Margin, buttonTop, akLeft | akBottom);
+  // Anchored to the bottom only, Next stays centred however the window is sized.
+  NextButton = addButton("NextButton", "Next", (clientWidth - ButtonWidth) / 2, buttonTop, TAnchors(akBottom));
+  DoneButton = addButton("DoneButton", "Done", clientWidth - ButtonWidth - Margin, buttonTop, akRight | akBottom);
+
+  memo_ = new TMemo;
+  memo_->SetName("StatusMemo");
+  memo_->SetParent(this);
+  memo_->SetReadOnly(true);
+  memo_->SetBounds(Margin, buttonTop - Margin - memoHeight, clientWidth - 2 * Margin, memoHeight);
+  memo_->SetAnchors(akLeft | akTop | akRight | akBottom);
+}
+
+void TPopupForm::PlaceOver(QWidget *board)
+{
+  // The layout was designed for a main window at the screen's corner: the
+  // board's place counts from the corner of the main window's frame, so the
+  // window opens over the design when the main window is maximized and
+  // follows it when it has been moved.
+  int dx = 0, dy = 0;
+  QPoint boardPlace(0, 0);
+  if (board) {
+    boardPlace = board->pos();
+    if (TForm *form = ParentForm(board))
+      boardPlace += QPoint(form->Left(), form->Top());
+    if (IsClass(board, "TBoardImage")) {
+      const auto *image = static_cast<const TBoardImage *>(board);
+      dx = image->DesignLeft() - panelDesigned_.x();
+      dy = image->DesignTop() - panelDesigned_.y();
     }
-  });
+    if (!panel_) {
+      dx = 0;
+      dy = -(board->height() + BelowBoard);
+    }
+  }
+  int left = boardPlace.x() - dx;
+  int top = boardPlace.y() - dy;
+  // Once per axis onto the screen: a window larger than the screen keeps its
+  // far edge on the screen and its near edge off it.
+  if (left < 0)
+    left = 0;
+  else if (left + Width() > Screen::Width())
+    left = Screen::Width() - Width();
+  if (top < 0)
+    top = 0;
+  else if (top + Height() > Screen::Height())
+    top = Screen::Height() - Height();
+  SetBounds(left, top, Width(), Height());
+}
+
+void TPopupForm::ShowFocused()
+{
+  Show();
+  BringToFront();
+  if (panel_)
+    panel_->SetFocus();
+  else
+    DoneButton->SetFocus();
 }
 
 void TPopupForm::ActivationChange(bool active)
 {
-  if (ownerHighlight_)
-    ownerHighlight_->SetPopupActive(active, true);
-}
-
-void TPopupForm::SizeAroundClient(QSize client, QSize leastOuter)
-{
-  designClient_ = client;
-  leastOuter_ = leastOuter;
-  FrameKnown(TForm::FrameGuess(BorderStyle()));
-}
-
-void TPopupForm::KeepMemoHeight(QWidget *memo, QSize guessedFrame)
-{
-  memo_ = memo;
-  guessedFrame_ = guessedFrame;
+  Raise(OnActiveChange, active);
 }
 
 void TPopupForm::FrameKnown(QSize frame)
 {
-  if (memo_ && isVisible()) {
-    // The client area is about to change by this much; the memo, anchored to
-    // all edges, would take it all.
+  if (keepMemoHeight_ && memo_ && Visible()) {
+    // The outer size was given and the controls laid out for the frame
+    // guessed then. The client area is about to change by this much; the
+    // memo, anchored to all edges, would take it all: it keeps its height
+    // and the space above it takes the difference.
     const int change = guessedFrame_.height() - frame.height();
-    const QRect r = memo_->geometry();
-    memo_->setGeometry(r.x(), r.y() + change, r.width(), r.height() - change);
-    memo_ = nullptr;
+    memo_->SetBounds(memo_->Left(), memo_->Top() + change, memo_->Width(), memo_->Height() - change);
+    keepMemoHeight_ = false;
   }
   if (!designClient_.isValid())
     return; // the outer size was given: it stands
-  const QSize outer = (designClient_ + frame).expandedTo(leastOuter_);
+  const QSize outer = (designClient_ + frame).expandedTo(QSize(LeastWidth, LeastHeight));
   SetRestoredSize(outer);
   SetMinimumOuterSize(outer.width(), outer.height());
-  if (isVisible())
+  if (Visible())
     designClient_ = QSize(); // framed: from now on the user sizes the window
 }
 
-bool TPopupForm::pointerOutside() const
+void TPopupForm::closeEvent(QCloseEvent *event)
 {
-  // Left and top edges inside, right and bottom edges outside.
-  return !frameGeometry().contains(QCursor::pos());
+  TForm::closeEvent(event);
+  closeOnLeave_ = false;
+}
+
+bool TPopupForm::clientContainsPointer() const
+{
+  return geometry().contains(Mouse::CursorPos());
+}
+
+bool TPopupForm::ContainsPointer() const
+{
+  return QRect(Left(), Top(), Width(), Height()).contains(Mouse::CursorPos());
 }
 
 void TPopupForm::PointerLeave()
 {
-  if (!CloseOnLeave)
+  if (!closeOnLeave_)
     return;
   // A drop-down list of the window's own controls is a window of its own;
   // the pointer going there has not left the work.
-  if (QApplication::activePopupWidget())
+  if (DropDownOpen())
     return;
-  if (pointerOutside())
+  if (!ContainsPointer())
     Close();
   else
-    captionWatch_->start();
+    captionWatch_->SetEnabled(true);
+}
+
+void TPopupForm::watchCaption()
+{
+  if (!Visible() || !closeOnLeave_ || clientContainsPointer()) {
+    captionWatch_->SetEnabled(false);
+  } else if (!ContainsPointer()) {
+    captionWatch_->SetEnabled(false);
+    Close();
+  }
 }
 
 void TPopupForm::leaveEvent(QEvent *event)
@@ -91,5 +222,5 @@ void TPopupForm::leaveEvent(QEvent *event)
 void TPopupForm::enterEvent(QEnterEvent *event)
 {
   TForm::enterEvent(event);
-  captionWatch_->stop();
+  captionWatch_->SetEnabled(false);
 }

@@ -3,51 +3,91 @@
 #include "toolkit/Form.h"
 
 #include <QPointer>
+#include <QSize>
 
-class TBoardHighlight;
-class QTimer;
+class TRadioPanel;
 namespace toolkit {
+class TButton;
+class TMemo;
 class TStatusBar;
-}
+class TTimer;
+} // namespace toolkit
+
+// The window tells whoever opened it when it becomes or stops being the
+// active window.
+using TActiveChangeEvent = toolkit::TEvent<void(bool Active)>;
 
 // The small always-on-top window a highlight circle opens: the circle's
 // option panel, its explanation, Previous, Next and Done, and a status strip.
-// One per group of linked circles, created on first need and hidden, never
-// destroyed, when closed.
+// It builds and places itself; it knows nothing of the circle, which hears of
+// its activation and closing through its events. Created on first need and
+// hidden, never destroyed, when closed.
 class TPopupForm : public toolkit::TForm {
   Q_OBJECT
 public:
+  // The least outer size of a popup window, and the size and memo of one
+  // without an option panel.
+  static constexpr int LeastWidth = 194;
+  static constexpr int LeastHeight = 122;
+  static constexpr int PanelLessHeight = 141;
+  static constexpr int DefaultMemoHeight = 58;
+  // Under the panel: a 1-pixel gap, the memo, a 6-pixel gap, the buttons
+  // (25) and the status bar (19).
+  static constexpr int BelowMemo = 51;
+  static constexpr int StatusHeight = 19;
+  static constexpr int ButtonsFromBottom = 44;
+  static constexpr int ButtonWidth = 58;
+  static constexpr int ButtonHeight = 25;
+  static constexpr int Margin = 6;
+  // A window without a panel opens this far below the board.
+  static constexpr int BelowBoard = 38;
+
   explicit TPopupForm(QWidget *owner);
 
-  TBoardHighlight *OwnerHighlight() const { return ownerHighlight_; }
-  void SetOwnerHighlight(TBoardHighlight *circle) { ownerHighlight_ = circle; }
-  toolkit::TStatusBar *PopupStatus = nullptr;
-  // Close as soon as the pointer leaves the window.
-  bool CloseOnLeave = false;
+  // Takes panel in for good (none: a window of the panel-less size) and
+  // builds the window around it: caption, Tag, size, memo, buttons, status.
+  void Build(TRadioPanel *panel, const QString &caption, int tag);
+  // Puts the window where its panel was designed on the main window, moved
+  // as far as board has moved since its first paint, and onto the screen.
+  void PlaceOver(QWidget *board);
+  // Shows the window, which activates it, with the focus on the panel, or on
+  // Done when there is none.
+  void ShowFocused();
 
+  // Close as soon as the pointer leaves the window; cleared when it closes.
+  bool CloseOnLeave() const { return closeOnLeave_; }
+  void SetCloseOnLeave(bool value) { closeOnLeave_ = value; }
+  // Whether the pointer is over the window, frame included (left and top
+  // edges inside, right and bottom edges outside).
+  bool ContainsPointer() const;
   // The window's own pointer-leave rule.
   void PointerLeave();
 
-  // Sizes the window around a client area of the given size, but never
-  // below the least outer size; kept true once the frame is known.
-  void SizeAroundClient(QSize client, QSize leastOuter);
-  // The outer size was given and the controls were laid out for the frame
-  // guessed then: once the real frame is known, memo keeps its height and
-  // the difference goes to the space above it.
-  void KeepMemoHeight(QWidget *memo, QSize guessedFrame);
+  toolkit::TStatusBar *PopupStatus = nullptr;
+  toolkit::TButton *PreviousButton = nullptr;
+  toolkit::TButton *NextButton = nullptr;
+  toolkit::TButton *DoneButton = nullptr;
+  TActiveChangeEvent OnActiveChange;
 
 protected:
   void ActivationChange(bool active) override;
   void FrameKnown(QSize frame) override;
+  void closeEvent(QCloseEvent *event) override;
   void leaveEvent(QEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
 
 private:
-  bool pointerOutside() const;
-  QPointer<TBoardHighlight> ownerHighlight_;
-  QTimer *captionWatch_ = nullptr;
-  QSize designClient_;
-  QPointer<QWidget> memo_;
-  QSize guessedFrame_;
-  QSize leastOuter_;
+  void buildControls(int clientWidth, int clientHeight, int memoHeight);
+  toolkit::TButton *addButton(const char *name, const char *caption, int left, int top, toolkit::TAnchors anchors);
+  void watchCaption();
+  bool clientContainsPointer() const;
+
+  QPointer<TRadioPanel> panel_;
+  QPoint panelDesigned_;
+  bool closeOnLeave_ = false;
+  toolkit::TTimer *captionWatch_ = nullptr;
+  toolkit::TMemo *memo_ = nullptr;
+  QSize designClient_;  // the client area the panel asks for, until framed
+  QSize guessedFrame_;  // the frame taken before this window was framed
+  bool keepMemoHeight_ = false;
 };

@@ -19,6 +19,8 @@ public:
   {
     return reinterpret_cast<const std::uint32_t *>(image_.constScanLine(row));
   }
+  // Every pixel in one colour.
+  void Fill(std::uint32_t rgb) { image_.fill(QColor::fromRgb(rgb | 0xFF000000u)); }
   QImage &Image() { return image_; }
   const QImage &Image() const { return image_; }
 

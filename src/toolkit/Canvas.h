@@ -4,6 +4,7 @@
 // colour and its inside in the brush colour. No antialiasing: every pixel is
 // exact.
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/Font.h"
 #include "toolkit/Types.h"
 
@@ -54,6 +55,7 @@ public:
   int TextWidth(const QString &text);
   int TextHeight(const QString &text);
   void Draw(int x, int y, const QImage &image);
+  void Draw(int x, int y, const TBitmap &bitmap) { Draw(x, y, bitmap.Image()); }
   void StretchDraw(const QRect &rect, const QImage &image);
 
   QPainter &Painter() { return *painter_; }

@@ -9,6 +9,14 @@
 
 namespace toolkit {
 
+// What widget paints in rect, its background included.
+static void renderArea(QWidget *widget, TBitmap &bitmap, QRect rect)
+{
+  bitmap.SetSize(rect.width(), rect.height());
+  bitmap.Image().fill(widget->palette().color(widget->backgroundRole()));
+  widget->render(&bitmap.Image(), QPoint(), QRegion(rect), QWidget::DrawWindowBackground);
+}
+
 TControl::TControl(QWidget *parent) : QWidget(parent)
 {
   setAttribute(Qt::WA_Hover, false);
@@ -62,6 +70,22 @@ void TControl::Click()
 }
 
 void TControl::Paint(TCanvas &) {}
+
+void TControl::PaintArea(TBitmap &bitmap, QRect rect)
+{
+  renderArea(this, bitmap, rect);
+}
+
+void TControl::PaintParentArea(TBitmap &bitmap) const
+{
+  QWidget *parent = parentWidget();
+  if (auto *control = qobject_cast<TControl *>(parent))
+    control->PaintArea(bitmap, geometry());
+  else if (parent)
+    renderArea(parent, bitmap, geometry());
+  else
+    bitmap.Fill(0xFFFFFF);
+}
 
 void TControl::paintEvent(QPaintEvent *)
 {
@@ -140,6 +164,20 @@ QWidget *ParentControl(const QWidget *control)
   if (parent && parent->property("_toolkit_client_area").toBool())
     return parent->parentWidget();
   return parent;
+}
+
+TControl *FindControl(QWidget *widget)
+{
+  for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (auto *control = qobject_cast<TControl *>(w))
+      return control;
+  }
+  return nullptr;
+}
+
+TForm *ParentForm(const QWidget *control)
+{
+  return control ? qobject_cast<TForm *>(control->window()) : nullptr;
 }
 
 QList<QWidget *> ChildControls(const QWidget *parent)

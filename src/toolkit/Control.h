@@ -13,6 +13,8 @@
 
 namespace toolkit {
 
+class TForm;
+
 class TControl : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int Tag MEMBER Tag)
@@ -49,6 +51,7 @@ public:
   void SetWidth(int value) { SetBounds(x(), y(), value, height()); }
   void SetHeight(int value) { SetBounds(x(), y(), width(), value); }
   virtual void SetBounds(int left, int top, int width, int height);
+  QRect BoundsRect() const { return geometry(); }
   bool Visible() const { return !isHidden(); }
   void SetVisible(bool value) { setVisible(value); }
   bool Enabled() const { return isEnabled(); }
@@ -63,6 +66,11 @@ public:
   // Client coordinates of the control to the screen's, and back.
   QPoint ClientToScreen(QPoint point) const { return mapToGlobal(point); }
   QPoint ScreenToClient(QPoint point) const { return mapFromGlobal(point); }
+  // Draws rect of the control (client coordinates) as it paints it into
+  // bitmap, which is given the size of rect.
+  virtual void PaintArea(TBitmap &bitmap, QRect rect);
+  // What the parent paints under the control, into bitmap (the control's size).
+  void PaintParentArea(TBitmap &bitmap) const;
   // Whether the control paints every pixel of itself, so that nothing needs
   // to be erased under it first.
   void SetOpaque(bool value) { setAttribute(Qt::WA_OpaquePaintEvent, value); }
@@ -124,6 +132,11 @@ private:
 void SetParentControl(QWidget *control, QWidget *parent);
 // The documents' parent of a control (a form rather than its client area).
 QWidget *ParentControl(const QWidget *control);
+// The control a widget stands for: the control itself, or the control whose
+// handle (or part of one) it is; none for other widgets.
+TControl *FindControl(QWidget *widget);
+// The form a control stands on, or none.
+TForm *ParentForm(const QWidget *control);
 // The documents' child controls of a parent, in list order.
 QList<QWidget *> ChildControls(const QWidget *parent);
 

@@ -88,13 +88,4 @@ bool TWinControl::eventFilter(QObject *watched, QEvent *event)
   return TControl::eventFilter(watched, event);
 }
 
-TControl *FindControl(QWidget *widget)
-{
-  for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-    if (auto *control = qobject_cast<TControl *>(w))
-      return control;
-  }
-  return nullptr;
-}
-
 } // namespace toolkit

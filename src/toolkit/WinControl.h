@@ -51,8 +51,4 @@ private:
   int tabOrder_ = -1;
 };
 
-// The control a widget stands for: the control itself, or the control whose
-// handle (or part of one) it is; none for other widgets.
-TControl *FindControl(QWidget *widget);
-
 } // namespace toolkit

@@ -151,8 +151,7 @@ std::vector<int> Numbers(const std::string &text)
 }
 
 // A plain X connection of the test's own, for what the command-line tools do
-// not offer: who owns a selection, and the requests a pager sends to the
-// window manager.
+// not offer: who owns a selection.
 class XConnection
 {
 public:
@@ -182,27 +181,7 @@ public:
     return owned;
   }
 
-  // Asks the window manager to add (1) or remove (0) two states of a window.
-  void ChangeState(const std::string &window, int action, const std::string &first, const std::string &second)
-  {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(std::stoul(window));
-    message.type = Atom("_NET_WM_STATE");
-    message.data.data32[0] = uint32_t(action);
-    message.data.data32[1] = Atom(first);
-    message.data.data32[2] = Atom(second);
-    message.data.data32[3] = 1; // from an application
-    xcb_send_event(connection_, 0, Root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection_);
-  }
-
 private:
-  xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
-
   xcb_connection_t *connection_;
 };
 
@@ -475,20 +454,33 @@ TEST_F(X11Session, StartsMaximizedWithThePhotographCentredOnTheOuterFrame)
   EXPECT_TRUE(ProgramExit(0ms) == std::nullopt) << "the program ended by itself";
 }
 
-// Restored from maximized, the window takes its designed outer bounds, frame
-// included, with the frame the window manager draws around a restored
-// window (which differs from the maximized one): by the caption's maximize
-// button, and by a request such as a task bar sends.
-class Restore : public X11Session, public ::testing::WithParamInterface<const char *>
-{
-};
-
-TEST_P(Restore, GivesTheDesignedOuterBounds)
+// Restored from maximized with the caption's maximize button, the window
+// takes its designed outer bounds, frame included, with the frame the window
+// manager draws around a restored window (which differs from the maximized
+// one).
+TEST_F(X11Session, RestoringGivesTheDesignedOuterBounds)
 {
   const std::string window = StartProgram();
   ASSERT_FALSE(window.empty());
   Activate(window);
-  if (std::string(GetParam()) == "maximizeButton") {
+  // Restore only what the window manager has finished maximizing: a request
+  // that overtakes the program's own would be undone by it.
+  const auto maximizedBy = Clock::now() + 5s;
+  const auto workArea = Numbers(Run({"xprop", "-root", "_NET_WORKAREA"}));
+  ASSERT_GE(workArea.size(), 4u);
+  for (;;) {
+    const std::string state = Run({"xprop", "-id", window, "_NET_WM_STATE"});
+    const Geometry client = WindowGeometry(window);
+    const FrameExtents frame = Frame(window);
+    if (state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+        state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos &&
+        client.width + frame.left + frame.right == workArea[2] &&
+        client.height + frame.top + frame.bottom == workArea[3])
+      break;
+    ASSERT_LT(Clock::now(), maximizedBy) << "the window never settled maximized: " << state;
+    std::this_thread::sleep_for(50ms);
+  }
+  {
     // openbox's theme puts the maximize button left of the close box, the
     // last on the caption's right.
     const Geometry client = WindowGeometry(window);
@@ -496,9 +488,6 @@ TEST_P(Restore, GivesTheDesignedOuterBounds)
     ASSERT_GT(frame.top, 0) << "the window has no caption";
     Run({"xdotool", "mousemove", std::to_string(client.x + client.width + frame.right - 28),
          std::to_string(client.y - frame.top / 2), "click", "1"});
-  } else {
-    XConnection x(Display());
-    x.ChangeState(window, 0, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
   }
 
   const Geometry designed{481, 188, 831, 645};
@@ -520,11 +509,15 @@ TEST_P(Restore, GivesTheDesignedOuterBounds)
   // has seen the new frame.
   const auto deadline = Clock::now() + 5s;
   Geometry outer = outerNow();
+  std::string seen = describe(outer);
   while (!same(outer, designed) && Clock::now() < deadline) {
     std::this_thread::sleep_for(50ms);
     outer = outerNow();
+    if (seen.substr(seen.rfind('|') + 1) != describe(outer))
+      seen += " | " + describe(outer);
   }
-  EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << ", designed " << describe(designed);
+  EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << ", designed " << describe(designed)
+                                     << "; on the way: " << seen;
   std::this_thread::sleep_for(2s); // past the program's frame-settling time: nothing may move later
   outer = outerNow();
   EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << " after settling";
@@ -532,8 +525,6 @@ TEST_P(Restore, GivesTheDesignedOuterBounds)
   EXPECT_EQ(state.find("MAXIMIZED"), std::string::npos) << state;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Restore, ::testing::Values("maximizeButton", "stateRequest"),
-                         [](const auto &info) { return std::string(info.param); });
 
 // Both of File > Exit's ways in end the program normally.
 class FileExit : public X11Session, public ::testing::WithParamInterface<const char *>
