@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 
 namespace toolkit {
 
@@ -17,6 +18,9 @@ struct TMessage {
   std::intptr_t LParam = 0;
   std::intptr_t Result = 0;
 };
+
+// A window procedure: answers every message a window receives.
+using TWndMethod = std::function<void(TMessage &message)>;
 
 // Implemented by objects that answer window messages.
 class TMessageHandler {

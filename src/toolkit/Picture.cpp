@@ -1,6 +1,9 @@
 #include "toolkit/Picture.h"
 
+#include "toolkit/Exceptions.h"
 #include "toolkit/JPEGImage.h"
+
+#include <QFile>
 
 namespace toolkit {
 
@@ -18,6 +21,16 @@ void TPicture::LoadJPEG(const QByteArray &data, bool inBackground)
   else
     jpeg->LoadFromData(data);
   SetGraphic(std::move(jpeg));
+}
+
+void TPicture::LoadFromResource(const QString &name, bool inBackground)
+{
+  static const QString resourceRoot = QStringLiteral(":/");
+  const QString path = name.startsWith(resourceRoot) ? name : resourceRoot + name;
+  QFile file(path);
+  if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+    throw EInvalidGraphic(QStringLiteral("Resource %1 not found").arg(name));
+  LoadJPEG(file.readAll(), inBackground);
 }
 
 void TPicture::Assign(const TPicture &other)

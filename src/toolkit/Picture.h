@@ -3,6 +3,7 @@
 #include "toolkit/Graphic.h"
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
   // Decodes JPEG data; raises EInvalidGraphic on bad data and keeps the old
   // graphic. In the background, only the header is read before returning.
   void LoadJPEG(const QByteArray &data, bool inBackground = false);
+  // Loads a picture built into the program ("board.jpg" or ":/board.jpg").
+  // A JPEG decodes through TJPEGImage, as LoadJPEG does; a name the program
+  // holds no resource by, or data that is no picture, raises EInvalidGraphic
+  // and keeps the old graphic.
+  void LoadFromResource(const QString &name, bool inBackground = false);
   void Assign(const TPicture &other); // shares the other's decoded graphic
   void Clear();
 
