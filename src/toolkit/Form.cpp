@@ -1,21 +1,32 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Edit.h"
+#include "toolkit/Button.h"
+#include "toolkit/Control.h"
 #include "toolkit/Font.h"
+#include "toolkit/FormAccessible.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/WinControl.h"
 #include "toolkit/WindowManagerHints.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace toolkit {
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window)
+namespace {
+quint64 formsMade = 0;
+quint64 activations = 0;
+} // namespace
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), created_(++formsMade)
 {
+  TFormAccessible::Install();
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -103,6 +114,11 @@ void TForm::SetHeight(int value)
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
+  // An outer size written now stands instead of a client size asked before.
+  if (width != restored_.width())
+    askedClient_.setWidth(-1);
+  if (height != restored_.height())
+    askedClient_.setHeight(-1);
   restored_ = QRect(left, top, std::max(0, width), std::max(0, height));
   if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
     return; // applied when the window is restored
@@ -128,6 +144,8 @@ void TForm::SetClientWidth(int value)
   const QSize extra = frameExtra();
   resize(value, height());
   restored_.setWidth(value + extra.width());
+  if (!framed_)
+    askedClient_.setWidth(value);
 }
 
 void TForm::SetClientHeight(int value)
@@ -136,6 +154,45 @@ void TForm::SetClientHeight(int value)
   const QSize extra = frameExtra();
   resize(width(), value + menu);
   restored_.setHeight(value + menu + extra.height());
+  if (!framed_)
+    askedClient_.setHeight(value);
+}
+
+void TForm::FitToControls()
+{
+  QRect box;                  // the unaligned controls
+  QMargins bands(0, 0, 0, 0); // the room the edge-aligned controls take
+  for (QWidget *child : ChildControls(this)) {
+    if (child->isHidden())
+      continue;
+    auto *control = qobject_cast<TControl *>(child);
+    switch (control ? control->Align() : alNone) {
+    case alNone:
+      box |= child->geometry();
+      break;
+    case alTop:
+      bands.setTop(bands.top() + child->height());
+      break;
+    case alBottom:
+      bands.setBottom(bands.bottom() + child->height());
+      break;
+    case alLeft:
+      bands.setLeft(bands.left() + child->width());
+      break;
+    case alRight:
+      bands.setRight(bands.right() + child->width());
+      break;
+    case alClient:
+      break;
+    }
+  }
+  if (box.isEmpty())
+    return; // nothing with a size of its own to enclose
+  // Unaligned controls sit beside the bands on the left and top already.
+  const int marginX = box.left() - bands.left();
+  const int marginY = box.top() - bands.top();
+  SetClientWidth(box.right() + 1 + marginX + bands.right());
+  SetClientHeight(box.bottom() + 1 + marginY + bands.bottom());
 }
 
 void TForm::SetMinimumOuterSize(int width, int height)
@@ -159,6 +216,7 @@ void TForm::Show()
     return;
   if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
     KeepToolWindowToCloseBox(this);
+  placeForShow();
   if (windowState() & Qt::WindowMaximized)
     showMaximized();
   else
@@ -171,6 +229,35 @@ void TForm::Show()
     applyOuterSize();
     QTimer::singleShot(FrameSettleMs, this, [this] { outerPending_ = false; });
   }
+}
+
+void TForm::placeForShow()
+{
+  switch (position_) {
+  case poDesigned:
+    break;
+  case poDefault:
+    // A window that was never placed is placed by the window manager.
+    if (!framed_)
+      setAttribute(Qt::WA_Moved, false);
+    break;
+  case poMainFormCenter: {
+    const QRect area = centringArea();
+    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(),
+              Height());
+    break;
+  }
+  }
+}
+
+QRect TForm::centringArea() const
+{
+  const TApplication *application = TApplication::Instance();
+  const TForm *mainForm = application ? application->MainForm() : nullptr;
+  if (mainForm && mainForm != this && mainForm->isVisible())
+    return mainForm->frameGeometry(); // where it is, maximized or not
+  const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
 }
 
 void TForm::BringToFront()
@@ -283,6 +370,7 @@ bool TForm::event(QEvent *event)
 {
   switch (event->type()) {
   case QEvent::WindowActivate:
+    activated_ = ++activations;
     ActivationChange(true);
     Raise(OnActivate, this);
     break;
@@ -328,12 +416,62 @@ void TForm::applyOuterSize()
     return;
   appliedFrame_ = extra;
   outerPending_ = false;
+  const bool firstFrame = !framed_;
   framed_ = true;
+  if (firstFrame)
+    applyAskedClientSize(extra);
   FrameKnown(extra);
   if (minOuter_.isValid())
     setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
   resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
-  move(restored_.topLeft());
+  // A window placed by the window manager stays where it is put; the place
+  // is taken up as it arrives.
+  if (!(firstFrame && position_ == poDefault))
+    move(restored_.topLeft());
+}
+
+void TForm::applyAskedClientSize(QSize frame)
+{
+  const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  if (askedClient_.width() >= 0)
+    restored_.setWidth(askedClient_.width() + frame.width());
+  if (askedClient_.height() >= 0)
+    restored_.setHeight(askedClient_.height() + menu + frame.height());
+  askedClient_ = QSize(-1, -1);
+}
+
+TButton *TForm::buttonToPress(int key) const
+{
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (enter) {
+    // Enter presses the button that has the focus, where one has it.
+    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget()) {
+      if (auto *button = qobject_cast<TButton *>(w))
+        return button;
+    }
+  }
+  const char *role = enter ? "Default" : "Cancel";
+  for (TButton *button : findChildren<TButton *>()) {
+    if (button->isVisible() && button->isEnabled() && button->property(role).toBool())
+      return button;
+  }
+  return nullptr;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+  // Keys reach the form when the focused control had no use for them.
+  const bool plain = event->modifiers() == Qt::NoModifier ||
+                     (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  const int key = event->key();
+  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+    if (TButton *button = buttonToPress(key)) {
+      button->Click();
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm::rememberRestored()
@@ -361,8 +499,8 @@ void TForm::closeEvent(QCloseEvent *event)
 {
   // Closing a window ends the edit in its focused box, as leaving it would:
   // what the box shows is then what it stands for.
-  if (auto *edit = qobject_cast<TEdit *>(focusWidget()); edit && isAncestorOf(edit))
-    edit->DoExit();
+  if (auto *control = qobject_cast<TWinControl *>(FindControl(focusWidget())); control && isAncestorOf(control))
+    control->DoExit();
   TCloseAction action = DefaultCloseAction();
   Raise(OnClose, this, action);
   if (action == caNone) {

@@ -2,8 +2,14 @@
 // A top-level window. Left, Top, Width and Height are its outer frame, as the
 // window manager draws it; ClientWidth and ClientHeight the area inside, below
 // the menu bar. Controls placed on a form live on its client area.
+//
+// Every form has default and cancel buttons as a dialog has: Enter presses
+// the visible, enabled button whose Default is set (or the button that has
+// the focus), Esc the one whose Cancel is set. A control that uses the key
+// itself, such as a memo taking Enter for a new line, keeps it.
 
 #include "toolkit/MainMenu.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Types.h"
 
 #include <QHash>
@@ -15,6 +21,7 @@ class QTimer;
 
 namespace toolkit {
 
+class TButton;
 class TMainMenu;
 
 class TForm : public QWidget {
@@ -32,12 +39,19 @@ class TForm : public QWidget {
   Q_PROPERTY(toolkit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
   Q_PROPERTY(toolkit::TAlign Align MEMBER align_)
   Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
   Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
   Q_PROPERTY(toolkit::TNotifyEvent OnActivate MEMBER OnActivate)
   Q_PROPERTY(toolkit::TNotifyEvent OnDeactivate MEMBER OnDeactivate)
   Q_PROPERTY(toolkit::TCloseEvent OnClose MEMBER OnClose)
 
 public:
+  // Where the form goes when it is shown: where its Left and Top say; where
+  // the window manager puts it; centred on the main form's outer bounds (on
+  // the screen while there is no main form to centre on).
+  enum TPosition { poDesigned, poDefault, poMainFormCenter };
+  Q_ENUM(TPosition)
+
   explicit TForm(QWidget *parent = nullptr);
   ~TForm() override;
 
@@ -57,10 +71,17 @@ public:
   void SetHeight(int value);
   void SetBounds(int left, int top, int width, int height);
   QRect RestoredBounds() const { return restored_; }
+  // A client size written before the window is first framed is the client
+  // size it gets once framed, whatever frame the window manager draws.
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientWidth(int value);
   void SetClientHeight(int value);
+  // Sizes the client area once to enclose the visible child controls, with
+  // the space they keep from the left and top edges repeated right and
+  // below. Controls aligned to an edge keep their band along it; a control
+  // aligned to the whole client area takes what is left.
+  void FitToControls();
   // The frame the window manager adds around a window of this border style,
   // as last seen; none until one such window has been framed.
   static QSize FrameGuess(TBorderStyle style);
@@ -73,6 +94,8 @@ public:
   void Show();
   void Close() { close(); }
   void BringToFront();
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition value) { position_ = value; }
 
   TWindowState WindowState() const;
   void SetWindowState(TWindowState value);
@@ -109,11 +132,14 @@ protected:
   // the program.
   virtual TCloseAction DefaultCloseAction() const;
   bool event(QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
+  friend QList<TForm *> Screen::Forms();
+
   // How long a window manager may take to frame a window that was shown or
   // restored; frames that arrive later are not waited for.
   static constexpr int FrameSettleMs = 1500;
@@ -123,6 +149,10 @@ private:
   void applyOuterSize();
   void applyFlags();
   void rememberRestored();
+  void applyAskedClientSize(QSize frame);
+  void placeForShow();
+  QRect centringArea() const;
+  TButton *buttonToPress(int key) const;
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
@@ -132,11 +162,15 @@ private:
   bool framed_ = false;      // the window manager has framed the window once
   bool restoring_ = false;   // just restored from maximized: the frame may still change
   QSize appliedFrame_;       // the frame the client size was last worked out with
+  QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
   QTimer *frameWatch_ = nullptr;
   QSize minOuter_;
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;
   TAlign align_ = alNone;
+  TPosition position_ = poDesigned;
+  quint64 created_;       // order of making, for Screen::Forms
+  quint64 activated_ = 0; // order of the last activation; 0: never active
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace toolkit::Screen {
 
@@ -26,7 +27,20 @@ QList<TForm *> Forms()
     if (auto *form = qobject_cast<TForm *>(widget))
       forms.append(form);
   }
+  // Qt keeps its windows in no particular order.
+  std::sort(forms.begin(), forms.end(), [](const TForm *a, const TForm *b) {
+    if (a->isVisible() != b->isVisible())
+      return a->isVisible();
+    if (a->activated_ != b->activated_)
+      return a->activated_ > b->activated_;
+    return a->created_ < b->created_;
+  });
   return forms;
+}
+
+TForm *ActiveForm()
+{
+  return qobject_cast<TForm *>(QApplication::activeWindow());
 }
 
 } // namespace toolkit::Screen
