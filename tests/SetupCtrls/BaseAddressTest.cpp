@@ -35,6 +35,12 @@ struct AddressWrite {
   quint32 value;
 };
 
+// The text written, which may not be ASCII, and the number of switches.
+void PrintTo(const AddressWrite &row, std::ostream *out)
+{
+  *out << row.numSwitches << " switches, \"" << row.text << "\"";
+}
+
 class BaseAddressParse : public testing::TestWithParam<AddressWrite> {};
 
 TEST_P(BaseAddressParse, FilterMaskAndCanonicalText)
@@ -141,6 +147,12 @@ struct SwitchRow {
   const char *on;     // "1" ON, "0" OFF, for address 200
 };
 
+std::string SwitchRowName(const testing::TestParamInfo<SwitchRow> &info)
+{
+  return std::string(info.param.leftToRight ? "LeftToRight" : "LowestLeft") +
+         (info.param.onIsOne ? "_OnIsOne" : "_OnIsZero");
+}
+
 class BaseAddressSwitches : public testing::TestWithParam<SwitchRow> {};
 
 TEST_P(BaseAddressSwitches, EightSwitchesAt200)
@@ -167,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressSwitches,
                                          SwitchRow{false, true, "23456789", "23456789", "00000001"},
                                          // With LeftToRight the labels follow the reversal.
                                          SwitchRow{true, false, "98765432", "98765432", "01111111"},
-                                         SwitchRow{true, true, "98765432", "98765432", "10000000"}));
+                                         SwitchRow{true, true, "98765432", "98765432", "10000000"}),
+                         SwitchRowName);
 
 // The main window's switch: 113 x 61, otDown, 8 switches, "200". Upright:
 // BodyH 38, w 12, g 2, p 13, slots rows 13..34, L 9; A2-A8 ON, A9 OFF; after

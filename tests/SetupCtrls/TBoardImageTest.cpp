@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"centred, smaller", false, false, true, {50, 40}, {21, 11}, {14, 14, 21, 11}, false, {50, 40}},
         PictureCase{"automatic size", true, false, false, {50, 40}, {70, 30}, {0, 0, 70, 30}, true, {70, 30}},
         PictureCase{"automatic size ignores an empty picture", true, false, false, {50, 40}, {0, 0}, {0, 0, 0, 0}, false, {50, 40}}),
-    [](const testing::TestParamInfo<PictureCase> &info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<PictureCase> &info) { return testsupport::CaseName(info.param.what); });
 
 TEST(BoardImage, DefaultsAtCreation)
 {
