@@ -160,6 +160,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   toolkit::TApplication app(qtArgc, argv);
+  InitSettings();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

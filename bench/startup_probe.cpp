@@ -31,6 +31,7 @@ int main(int argc, char **argv)
   const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
   int qtArgc = 1;
   toolkit::TApplication app(qtArgc, argv);
+  InitSettings();
   FirstPaint watcher;
   if (empty) {
     QWidget window;

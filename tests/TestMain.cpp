@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/template.h"
 
 #include <gtest/gtest.h>
 
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   testsupport::Application app(argc, argv);
+  InitSettings();
   return RUN_ALL_TESTS();
 }

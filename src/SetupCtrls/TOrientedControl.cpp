@@ -1,6 +1,7 @@
 #include "SetupCtrls/TOrientedControl.h"
 
-#include <QMetaObject>
+#include "toolkit/QueuedCall.h"
+
 #include <QPointer>
 #include <cstring>
 
@@ -98,14 +99,7 @@ void TOrientedControl::queueSizeExchange()
   // right after this paint, and the paint it causes draws the picture at the
   // new size. For that one paint the turned picture is shown in the old
   // bounds.
-  QPointer<TOrientedControl> target(this);
-  QMetaObject::invokeMethod(
-      this,
-      [target] {
-        if (target)
-          target->SetBounds(target->Left(), target->Top(), target->Height(), target->Width());
-      },
-      Qt::QueuedConnection);
+  toolkit::QueueCall(this, [this] { SetBounds(Left(), Top(), Height(), Width()); });
 }
 
 } // namespace SetupCtrls

@@ -17,6 +17,7 @@ int main(int, char **argv)
   int argc = 1; // the command line is not read
   char *args[] = {argv[0], nullptr};
   toolkit::TApplication application(argc, args);
+  InitSettings();
   TMainForm mainForm;
   application.SetMainForm(&mainForm);
   return application.Run();

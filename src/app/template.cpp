@@ -24,6 +24,12 @@ void InitSettingsResources()
   Q_INIT_RESOURCE(settings);
 }
 
+void InitSettings()
+{
+  InitSettingsResources();
+  SetupCtrls::RegisterClasses();
+}
+
 template <typename T> void TMainForm::bind(T *&field, const char *name)
 {
   field = qobject_cast<T *>(FindComponent(this, QString::fromLatin1(name)));
@@ -33,8 +39,6 @@ template <typename T> void TMainForm::bind(T *&field, const char *name)
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
-  InitSettingsResources();
-  SetupCtrls::RegisterClasses();
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
   Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });

@@ -79,3 +79,6 @@ private:
 
 // Makes the embedded photograph and window description available.
 void InitSettingsResources();
+// Once, at start-up, before the main window is made: the resources, and the
+// component classes the window's description names.
+void InitSettings();

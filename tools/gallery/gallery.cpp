@@ -188,6 +188,7 @@ int main(int argc, char **argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   toolkit::TApplication app(argc, argv);
+  InitSettings();
   if (argc > 1 && qstrcmp(argv[1], "--board") == 0) {
     if (argc < 3 || argc > 4) {
       std::fprintf(stderr, "usage: %s --board compare.png [photo.jpg]\n", argv[0]);
