@@ -33,6 +33,13 @@ bool TControl::Focused() const
   return focus && (focus == this || isAncestorOf(focus));
 }
 
+void TControl::SetFont(const TFont &value)
+{
+  font_ = value;
+  ParentFont = false;
+  ApplyFont(this, value);
+}
+
 void TControl::SetAnchors(TAnchors value)
 {
   anchors_ = value;

@@ -7,6 +7,7 @@
 // (buttons, edit boxes, ...) derive from TWinControl.
 
 #include "toolkit/Canvas.h"
+#include "toolkit/Font.h"
 #include "toolkit/Types.h"
 
 #include <QWidget>
@@ -26,6 +27,9 @@ class TControl : public QWidget {
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(toolkit::TAnchors Anchors READ Anchors WRITE SetAnchors)
   Q_PROPERTY(toolkit::TAlign Align READ Align WRITE SetAlign)
+  Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetFont)
+  Q_PROPERTY(bool ParentFont MEMBER ParentFont)
+  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
   Q_PROPERTY(bool ShowHint MEMBER ShowHint)
   Q_PROPERTY(bool ParentShowHint MEMBER ParentShowHint)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
@@ -63,6 +67,13 @@ public:
   virtual void SetAnchors(TAnchors value);
   TAlign Align() const { return align_; }
   void SetAlign(TAlign value);
+  // The control's own font; until one is set it shows its parent's.
+  TFont Font() const { return font_; }
+  void SetFont(const TFont &value);
+  // The place among its siblings in its window's Tab order (-1: none given);
+  // the description reader orders siblings by it.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int value) { tabOrder_ = value; }
   // Client coordinates of the control to the screen's, and back.
   QPoint ClientToScreen(QPoint point) const { return mapToGlobal(point); }
   QPoint ScreenToClient(QPoint point) const { return mapFromGlobal(point); }
@@ -102,6 +113,7 @@ public:
   virtual void Click();
 
   int Tag = 0;
+  bool ParentFont = true;
   bool ShowHint = false;
   bool ParentShowHint = true;
   TNotifyEvent OnClick;
@@ -125,6 +137,8 @@ private:
   bool pressed_ = false;
   TAnchors anchors_ = TAnchors(akLeft | akTop);
   TAlign align_ = alNone;
+  TFont font_;
+  int tabOrder_ = -1;
 };
 
 // Places control on parent the way the documents mean it: on a form, the

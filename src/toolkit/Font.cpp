@@ -1,5 +1,8 @@
 #include "toolkit/Font.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include <cmath>
 
 namespace toolkit {
@@ -39,7 +42,19 @@ QFont TFont::ToQFont() const
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::max(1, std::abs(Height)));
   font.setBold(Bold);
+  font.setItalic(Italic);
+  font.setUnderline(Underline);
   return font;
+}
+
+void ApplyFont(QWidget *widget, const TFont &font)
+{
+  widget->setFont(font.ToQFont());
+  QPalette palette = widget->palette();
+  const QColor color = ToQColor(font.Color);
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  widget->setPalette(palette);
 }
 
 } // namespace toolkit

@@ -39,7 +39,7 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), created_(++formsMad
   // Every window starts from the form font, built in code or read from a
   // description, so that controls keep their face when they move between
   // windows.
-  setFont(TFont().ToQFont());
+  SetFont(TFont());
   restored_ = QRect(0, 0, 320, 240);
   frameWatch_ = new QTimer(this);
   frameWatch_->setInterval(FrameWatchMs);
@@ -328,6 +328,12 @@ void TForm::applyFlags()
   setWindowFlags(flags);
   if (visible)
     show();
+}
+
+void TForm::SetFont(const TFont &value)
+{
+  font_ = value;
+  ApplyFont(this, value);
 }
 
 void TForm::SetColor(TColor value)

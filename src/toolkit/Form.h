@@ -8,6 +8,7 @@
 // the focus), Esc the one whose Cancel is set. A control that uses the key
 // itself, such as a memo taking Enter for a new line, keeps it.
 
+#include "toolkit/Font.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Types.h"
@@ -26,6 +27,8 @@ class TMainMenu;
 
 class TForm : public QWidget {
   Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
+  Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetFont)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -56,6 +59,10 @@ public:
   ~TForm() override;
 
   QWidget *ClientArea() const { return client_; }
+
+  // The form font: what its controls show unless they have their own.
+  TFont Font() const { return font_; }
+  void SetFont(const TFont &value);
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString &value) { setWindowTitle(value); }
@@ -116,6 +123,7 @@ public:
     handlers_.insert(name, QVariant::fromValue(Event(std::move(handler))));
   }
 
+  int Tag = 0;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TCloseEvent OnClose;
@@ -173,6 +181,7 @@ private:
   quint64 activated_ = 0; // order of the last activation; 0: never active
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
+  TFont font_;
 };
 
 } // namespace toolkit

@@ -141,7 +141,7 @@ void applyTabOrders(QObject *object)
   QList<QWidget *> ordered;
   for (QObject *child : parent->children()) {
     auto *widget = qobject_cast<QWidget *>(child);
-    if (widget && !widget->isWindow() && widget->property("TabOrder").isValid())
+    if (widget && !widget->isWindow() && widget->property("TabOrder").toInt() >= 0)
       ordered.append(widget);
   }
   std::stable_sort(ordered.begin(), ordered.end(), [](QWidget *a, QWidget *b) {
@@ -151,96 +151,41 @@ void applyTabOrders(QObject *object)
     QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
-// ---- generic Qt-widget properties ---------------------------------------
-// Properties every control has, written straight to the Qt widget of a
-// control that does not declare them itself. This section goes once every
-// control carries them in the toolkit's control API.
+// ---- the font's fields -------------------------------------------------
+// A description sets a font field by field ("Font.Height = -9"): each field
+// changes the component's declared Font, read and written whole.
 
-TAnchors toAnchors(const FormProperty &p)
+void changeFontField(TFont &font, const QString &field, const FormProperty &p)
 {
-  static const std::map<QString, TAnchorKind> kinds = {
-      {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
-  TAnchors anchors;
-  for (const QString &key : toSet(p)) {
-    const auto it = kinds.find(key);
-    if (it == kinds.end())
-      FailAtLine(p.line, QStringLiteral("%1 is no anchor").arg(key));
-    anchors |= it->second;
-  }
-  return anchors;
-}
-
-// Qt takes a widget's bounds and font whole: change a copy and set it back.
-template <typename Change> void changeBounds(QWidget *widget, Change change)
-{
-  QRect r = widget->geometry();
-  change(r);
-  widget->setGeometry(r);
-}
-
-template <typename Change> void changeFont(QWidget *widget, Change change)
-{
-  QFont f = widget->font();
-  change(f);
-  widget->setFont(f);
-}
-
-void writeGeneric(QObject *object, const FormProperty &p)
-{
-  const QString &name = p.name;
-  if (name == QLatin1String("Tag")) {
-    SetTag(object, int(toInteger(p)));
-    return;
-  }
-  auto *widget = qobject_cast<QWidget *>(object);
-  if (!widget)
-    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), name));
-  if (name == QLatin1String("Left")) {
-    changeBounds(widget, [&](QRect &r) { r.moveLeft(int(toInteger(p))); });
-  } else if (name == QLatin1String("Top")) {
-    changeBounds(widget, [&](QRect &r) { r.moveTop(int(toInteger(p))); });
-  } else if (name == QLatin1String("Width")) {
-    changeBounds(widget, [&](QRect &r) { r.setWidth(std::max<int>(0, int(toInteger(p)))); });
-  } else if (name == QLatin1String("Height")) {
-    changeBounds(widget, [&](QRect &r) { r.setHeight(std::max<int>(0, int(toInteger(p)))); });
-  } else if (name == QLatin1String("Visible")) {
-    widget->setVisible(toBool(p));
-  } else if (name == QLatin1String("Enabled")) {
-    widget->setEnabled(toBool(p));
-  } else if (name == QLatin1String("TabOrder")) {
-    widget->setProperty("TabOrder", int(toInteger(p)));
-  } else if (name == QLatin1String("TabStop")) {
-    widget->setFocusPolicy(toBool(p) ? Qt::StrongFocus : Qt::NoFocus);
-  } else if (name == QLatin1String("Anchors")) {
-    SetAnchors(widget, toAnchors(p));
-  } else if (name == QLatin1String("Font.Name")) {
-    changeFont(widget, [&](QFont &f) {
-      f.setFamily(toString(p));
-      f.setStyleHint(QFont::SansSerif);
-    });
-  } else if (name == QLatin1String("Font.Height")) {
-    changeFont(widget, [&](QFont &f) { f.setPixelSize(std::max(1, int(std::abs(toInteger(p))))); });
-  } else if (name == QLatin1String("Font.Size")) {
-    changeFont(widget, [&](QFont &f) { f.setPixelSize(std::max(1, int(std::lround(toInteger(p) * 96.0 / 72.0)))); });
-  } else if (name == QLatin1String("Font.Style")) {
+  if (field == QLatin1String("Name")) {
+    font.Name = toString(p);
+  } else if (field == QLatin1String("Height")) {
+    font.Height = int(toInteger(p));
+  } else if (field == QLatin1String("Size")) {
+    font.SetSize(int(toInteger(p)));
+  } else if (field == QLatin1String("Color")) {
+    font.Color = TColor(toInteger(p));
+  } else if (field == QLatin1String("Style")) {
     const QStringList &styles = toSet(p);
-    changeFont(widget, [&](QFont &f) {
-      f.setBold(styles.contains(QLatin1String("fsBold")));
-      f.setItalic(styles.contains(QLatin1String("fsItalic")));
-      f.setUnderline(styles.contains(QLatin1String("fsUnderline")));
-    });
-  } else if (name == QLatin1String("Font.Color")) {
-    QPalette palette = widget->palette();
-    const QColor color = ToQColor(TColor(toInteger(p)));
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-  } else if (name == QLatin1String("Font.Charset") || name == QLatin1String("ParentFont") ||
-             name == QLatin1String("ShowHint") || name == QLatin1String("ParentShowHint")) {
-    // Character sets are a matter of the old platform; hints are unused.
+    font.Bold = styles.contains(QLatin1String("fsBold"));
+    font.Italic = styles.contains(QLatin1String("fsItalic"));
+    font.Underline = styles.contains(QLatin1String("fsUnderline"));
+  } else if (field == QLatin1String("Charset")) {
+    // Character sets are a matter of the old platform: every text is Unicode.
   } else {
-    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), name));
+    FailAtLine(p.line, QStringLiteral("fonts have no field %1").arg(field));
   }
+}
+
+void writeFontField(QObject *object, const FormProperty &p)
+{
+  const int index = object->metaObject()->indexOfProperty("Font");
+  if (!p.name.startsWith(QLatin1String("Font.")) || index < 0)
+    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), p.name));
+  const QMetaProperty property = object->metaObject()->property(index);
+  TFont font = property.read(object).value<TFont>();
+  changeFontField(font, p.name.mid(5), p);
+  property.write(object, QVariant::fromValue(font));
 }
 
 } // namespace
@@ -333,7 +278,7 @@ void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
   const QMetaObject *meta = object->metaObject();
   const int index = p.name.contains(QLatin1Char('.')) ? -1 : meta->indexOfProperty(p.name.toLatin1().constData());
   if (index < 0 || index < QObject::staticMetaObject.propertyCount()) {
-    writeGeneric(object, p);
+    writeFontField(object, p);
     return;
   }
   const QMetaProperty property = meta->property(index);

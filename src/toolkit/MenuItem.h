@@ -17,6 +17,7 @@ class TMainMenu;
 // component that created them (their QObject parent); the tree is separate.
 class TMenuItem : public QObject {
   Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
@@ -41,6 +42,7 @@ public:
   // What choosing the item does: raises OnClick.
   virtual void Click();
 
+  int Tag = 0;
   TNotifyEvent OnClick;
 
 private:

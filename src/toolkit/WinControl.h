@@ -10,7 +10,6 @@ namespace toolkit {
 
 class TWinControl : public TControl {
   Q_OBJECT
-  Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
   Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
   Q_PROPERTY(toolkit::TNotifyEvent OnEnter MEMBER OnEnter)
   Q_PROPERTY(toolkit::TNotifyEvent OnExit MEMBER OnExit)
@@ -20,10 +19,6 @@ public:
 
   QWidget *Handle() const { return handle_; }
 
-  // The place in its window's Tab order, kept for the description reader,
-  // which orders siblings by it.
-  int TabOrder() const { return tabOrder_; }
-  void SetTabOrder(int value) { tabOrder_ = value; }
   bool TabStop() const;
   void SetTabStop(bool value);
 
@@ -48,7 +43,6 @@ private:
 
   QWidget *handle_ = nullptr;
   bool forwarding_ = false;
-  int tabOrder_ = -1;
 };
 
 } // namespace toolkit
