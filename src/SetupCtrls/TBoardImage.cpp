@@ -4,17 +4,21 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/Form.h"
 #include "toolkit/MainMenu.h"
-
-#include <QEvent>
-#include <QFile>
-#include <QPainter>
+#include "toolkit/Screen.h"
 
 using namespace toolkit;
+
+namespace {
+
+// A new panel's width and height.
+constexpr int DefaultSize = 105;
+
+} // namespace
 
 TBoardImage::TBoardImage(QWidget *parent) : TCustomPanel(parent)
 {
   picture_.OnChange = [this] { ApplyPicture(); };
-  SetBounds(Left(), Top(), 105, 105);
+  SetBounds(Left(), Top(), DefaultSize, DefaultSize);
   autoSize_ = true;
   CenterOnForm = true;
   painted_ = false;
@@ -33,7 +37,7 @@ void TBoardImage::SetAutoSize(bool value)
     return;
   autoSize_ = value;
   if (autoSize_) {
-    int w = width(), h = height();
+    int w = Width(), h = Height();
     CanAutoSize(w, h);
     SetBounds(Left(), Top(), w, h);
   }
@@ -65,11 +69,8 @@ void TBoardImage::SetTransparent(bool value)
 
 void TBoardImage::LoadPicture(const QString &resource)
 {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly))
-    throw EInvalidGraphic(QStringLiteral("Picture %1 not found").arg(resource));
   // The photograph decodes while the rest of the window is built.
-  picture_.LoadJPEG(file.readAll(), true);
+  picture_.LoadFromResource(resource, true);
   pictureSource_ = resource;
 }
 
@@ -82,12 +83,12 @@ void TBoardImage::ApplyPicture()
       graphic->Transparent = transparent_;
     // A picture that covers the whole panel needs no background erased.
     const bool opaque = !graphic->Transparent &&
-                        (stretch_ || (graphic->Width() >= width() && graphic->Height() >= height()));
-    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+                        (stretch_ || (graphic->Width() >= Width() && graphic->Height() >= Height()));
+    SetOpaque(opaque);
     if (ReportPaletteChange() && drawing_)
-      repaint();
+      Repaint();
   } else {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    SetOpaque(false);
   }
   if (!drawing_)
     Invalidate();
@@ -101,14 +102,14 @@ bool TBoardImage::HasPalette() const
 bool TBoardImage::ReportPaletteChange()
 {
   TGraphic *graphic = picture_.Graphic();
-  if (!isVisible() || !graphic || !graphic->PaletteModified)
+  if (!Showing() || !graphic || !graphic->PaletteModified)
     return false;
   if (!graphic->HasPalette()) {
     graphic->PaletteModified = false;
     return false;
   }
-  auto *form = qobject_cast<TForm *>(window());
-  if (!form || !form->isActiveWindow())
+  TForm *form = ParentForm(this);
+  if (!form || Screen::ActiveForm() != form)
     return false;
   if (drawing_)
     SendMessage(form, WM_QUERYNEWPALETTE);
@@ -121,10 +122,10 @@ bool TBoardImage::ReportPaletteChange()
 QRect TBoardImage::PictureRect() const
 {
   if (stretch_)
-    return rect();
+    return QRect(0, 0, Width(), Height());
   const int w = picture_.Width(), h = picture_.Height();
   if (center_)
-    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+    return QRect((Width() - w) / 2, (Height() - h) / 2, w, h);
   return QRect(0, 0, w, h);
 }
 
@@ -148,74 +149,34 @@ void TBoardImage::recordDesign()
 
 void TBoardImage::recenter()
 {
-  if (!CenterOnForm)
-    return;
-  QWidget *parent = Parent();
-  if (!parent)
+  if (!CenterOnForm || !Parent())
     return;
   // The parent's outer size: a form's frame, caption and menu bar included.
-  int parentWidth = parent->width(), parentHeight = parent->height();
-  if (auto *form = qobject_cast<TForm *>(parent)) {
-    parentWidth = form->Width();
-    parentHeight = form->Height();
-  }
-  const QPoint centred((parentWidth - width()) / 2, (parentHeight - height()) / 2);
-  if (pos() != centred)
-    move(centred);
+  const QSize parent = ParentSize();
+  const int left = (parent.width() - Width()) / 2;
+  const int top = (parent.height() - Height()) / 2;
+  if (left != Left() || top != Top())
+    SetBounds(left, top, Width(), Height());
 }
 
-void TBoardImage::watchParent()
+void TBoardImage::BeforeShow(bool)
 {
-  QWidget *parent = Parent();
-  if (parent == watchedParent_)
-    return;
-  if (watchedParent_)
-    watchedParent_->removeEventFilter(this);
-  watchedParent_ = parent;
-  if (parent)
-    parent->installEventFilter(this);
+  FollowParent();
+  // Just before the first paint: remember where the window's design put the
+  // panel, then centre it; moving inside the paint itself is not allowed.
+  recordDesign();
+  recenter();
 }
 
-bool TBoardImage::event(QEvent *event)
+void TBoardImage::ParentBoundsChanged()
 {
-  switch (event->type()) {
-  case QEvent::Show:
-  case QEvent::ParentChange:
-    watchParent();
-    if (event->type() == QEvent::Show) {
-      // Just before the first paint: remember where the window's design put
-      // the panel, then centre it; moving inside the paint itself is not allowed.
-      recordDesign();
-      recenter();
-    }
-    break;
-  default:
-    break;
-  }
-  return TCustomPanel::event(event);
+  if (designRecorded_)
+    recenter();
 }
 
-bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+void TBoardImage::Resized()
 {
-  if (watched == watchedParent_) {
-    switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::WindowStateChange:
-      if (designRecorded_)
-        recenter();
-      break;
-    default:
-      break;
-    }
-  }
-  return false;
-}
-
-void TBoardImage::resizeEvent(QResizeEvent *event)
-{
-  TCustomPanel::resizeEvent(event);
+  TCustomPanel::Resized();
   if (designRecorded_)
     recenter();
 }
@@ -236,7 +197,7 @@ void TBoardImage::Paint(TCanvas &canvas)
   if (!Opaque()) {
     // Where the picture does not cover the panel, the panel's colour shows.
     canvas.Brush.Color = Color();
-    canvas.FillRect(0, 0, width(), height());
+    canvas.FillRect(0, 0, Width(), Height());
   }
   if (TGraphic *graphic = picture_.Graphic())
     graphic->Draw(canvas, PictureRect());
@@ -245,13 +206,13 @@ void TBoardImage::Paint(TCanvas &canvas)
 void TBoardImage::PaintArea(TBitmap &bitmap, QRect rect)
 {
   bitmap.SetSize(rect.width(), rect.height());
-  QPainter painter(&bitmap.Image());
-  TCanvas canvas(&painter);
-  painter.translate(-rect.topLeft());
-  if (!testAttribute(Qt::WA_OpaquePaintEvent))
-    painter.fillRect(rect, ToQColor(Color()));
+  TCanvas canvas(bitmap);
+  if (!Opaque()) {
+    canvas.Brush.Color = Color();
+    canvas.FillRect(0, 0, rect.width(), rect.height());
+  }
   if (TGraphic *graphic = picture_.Graphic())
-    graphic->Draw(canvas, PictureRect());
+    graphic->Draw(canvas, PictureRect().translated(-rect.topLeft()));
 }
 
 void TBoardImage::WndProc(TMessage &message)

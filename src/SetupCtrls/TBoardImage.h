@@ -57,7 +57,6 @@ public:
   QRect PictureRect() const;
   // The size automatic sizing gives, from the picture and Align.
   void CanAutoSize(int &newWidth, int &newHeight) const;
-  bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
   bool Drawing() const { return drawing_; }
   bool Painted() const { return painted_; }
   int DesignLeft() const { return designLeft_; }
@@ -75,20 +74,18 @@ public:
 
 protected:
   void Paint(toolkit::TCanvas &canvas) override;
-  bool event(QEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
+  void BeforeShow(bool first) override;
+  void ParentBoundsChanged() override;
+  void Resized() override;
 
 private:
   void recordDesign();
   void recenter();
-  void watchParent();
 
   toolkit::TPicture picture_;
   QString pictureSource_;
   QPointer<TBoardHighlight> first_;
   QPointer<toolkit::TMainMenu> menu_;
-  QPointer<QWidget> watchedParent_;
   bool autoSize_ = true;
   bool center_ = false;
   bool stretch_ = false;

@@ -33,6 +33,7 @@ class TCanvas {
 public:
   explicit TCanvas(QPaintDevice *device); // paints on device until destroyed
   explicit TCanvas(QPainter *painter);    // paints through a painter owned by others
+  explicit TCanvas(TBitmap &bitmap) : TCanvas(&bitmap.Image()) {}
   ~TCanvas();
   TCanvas(const TCanvas &) = delete;
   TCanvas &operator=(const TCanvas &) = delete;

@@ -78,6 +78,72 @@ void TControl::Click()
 
 void TControl::Paint(TCanvas &) {}
 
+void TControl::Repaint()
+{
+  ++repaintRequests_;
+  repaint();
+}
+
+QSize TControl::ParentSize() const
+{
+  QWidget *parent = Parent();
+  if (auto *form = qobject_cast<TForm *>(parent))
+    return QSize(form->Width(), form->Height());
+  return parent ? parent->size() : QSize();
+}
+
+void TControl::FollowParent()
+{
+  followParent_ = true;
+  QWidget *parent = Parent();
+  if (parent == followed_)
+    return;
+  if (followed_)
+    followed_->removeEventFilter(this);
+  followed_ = parent;
+  if (parent)
+    parent->installEventFilter(this);
+}
+
+void TControl::BeforeShow(bool) {}
+void TControl::Resized() {}
+void TControl::ParentBoundsChanged() {}
+
+bool TControl::event(QEvent *event)
+{
+  if (event->type() == QEvent::ParentChange && followParent_)
+    FollowParent();
+  if (event->type() == QEvent::Show) {
+    const bool first = !shown_;
+    shown_ = true;
+    BeforeShow(first);
+  }
+  return QWidget::event(event);
+}
+
+bool TControl::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watched == followed_) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+      ParentBoundsChanged();
+      break;
+    default:
+      break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TControl::resizeEvent(QResizeEvent *event)
+{
+  QWidget::resizeEvent(event);
+  Resized();
+}
+
 void TControl::PaintArea(TBitmap &bitmap, QRect rect)
 {
   renderArea(this, bitmap, rect);

@@ -10,6 +10,7 @@
 #include "toolkit/Font.h"
 #include "toolkit/Types.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace toolkit {
@@ -85,6 +86,17 @@ public:
   // Whether the control paints every pixel of itself, so that nothing needs
   // to be erased under it first.
   void SetOpaque(bool value) { setAttribute(Qt::WA_OpaquePaintEvent, value); }
+  bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+  // Whether the control is on screen: it and every control it stands on shown.
+  bool Showing() const { return isVisible(); }
+  // Repaints at once, inside the current call.
+  void Repaint();
+  // The size of the control's parent as the documents mean it: a form's outer
+  // size, any other parent's own.
+  QSize ParentSize() const;
+  // Asks to hear of the parent's size, place and state changing
+  // (ParentBoundsChanged), from now on, whichever parent the control has.
+  void FollowParent();
 
   // The control the documents call the parent: a form for controls placed on
   // a form's client area.
@@ -124,6 +136,16 @@ public:
 
 protected:
   virtual void Paint(TCanvas &canvas);
+  // The control is about to be shown (first: for the first time); nothing
+  // has painted it since.
+  virtual void BeforeShow(bool first);
+  // The control's own size changed.
+  virtual void Resized();
+  // The parent, once FollowParent was asked, changed size, place or state.
+  virtual void ParentBoundsChanged();
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
@@ -139,6 +161,9 @@ private:
   TAlign align_ = alNone;
   TFont font_;
   int tabOrder_ = -1;
+  bool followParent_ = false;
+  bool shown_ = false;
+  QPointer<QWidget> followed_;
 };
 
 // Places control on parent the way the documents mean it: on a form, the
