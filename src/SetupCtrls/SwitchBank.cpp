@@ -76,7 +76,7 @@ void DrawSwitchBank(TCanvas &canvas, int Wd, int Hd, const TSwitchBankState &sta
   canvas.TransparentText = true;
   // Switch labels are crisp white text, with no antialiased fringe in the
   // colours of the body.
-  canvas.Painter().setRenderHint(QPainter::TextAntialiasing, false);
+  canvas.SetCrispText();
   canvas.TextOut(0, 0, QStringLiteral("ON"));
 
   const TSwitchBankLayout layout = SwitchBankLayout(Wd, BodyH, N);

@@ -188,7 +188,7 @@ void TBoardHighlight::copyParentPixels(TBitmap &look) const
 
 void TBoardHighlight::PrepareLooks()
 {
-  const int w = width(), h = height();
+  const int w = Width(), h = Height();
   for (TBitmap *look : {&restingLook_, &activeLook_, &litLook_})
     look->SetSize(w, h);
   copyParentPixels(restingLook_);

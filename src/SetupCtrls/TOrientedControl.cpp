@@ -73,7 +73,7 @@ void TOrientedControl::Paint(toolkit::TCanvas &canvas)
   if (!pictureCurrent_ || upright_.Width() != Wd || upright_.Height() != Hd) {
     upright_.SetSize(Wd, Hd);
     if (Wd > 0 && Hd > 0) {
-      toolkit::TCanvas upright(&upright_.Image());
+      toolkit::TCanvas upright(upright_);
       DrawUpright(upright, Wd, Hd);
       ++uprightDrawings_;
     } // the canvas lets go of the bitmap before it is read
@@ -87,7 +87,7 @@ void TOrientedControl::Paint(toolkit::TCanvas &canvas)
       queueSizeExchange();
   }
 
-  canvas.Draw(0, 0, oriented_.Image());
+  canvas.Draw(0, 0, oriented_);
   hasPainted_ = true;
 }
 

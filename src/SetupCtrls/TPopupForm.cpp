@@ -110,7 +110,7 @@ void TPopupForm::PlaceOver(QWidget *board)
   int dx = 0, dy = 0;
   QPoint boardPlace(0, 0);
   if (board) {
-    boardPlace = board->pos();
+    boardPlace = BoundsOf(board).topLeft();
     if (TForm *form = ParentForm(board))
       boardPlace += QPoint(form->Left(), form->Top());
     if (IsClass(board, "TBoardImage")) {
@@ -120,7 +120,7 @@ void TPopupForm::PlaceOver(QWidget *board)
     }
     if (!panel_) {
       dx = 0;
-      dy = -(board->height() + BelowBoard);
+      dy = -(BoundsOf(board).height() + BelowBoard);
     }
   }
   int left = boardPlace.x() - dx;
@@ -181,7 +181,7 @@ void TPopupForm::closeEvent(QCloseEvent *event)
 
 bool TPopupForm::clientContainsPointer() const
 {
-  return geometry().contains(Mouse::CursorPos());
+  return ClientBoundsOnScreen().contains(Mouse::CursorPos());
 }
 
 bool TPopupForm::ContainsPointer() const

@@ -15,7 +15,7 @@ TRadioPanel::TRadioPanel(QWidget *parent) : TCustomPanel(parent)
   SetBevelOuter(bvNone);
   SetBounds(Left(), Top(), 194, 100);
   MemoHeight = 58;
-  setVisible(false);
+  SetVisible(false);
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors value)

@@ -154,4 +154,9 @@ void TCanvas::StretchDraw(const QRect &rect, const QImage &image)
     painter_->drawImage(rect, image);
 }
 
+void TCanvas::SetCrispText()
+{
+  painter_->setRenderHint(QPainter::TextAntialiasing, false);
+}
+
 } // namespace toolkit

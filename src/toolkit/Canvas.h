@@ -60,6 +60,9 @@ public:
   void StretchDraw(const QRect &rect, const QImage &image);
 
   QPainter &Painter() { return *painter_; }
+  // Text drawn from now on without smoothing: crisp pixels in the text
+  // colour, no fringe in the colours beneath.
+  void SetCrispText();
 
 private:
   // The pixels of a shape in one row: columns from..to-1.

@@ -248,6 +248,11 @@ TControl *FindControl(QWidget *widget)
   return nullptr;
 }
 
+QRect BoundsOf(const QWidget *control)
+{
+  return control ? control->geometry() : QRect();
+}
+
 TForm *ParentForm(const QWidget *control)
 {
   return control ? qobject_cast<TForm *>(control->window()) : nullptr;

@@ -174,6 +174,8 @@ QWidget *ParentControl(const QWidget *control);
 // The control a widget stands for: the control itself, or the control whose
 // handle (or part of one) it is; none for other widgets.
 TControl *FindControl(QWidget *widget);
+// A control's bounds in its parent, whatever kind of widget it is.
+QRect BoundsOf(const QWidget *control);
 // The form a control stands on, or none.
 TForm *ParentForm(const QWidget *control);
 // The documents' child controls of a parent, in list order.

@@ -80,6 +80,8 @@ public:
   QRect RestoredBounds() const { return restored_; }
   // A client size written before the window is first framed is the client
   // size it gets once framed, whatever frame the window manager draws.
+  // The area inside the frame (menu bar included), in screen coordinates.
+  QRect ClientBoundsOnScreen() const { return geometry(); }
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientWidth(int value);
