@@ -11,11 +11,11 @@
 namespace SetupCtrls {
 
 struct THighlightKind {
-  toolkit::TColor Tint;     // $00BBGGRR
+  toolkit::TColor Tint;       // $00BBGGRR
   float Resting, Lit, Active; // strength of the tint in each look
-  QString Caption;          // the kind's top-level menu
-  QString BaseName;         // the base of that menu's component name
-  QStringList Before;       // top-level captions the kind's menu goes in front of
+  QString Caption;            // the kind's top-level menu
+  QString BaseName;           // the base of that menu's component name
+  QStringList Before;         // top-level captions the kind's menu goes in front of
 };
 
 const THighlightKind &KindOf(THighlightType type);

@@ -2,8 +2,8 @@
 
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/ClassRegistry.h"

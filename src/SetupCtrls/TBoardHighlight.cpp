@@ -284,4 +284,3 @@ void TBoardHighlight::Unlight()
   lit_ = false;
   Invalidate();
 }
-

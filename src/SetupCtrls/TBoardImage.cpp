@@ -82,8 +82,8 @@ void TBoardImage::ApplyPicture()
     if (!graphic->IsMetafileOrIcon())
       graphic->Transparent = transparent_;
     // A picture that covers the whole panel needs no background erased.
-    const bool opaque = !graphic->Transparent &&
-                        (stretch_ || (graphic->Width() >= Width() && graphic->Height() >= Height()));
+    const bool opaque =
+        !graphic->Transparent && (stretch_ || (graphic->Width() >= Width() && graphic->Height() >= Height()));
     SetOpaque(opaque);
     if (ReportPaletteChange() && drawing_)
       Repaint();

@@ -78,9 +78,9 @@ void TDipSwitch::SetValue(quint32 value)
 void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd, int N, quint32 value, TColor switchColor)
 {
   // No LineOf: the whole height is body, with no label strip.
-  SetupCtrls::DrawSwitchBank(canvas, Wd, Hd,
-                             {N, switchColor, [N, value](int i) { return (value & (quint32(1) << (N - 1 - i))) != 0; },
-                              nullptr});
+  SetupCtrls::DrawSwitchBank(
+      canvas, Wd, Hd,
+      {N, switchColor, [N, value](int i) { return (value & (quint32(1) << (N - 1 - i))) != 0; }, nullptr});
 }
 
 void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd) const

@@ -36,8 +36,7 @@ public:
 
   // The upright drawing, Wd by Hd, for N switches showing value; public for
   // the gallery and the tests.
-  static void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd, int N, quint32 value,
-                          toolkit::TColor switchColor);
+  static void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd, int N, quint32 value, toolkit::TColor switchColor);
 
 protected:
   void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const override;

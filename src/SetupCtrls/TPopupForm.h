@@ -87,7 +87,7 @@ private:
   bool closeOnLeave_ = false;
   toolkit::TTimer *captionWatch_ = nullptr;
   toolkit::TMemo *memo_ = nullptr;
-  QSize designClient_;  // the client area the panel asks for, until framed
-  QSize guessedFrame_;  // the frame taken before this window was framed
+  QSize designClient_; // the client area the panel asks for, until framed
+  QSize guessedFrame_; // the frame taken before this window was framed
   bool keepMemoHeight_ = false;
 };

@@ -123,8 +123,7 @@ void TCanvas::TextOut(int x, int y, const QString &text)
   painter_->setFont(font);
   const QFontMetrics metrics(font, painter_->device());
   if (!TransparentText)
-    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                       ToQColor(Brush.Color));
+    painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(Brush.Color));
   painter_->setPen(ToQColor(Font.Color));
   painter_->drawText(x, y + metrics.ascent(), text);
   painter_->restore();

@@ -9,10 +9,7 @@ namespace toolkit {
 
 class Exception : public std::runtime_error {
 public:
-  explicit Exception(const QString &message)
-      : std::runtime_error(message.toStdString()), Message(message)
-  {
-  }
+  explicit Exception(const QString &message) : std::runtime_error(message.toStdString()), Message(message) {}
   const QString Message;
 };
 

@@ -243,8 +243,7 @@ void TForm::placeForShow()
     break;
   case poMainFormCenter: {
     const QRect area = centringArea();
-    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(),
-              Height());
+    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
     break;
   }
   }

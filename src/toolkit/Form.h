@@ -167,11 +167,11 @@ private:
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
   TMainMenu *menu_ = nullptr;
-  QRect restored_;           // outer bounds in the normal state
-  bool outerPending_ = true; // frame size not known yet: correct the client size once it is
-  bool framed_ = false;      // the window manager has framed the window once
-  bool restoring_ = false;   // just restored from maximized: the frame may still change
-  QSize appliedFrame_;       // the frame the client size was last worked out with
+  QRect restored_;            // outer bounds in the normal state
+  bool outerPending_ = true;  // frame size not known yet: correct the client size once it is
+  bool framed_ = false;       // the window manager has framed the window once
+  bool restoring_ = false;    // just restored from maximized: the frame may still change
+  QSize appliedFrame_;        // the frame the client size was last worked out with
   QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
   QTimer *frameWatch_ = nullptr;
   QSize minOuter_;

@@ -11,8 +11,7 @@ void QueueCall(QObject *context, std::function<void()> call)
     return;
   // Delivered as an event to context: destroying context discards it, and
   // the delivery goes through the application's notify, which catches.
-  QMetaObject::invokeMethod(context ? context : QCoreApplication::instance(), std::move(call),
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(context ? context : QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 } // namespace toolkit

@@ -10,10 +10,8 @@ int timerLimit = TTimerWindow::DefaultTimerLimit;
 int timersInUse = 0; // over every window: the platform's limit is the program's
 } // namespace
 
-TTimerWindow::TTimerWindow(TWndMethod windowProc, QObject *parent)
-    : QObject(parent), windowProc_(std::move(windowProc))
-{
-}
+TTimerWindow::TTimerWindow(TWndMethod windowProc, QObject *parent) : QObject(parent), windowProc_(std::move(windowProc))
+{}
 
 TTimerWindow::~TTimerWindow()
 {

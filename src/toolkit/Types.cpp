@@ -34,10 +34,9 @@ TColor FromQColor(const QColor &color)
 bool IdentToColor(const QString &ident, TColor &color)
 {
   static const QHash<QString, TColor> names = {
-      {"clblack", clBlack},   {"clmaroon", clMaroon},       {"clgreen", clGreen},
-      {"clgray", clGray},     {"clred", clRed},             {"clyellow", clYellow},
-      {"clblue", clBlue},     {"clwhite", clWhite},         {"clbtnface", clBtnFace},
-      {"clwindowtext", clWindowText}, {"clwindow", clWindow}, {"clnone", clNone},
+      {"clblack", clBlack},     {"clmaroon", clMaroon},         {"clgreen", clGreen},   {"clgray", clGray},
+      {"clred", clRed},         {"clyellow", clYellow},         {"clblue", clBlue},     {"clwhite", clWhite},
+      {"clbtnface", clBtnFace}, {"clwindowtext", clWindowText}, {"clwindow", clWindow}, {"clnone", clNone},
   };
   const auto it = names.find(ident.toLower());
   if (it == names.end())

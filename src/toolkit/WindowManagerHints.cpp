@@ -15,8 +15,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-  xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+  xcb_intern_atom_reply_t *reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
   const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
   return value;
@@ -44,8 +44,7 @@ std::string windowManagerName(xcb_connection_t *connection)
     return {};
   xcb_get_property_reply_t *reply = xcb_get_property_reply(
       connection,
-      xcb_get_property(connection, 0, check, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"), 0,
-                       64),
+      xcb_get_property(connection, 0, check, atom(connection, "_NET_WM_NAME"), atom(connection, "UTF8_STRING"), 0, 64),
       nullptr);
   std::string name;
   if (reply && reply->format == 8)
@@ -69,8 +68,8 @@ void KeepToolWindowToCloseBox(QWidget *window)
   // Toolbar first for openbox; utility after it for anything that reads on.
   const xcb_atom_t types[] = {atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
                               atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                      32, 2, types);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                      2, types);
   xcb_flush(connection);
 }
 

@@ -14,8 +14,8 @@ TEST(BaseAddress, ValuesAtCreation)
   const QMetaObject &meta = TBaseAddress::staticMetaObject;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
     names << meta.property(i).name();
-  EXPECT_EQ(names, QStringList({"SwitchColor", "OnIsOne", "LeftToRight", "Orientation", "NumSwitches",
-                                "BaseAddressStr"}));
+  EXPECT_EQ(names,
+            QStringList({"SwitchColor", "OnIsOne", "LeftToRight", "Orientation", "NumSwitches", "BaseAddressStr"}));
   EXPECT_EQ(address.SwitchColor(), 0xFFFFFFu);
   EXPECT_FALSE(address.OnIsOne());
   EXPECT_FALSE(address.LeftToRight());
@@ -55,9 +55,8 @@ TEST_P(BaseAddressParse, FilterMaskAndCanonicalText)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressParse,
                          testing::Values(AddressWrite{8, "200", "200", 0x200}, AddressWrite{8, "$2a0", "2A0", 0x2A0},
-                                         AddressWrite{8, "0x300", "300", 0x300},
-                                         AddressWrite{8, "1FF", "1FC", 0x1FC}, AddressWrite{8, "400", "0", 0},
-                                         AddressWrite{8, "FFFFFFFF", "3FC", 0x3FC},
+                                         AddressWrite{8, "0x300", "300", 0x300}, AddressWrite{8, "1FF", "1FC", 0x1FC},
+                                         AddressWrite{8, "400", "0", 0}, AddressWrite{8, "FFFFFFFF", "3FC", 0x3FC},
                                          AddressWrite{8, "300h", "300", 0x300},
                                          AddressWrite{8, "000000000000200", "200", 0x200},
                                          AddressWrite{7, "3FF", "3F8", 0x3F8}, AddressWrite{7, "xyz", "0", 0},
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressParse,
                                          AddressWrite{8, "2\uFB000", "20", 0x20},
                                          AddressWrite{8, "3\uFF21\uFF10", "0", 0},
                                          // NumSwitches outside 1..10 is clamped into it.
-                                         AddressWrite{0, "3FF", "200", 0x200},
-                                         AddressWrite{12, "3FF", "3FF", 0x3FF}));
+                                         AddressWrite{0, "3FF", "200", 0x200}, AddressWrite{12, "3FF", "3FF", 0x3FF}));
 
 TEST(BaseAddress, WritesThatChangeNothingRequestNoRepaint)
 {
@@ -204,7 +202,9 @@ TEST(BaseAddress, MainWindowSwitchPixels)
   }
   // On screen, the leftmost slot (columns 8..19) is A9's, its lever OFF:
   // away from the ON edge, which faces down, so at the top of its slot.
-  EXPECT_EQ(CheckSwitch(image, [](int x, int y) { return QPoint(x, y); }, 8, 12, 26, 48, 26, 35), "");
+  EXPECT_EQ(CheckSwitch(
+                image, [](int x, int y) { return QPoint(x, y); }, 8, 12, 26, 48, 26, 35),
+            "");
   // The green label strip (upright rows 38..60) is at the top; the body below.
   for (int y = 0; y <= 22; ++y)
     EXPECT_EQ(testsupport::Rgb(image, 0, y), kGreen) << y;

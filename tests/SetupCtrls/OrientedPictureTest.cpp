@@ -108,15 +108,15 @@ TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)
   EXPECT_EQ(dip.Height(), row.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrientedSizeExchange,
-    testing::Values(SizeExchange{"UpToDownKeepsTheSize", otUp, otDown, true, false, 105, 41},
-                    SizeExchange{"UpToLeftAfterPaintExchanges", otUp, otLeft, true, true, 41, 105},
-                    SizeExchange{"UpToLeftBeforePaintKeeps", otUp, otLeft, false, true, 105, 41},
-                    SizeExchange{"LeftToRightKeeps", otLeft, otRight, true, false, 105, 41},
-                    SizeExchange{"RightToDownAfterPaintExchanges", otRight, otDown, true, true, 41, 105},
-                    SizeExchange{"SameValueDoesNothing", otLeft, otLeft, true, false, 105, 41}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OrientedSizeExchange,
+                         testing::Values(SizeExchange{"UpToDownKeepsTheSize", otUp, otDown, true, false, 105, 41},
+                                         SizeExchange{"UpToLeftAfterPaintExchanges", otUp, otLeft, true, true, 41, 105},
+                                         SizeExchange{"UpToLeftBeforePaintKeeps", otUp, otLeft, false, true, 105, 41},
+                                         SizeExchange{"LeftToRightKeeps", otLeft, otRight, true, false, 105, 41},
+                                         SizeExchange{"RightToDownAfterPaintExchanges", otRight, otDown, true, true, 41,
+                                                      105},
+                                         SizeExchange{"SameValueDoesNothing", otLeft, otLeft, true, false, 105, 41}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // After the exchange, the next paint draws the turned picture at the new size.
 TEST(OrientedPicture, PaintAfterTheExchangeShowsTheTurnedPicture)

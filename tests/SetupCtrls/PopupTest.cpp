@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace toolkit;
@@ -110,7 +110,11 @@ protected:
     QApplication::processEvents();
   }
 
-  static void settle() { QApplication::processEvents(); QApplication::processEvents(); }
+  static void settle()
+  {
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
 
   static QPoint outsideEverything() { return QPoint(Screen::Width() - 2, Screen::Height() - 2); }
 
@@ -199,33 +203,32 @@ TEST_P(PopupCourses, FollowTheTable)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PopupCourses,
-    testing::Values(
-        Course{"pointer passes over the circle",
-               {{Enter, {true, false, true, true}}, {LeaveElsewhere, {false, false, false, false}}}},
-        Course{"pointer moves on into the window, then out of it",
-               {{Enter, {true, false, true, true}},
-                {LeaveIntoWindow, {true, true, true, true}},
-                {LeaveWindow, {false, true, false, false}}}},
-        Course{"a click pins; leaving keeps it; Done closes",
-               {{Enter, {true, false, true, true}},
-                {ClickCircle, {true, true, true, true}},
-                {LeaveElsewhere, {true, true, true, true}},
-                {LeaveWindow, {true, true, true, true}},
-                {Done, {false, true, false, false}}}},
-        Course{"the close box is Done; a new visit is unpinned",
-               {{Enter, {true, false, true, true}},
-                {ClickCircle, {true, true, true, true}},
-                {CloseBox, {false, true, false, false}},
-                {Enter, {true, false, true, true}},
-                {LeaveElsewhere, {false, false, false, false}}}},
-        Course{"another window active: lit, not active",
-               {{Enter, {true, false, true, true}},
-                {ClickCircle, {true, true, true, true}},
-                {OtherWindowActive, {true, true, true, false}},
-                {Done, {false, true, false, false}}}}),
-    [](const auto &info) { return testsupport::CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Table, PopupCourses,
+                         testing::Values(Course{"pointer passes over the circle",
+                                                {{Enter, {true, false, true, true}},
+                                                 {LeaveElsewhere, {false, false, false, false}}}},
+                                         Course{"pointer moves on into the window, then out of it",
+                                                {{Enter, {true, false, true, true}},
+                                                 {LeaveIntoWindow, {true, true, true, true}},
+                                                 {LeaveWindow, {false, true, false, false}}}},
+                                         Course{"a click pins; leaving keeps it; Done closes",
+                                                {{Enter, {true, false, true, true}},
+                                                 {ClickCircle, {true, true, true, true}},
+                                                 {LeaveElsewhere, {true, true, true, true}},
+                                                 {LeaveWindow, {true, true, true, true}},
+                                                 {Done, {false, true, false, false}}}},
+                                         Course{"the close box is Done; a new visit is unpinned",
+                                                {{Enter, {true, false, true, true}},
+                                                 {ClickCircle, {true, true, true, true}},
+                                                 {CloseBox, {false, true, false, false}},
+                                                 {Enter, {true, false, true, true}},
+                                                 {LeaveElsewhere, {false, false, false, false}}}},
+                                         Course{"another window active: lit, not active",
+                                                {{Enter, {true, false, true, true}},
+                                                 {ClickCircle, {true, true, true, true}},
+                                                 {OtherWindowActive, {true, true, true, false}},
+                                                 {Done, {false, true, false, false}}}}),
+                         [](const auto &info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(Popups, WindowTakesThePanelInForGood)
 {
@@ -526,8 +529,10 @@ TEST_F(Popups, LinkedCirclesShareOneEntryThatOpensTheirWindow)
 TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
 {
   TBoardHighlight *first = circle("First", "One", panel("P1", QRect(10, 10, 150, 60)));
-  TBoardHighlight *second = circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
-  TBoardHighlight *third = circle("Third", "Three", panel("P3", QRect(10, 10, 150, 60)), htSettings, QRect(110, 10, 30, 30));
+  TBoardHighlight *second =
+      circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
+  TBoardHighlight *third =
+      circle("Third", "Three", panel("P3", QRect(10, 10, 150, 60)), htSettings, QRect(110, 10, 30, 30));
   showMain();
   auto press = [](TBoardHighlight *c, const char *button) {
     static_cast<TButton *>(FindComponent(c->Popup(), button))->Click();
@@ -558,7 +563,8 @@ TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
 TEST_F(Popups, KindMenusAreSearchedPastAnEarlierOneOfTheSameCaption)
 {
   TBoardHighlight *first = circle("First", "One", panel("P1", QRect(10, 10, 150, 60)));
-  TBoardHighlight *second = circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
+  TBoardHighlight *second =
+      circle("Second", "Two", panel("P2", QRect(10, 10, 150, 60)), htSettings, QRect(60, 10, 30, 30));
   showMain();
   auto *byHand = new TMenuItem(&main);
   byHand->setObjectName("HandMade");

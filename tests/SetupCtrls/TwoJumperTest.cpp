@@ -37,8 +37,8 @@ TEST(TwoJumper, ValuesAtCreation)
   const QMetaObject &meta = TTwoJumper::staticMetaObject;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
     names << meta.property(i).name();
-  EXPECT_EQ(names, QStringList({"Closed", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle",
-                                "OnClick"}));
+  EXPECT_EQ(names,
+            QStringList({"Closed", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle", "OnClick"}));
   EXPECT_FALSE(jumper.Closed());
   EXPECT_EQ(jumper.BaseColor(), 0x808080u);
   EXPECT_EQ(jumper.PinColor(), 0x00FFFFu);

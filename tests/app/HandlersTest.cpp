@@ -98,8 +98,8 @@ TEST_F(Handlers, TabOrderRunsFromFilter1ToFilter8)
     visited << box->Caption();
     QTest::keyClick(box, Qt::Key_Tab);
   }
-  EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6",
-                                  "Filter 7", "Filter 8"}));
+  EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6", "Filter 7",
+                                  "Filter 8"}));
 }
 
 TEST_P(AddressCommit, CleansClampsAndShowsWhatThePictureShows)
@@ -115,22 +115,21 @@ TEST_P(AddressCommit, CleansClampsAndShowsWhatThePictureShows)
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, AddressCommit,
-    testing::Values(AddressCase{"3ff", "3FF", "3FC"}, AddressCase{"123", "123", "120"},
-                    AddressCase{"50", "50", "100"}, AddressCase{"0", "0", "100"},
-                    AddressCase{"FFF", "FFF", "3FC"}, AddressCase{"ffffffff", "FFFFFFFF", "100"},
-                    AddressCase{"000000000200", "000000000200", "200"},
-                    AddressCase{"201", "201", "200"},
-                    // Letters past F, blanks and signs never reach the box.
-                    AddressCase{"2g -x0z+0", "200", "200"}, AddressCase{"1FF", "1FF", "1FC"},
-                    AddressCase{"3bc", "3BC", "3BC"}, AddressCase{"12345678", "12345678", "3FC"},
-                    AddressCase{"", "", "200"}),
-    [](const auto &info) {
-      return info.param.typed[0] ? "Typed_" + testsupport::CaseName(info.param.typed) + "_" +
-                                       std::to_string(info.index)
-                                 : "Nothing_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Typed, AddressCommit,
+                         testing::Values(AddressCase{"3ff", "3FF", "3FC"}, AddressCase{"123", "123", "120"},
+                                         AddressCase{"50", "50", "100"}, AddressCase{"0", "0", "100"},
+                                         AddressCase{"FFF", "FFF", "3FC"}, AddressCase{"ffffffff", "FFFFFFFF", "100"},
+                                         AddressCase{"000000000200", "000000000200", "200"},
+                                         AddressCase{"201", "201", "200"},
+                                         // Letters past F, blanks and signs never reach the box.
+                                         AddressCase{"2g -x0z+0", "200", "200"}, AddressCase{"1FF", "1FF", "1FC"},
+                                         AddressCase{"3bc", "3BC", "3BC"}, AddressCase{"12345678", "12345678", "3FC"},
+                                         AddressCase{"", "", "200"}),
+                         [](const auto &info) {
+                           return info.param.typed[0] ? "Typed_" + testsupport::CaseName(info.param.typed) + "_" +
+                                                            std::to_string(info.index)
+                                                      : "Nothing_" + std::to_string(info.index);
+                         });
 
 // Text that reaches the box other than by typing is cleaned only at Enter.
 TEST_F(Handlers, PastedTextIsCleanedAtEnter)
@@ -189,9 +188,9 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char *text;
-  } chords[] = {{Qt::Key_G, Qt::AltModifier, "g"},     {Qt::Key_Minus, Qt::AltModifier, "-"},
-                {Qt::Key_X, Qt::MetaModifier, "x"},    {Qt::Key_2, Qt::NoModifier, "2"},
-                {Qt::Key_A, Qt::AltModifier, "a"},     {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
+  } chords[] = {{Qt::Key_G, Qt::AltModifier, "g"},          {Qt::Key_Minus, Qt::AltModifier, "-"},
+                {Qt::Key_X, Qt::MetaModifier, "x"},         {Qt::Key_2, Qt::NoModifier, "2"},
+                {Qt::Key_A, Qt::AltModifier, "a"},          {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
                 {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
   for (const auto &chord : chords) {
     QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));

@@ -47,8 +47,7 @@ constexpr int BoardHeight = 411;
 
 // A child process in its own process group, so that whatever it starts in turn
 // is ended with it.
-class Child
-{
+class Child {
 public:
   Child() = default;
   Child(const Child &) = delete;
@@ -56,8 +55,8 @@ public:
   ~Child() { Stop(); }
 
   // Output goes to logPath; fdForChild, when given, is handed on as fd 3.
-  void Start(const std::vector<std::string> &argv, const std::vector<std::string> &env,
-             const std::string &logPath, int fdForChild = -1)
+  void Start(const std::vector<std::string> &argv, const std::vector<std::string> &env, const std::string &logPath,
+             int fdForChild = -1)
   {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -131,13 +130,11 @@ private:
   std::optional<int> status_;
 };
 
-struct Geometry
-{
+struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-struct FrameExtents
-{
+struct FrameExtents {
   int left = 0, right = 0, top = 0, bottom = 0;
 };
 
@@ -152,8 +149,7 @@ std::vector<int> Numbers(const std::string &text)
 
 // A plain X connection of the test's own, for what the command-line tools do
 // not offer: who owns a selection.
-class XConnection
-{
+class XConnection {
 public:
   explicit XConnection(const std::string &display) : connection_(xcb_connect(display.c_str(), nullptr)) {}
   XConnection(const XConnection &) = delete;
@@ -221,8 +217,7 @@ std::optional<QPoint> FindBoard(const QImage &screen, const QImage &board)
 }
 
 // One private X server with openbox, and the program under test on it.
-class X11Session : public ::testing::Test
-{
+class X11Session : public ::testing::Test {
 protected:
   void SetUp() override
   {
@@ -525,11 +520,8 @@ TEST_F(X11Session, RestoringGivesTheDesignedOuterBounds)
   EXPECT_EQ(state.find("MAXIMIZED"), std::string::npos) << state;
 }
 
-
 // Both of File > Exit's ways in end the program normally.
-class FileExit : public X11Session, public ::testing::WithParamInterface<const char *>
-{
-};
+class FileExit : public X11Session, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(FileExit, EndsTheProgram)
 {
@@ -572,9 +564,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FileExit, ::testing::Values("mouse", "keyboard"),
 
 // The window manager's close request (the caption's close box, or Alt+F4,
 // which openbox turns into the same request) ends the program normally.
-class CloseRequest : public X11Session, public ::testing::WithParamInterface<const char *>
-{
-};
+class CloseRequest : public X11Session, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(CloseRequest, EndsTheProgram)
 {
@@ -604,8 +594,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseRequest, ::testing::Values("closeBox", "altF
 
 // The three circles over the photograph, in photograph coordinates, with the
 // captions of their popup windows.
-struct CircleOnBoard
-{
+struct CircleOnBoard {
   const char *name;
   QRect rect;
   std::string caption;
@@ -687,8 +676,7 @@ std::string LookMismatches(const QImage &screen, QPoint board, const QImage &pho
 
 // The program with its photograph found on the screen, driven by pointer and
 // menu as a user would.
-class CircleSession : public X11Session
-{
+class CircleSession : public X11Session {
 protected:
   void SetUp() override
   {
@@ -725,10 +713,7 @@ protected:
 
   void MoveTo(QPoint p) { Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y())}); }
 
-  void ClickAt(QPoint p)
-  {
-    Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
-  }
+  void ClickAt(QPoint p) { Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"}); }
 
   // The id of the visible window with exactly this caption, or empty.
   std::string Visible(const std::string &caption)
@@ -783,8 +768,7 @@ protected:
 
   // Takes screenshots until the circle shows the look, for up to 2 s; then
   // reports the differences of the last one.
-  void ExpectLook(const CircleOnBoard &circle, float intensity, std::vector<QRect> covered,
-                  const std::string &shotName)
+  void ExpectLook(const CircleOnBoard &circle, float intensity, std::vector<QRect> covered, const std::string &shotName)
   {
     for (const auto &other : Circles)
       if (&other != &circle)
@@ -975,7 +959,7 @@ TEST_F(CircleSession, PopupWindowsOfferNeitherMinimizeNorMaximize)
 TEST_F(CircleSession, PointerMovedIntoThePopupKeepsItUntilItLeavesThePopup)
 {
   const std::pair<const char *, QPoint> starts[] = {{"from-lower-part", LowerPart(BaseCircle)},
-                                                     {"from-centre", OnScreen(BaseCircle, {44, 25})}};
+                                                    {"from-centre", OnScreen(BaseCircle, {44, 25})}};
   for (const auto &[name, start] : starts) {
     SCOPED_TRACE(name);
     MoveTo(start);
@@ -1012,8 +996,7 @@ TEST_F(CircleSession, MenuOpensTheIrqPopupPinnedAndAJumperClickClosesThatJumper)
   auto expectRow = [&](const QImage &screen, int closedIndex) {
     for (int index = 1; index <= 11; ++index)
       for (int dx = -5; dx <= 5; dx += 5)
-        EXPECT_EQ(Describe(screen.pixel(middle(index) + QPoint(dx, 0))),
-                  Describe(index == closedIndex ? closed : open))
+        EXPECT_EQ(Describe(screen.pixel(middle(index) + QPoint(dx, 0))), Describe(index == closedIndex ? closed : open))
             << "jumper " << index << ", " << dx << " px from its middle";
   };
   expectRow(Screenshot("irq-open"), 0);

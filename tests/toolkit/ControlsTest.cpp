@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AnchorCase{"LeftTop", akLeft | akTop, {10, 10, 58, 25}, {10, 10, 58, 25}},
                     AnchorCase{"BottomOnlyStaysCentred", TAnchors(akBottom), {71, 56, 58, 25}, {91, 86, 58, 25}},
                     AnchorCase{"RightBottom", akRight | akBottom, {136, 56, 58, 25}, {176, 86, 58, 25}},
-                    AnchorCase{"AllEdgesStretch", akLeft | akTop | akRight | akBottom, {6, 6, 188, 40},
-                               {6, 6, 228, 70}},
+                    AnchorCase{
+                        "AllEdgesStretch", akLeft | akTop | akRight | akBottom, {6, 6, 188, 40}, {6, 6, 228, 70}},
                     AnchorCase{"NoneKeepsItsCentre", TAnchors(), {71, 25, 58, 50}, {91, 40, 58, 50}}),
     [](const testing::TestParamInfo<AnchorCase> &info) { return std::string(info.param.name); });
 
@@ -99,8 +99,8 @@ TEST(Controls, ADoubleClickClicksOnce)
     QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(control, &event);
   };
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease})
+  for (const QEvent::Type type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
     send(type);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(doubleClicks, 1);

@@ -111,32 +111,32 @@ TEST_P(DefaultCancelTest, KeyPressesTheRightButton)
   EXPECT_EQ(pressed.join(','), QString::fromLatin1(c.pressed));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DefaultCancelTest,
-    testing::Values(
-        KeyCase{"Enter in an edit box presses the default button", "Edit", Qt::Key_Return, Qt::NoModifier, Usable,
-                true, false, "OK"},
-        KeyCase{"keypad Enter presses the default button", "Edit", Qt::Key_Enter, Qt::KeypadModifier, Usable, true,
-                false, "OK"},
-        KeyCase{"Enter on a focused button presses that button", "Other", Qt::Key_Return, Qt::NoModifier, Usable,
-                true, false, "Other"},
-        KeyCase{"Enter on the focused cancel button presses it", "Cancel", Qt::Key_Return, Qt::NoModifier, Usable,
-                true, false, "Cancel"},
-        KeyCase{"Esc presses the cancel button", "Edit", Qt::Key_Escape, Qt::NoModifier, Usable, true, false,
-                "Cancel"},
-        KeyCase{"Esc on another focused button presses the cancel button", "Other", Qt::Key_Escape, Qt::NoModifier,
-                Usable, true, false, "Cancel"},
-        KeyCase{"a disabled default button is passed over", "Edit", Qt::Key_Return, Qt::NoModifier, Disabled, true,
-                false, "Spare"},
-        KeyCase{"a hidden default button is passed over", "Edit", Qt::Key_Return, Qt::NoModifier, Hidden, true,
-                false, "Spare"},
-        KeyCase{"with no usable default button Enter presses nothing", "Edit", Qt::Key_Return, Qt::NoModifier,
-                Disabled, false, false, ""},
-        KeyCase{"Ctrl Enter presses nothing", "Edit", Qt::Key_Return, Qt::ControlModifier, Usable, true, false, ""},
-        KeyCase{"Enter in a memo stays there", "Memo", Qt::Key_Return, Qt::NoModifier, Usable, true, false, ""},
-        KeyCase{"an edit box that swallows Enter keeps it", "Edit", Qt::Key_Return, Qt::NoModifier, Usable, true,
-                true, ""}),
-    [](const auto &info) { return testsupport::CaseName(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(Keys, DefaultCancelTest,
+                         testing::Values(KeyCase{"Enter in an edit box presses the default button", "Edit",
+                                                 Qt::Key_Return, Qt::NoModifier, Usable, true, false, "OK"},
+                                         KeyCase{"keypad Enter presses the default button", "Edit", Qt::Key_Enter,
+                                                 Qt::KeypadModifier, Usable, true, false, "OK"},
+                                         KeyCase{"Enter on a focused button presses that button", "Other",
+                                                 Qt::Key_Return, Qt::NoModifier, Usable, true, false, "Other"},
+                                         KeyCase{"Enter on the focused cancel button presses it", "Cancel",
+                                                 Qt::Key_Return, Qt::NoModifier, Usable, true, false, "Cancel"},
+                                         KeyCase{"Esc presses the cancel button", "Edit", Qt::Key_Escape,
+                                                 Qt::NoModifier, Usable, true, false, "Cancel"},
+                                         KeyCase{"Esc on another focused button presses the cancel button", "Other",
+                                                 Qt::Key_Escape, Qt::NoModifier, Usable, true, false, "Cancel"},
+                                         KeyCase{"a disabled default button is passed over", "Edit", Qt::Key_Return,
+                                                 Qt::NoModifier, Disabled, true, false, "Spare"},
+                                         KeyCase{"a hidden default button is passed over", "Edit", Qt::Key_Return,
+                                                 Qt::NoModifier, Hidden, true, false, "Spare"},
+                                         KeyCase{"with no usable default button Enter presses nothing", "Edit",
+                                                 Qt::Key_Return, Qt::NoModifier, Disabled, false, false, ""},
+                                         KeyCase{"Ctrl Enter presses nothing", "Edit", Qt::Key_Return,
+                                                 Qt::ControlModifier, Usable, true, false, ""},
+                                         KeyCase{"Enter in a memo stays there", "Memo", Qt::Key_Return, Qt::NoModifier,
+                                                 Usable, true, false, ""},
+                                         KeyCase{"an edit box that swallows Enter keeps it", "Edit", Qt::Key_Return,
+                                                 Qt::NoModifier, Usable, true, true, ""}),
+                         [](const auto &info) { return testsupport::CaseName(info.param.description); });
 
 // ---- fitting the client area to the controls ------------------------------
 
@@ -174,27 +174,27 @@ TEST_P(FitToControlsTest, ClientAreaEnclosesTheControlsWithTheirMargins)
   form.Show();
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return !frameOf(form).isNull() && QSize(form.ClientWidth(), form.ClientHeight()) == client;
-  })) << "framed: " << form.ClientWidth() << "x" << form.ClientHeight();
+  })) << "framed: "
+      << form.ClientWidth() << "x" << form.ClientHeight();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, FitToControlsTest,
-    testing::Values(
-        FitCase{"the margins left and above are kept right and below",
-                {{QRect(8, 8, 100, 20)}, {QRect(30, 50, 60, 30)}},
-                QSize(116, 88)},
-        FitCase{"hidden controls take no room",
-                {{QRect(8, 8, 100, 20)}, {QRect(300, 300, 20, 20), alNone, false}},
-                QSize(116, 36)},
-        FitCase{"bands along the top and bottom keep their heights",
-                {{QRect(0, 0, 10, 10), alTop}, {QRect(8, 18, 100, 20)}, {QRect(0, 0, 10, 20), alBottom}},
-                QSize(116, 66)},
-        FitCase{"bands along the left and right keep their widths",
-                {{QRect(0, 0, 30, 10), alLeft}, {QRect(38, 8, 50, 20)}, {QRect(0, 0, 40, 10), alRight}},
-                QSize(136, 36)},
-        FitCase{"a control filling the client area takes what is left",
-                {{QRect(0, 0, 10, 10), alClient}, {QRect(12, 6, 100, 20)}},
-                QSize(124, 32)}),
+    testing::Values(FitCase{"the margins left and above are kept right and below",
+                            {{QRect(8, 8, 100, 20)}, {QRect(30, 50, 60, 30)}},
+                            QSize(116, 88)},
+                    FitCase{"hidden controls take no room",
+                            {{QRect(8, 8, 100, 20)}, {QRect(300, 300, 20, 20), alNone, false}},
+                            QSize(116, 36)},
+                    FitCase{"bands along the top and bottom keep their heights",
+                            {{QRect(0, 0, 10, 10), alTop}, {QRect(8, 18, 100, 20)}, {QRect(0, 0, 10, 20), alBottom}},
+                            QSize(116, 66)},
+                    FitCase{"bands along the left and right keep their widths",
+                            {{QRect(0, 0, 30, 10), alLeft}, {QRect(38, 8, 50, 20)}, {QRect(0, 0, 40, 10), alRight}},
+                            QSize(136, 36)},
+                    FitCase{"a control filling the client area takes what is left",
+                            {{QRect(0, 0, 10, 10), alClient}, {QRect(12, 6, 100, 20)}},
+                            QSize(124, 32)}),
     [](const auto &info) { return testsupport::CaseName(info.param.description); });
 
 // ---- client size written before the window is framed ----------------------
@@ -268,9 +268,8 @@ protected:
   }
   bool dialogFramedAt(QPoint place)
   {
-    return QTest::qWaitFor([&] {
-      return !frameOf(dialog).isNull() && dialog.frameGeometry() == QRect(place, QSize(200, 100));
-    });
+    return QTest::qWaitFor(
+        [&] { return !frameOf(dialog).isNull() && dialog.frameGeometry() == QRect(place, QSize(200, 100)); });
   }
 };
 
@@ -354,16 +353,12 @@ TEST_P(AccessibleFormTest, FormIsAWindowOrDialogNamedByItsCaption)
   EXPECT_EQ(accessible->text(QAccessible::Name), "Interrupt");
 }
 
-INSTANTIATE_TEST_SUITE_P(BorderStyles, AccessibleFormTest,
-                         testing::Values(RoleCase{bsSizeable, QAccessible::Window},
-                                         RoleCase{bsSingle, QAccessible::Window},
-                                         RoleCase{bsNone, QAccessible::Window},
-                                         RoleCase{bsDialog, QAccessible::Dialog},
-                                         RoleCase{bsToolWindow, QAccessible::Dialog},
-                                         RoleCase{bsSizeToolWin, QAccessible::Dialog}),
-                         [](const auto &info) {
-                           return std::string(QMetaEnum::fromType<TBorderStyle>().valueToKey(info.param.style));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BorderStyles, AccessibleFormTest,
+    testing::Values(RoleCase{bsSizeable, QAccessible::Window}, RoleCase{bsSingle, QAccessible::Window},
+                    RoleCase{bsNone, QAccessible::Window}, RoleCase{bsDialog, QAccessible::Dialog},
+                    RoleCase{bsToolWindow, QAccessible::Dialog}, RoleCase{bsSizeToolWin, QAccessible::Dialog}),
+    [](const auto &info) { return std::string(QMetaEnum::fromType<TBorderStyle>().valueToKey(info.param.style)); });
 
 // ---- the screen's forms ----------------------------------------------------
 

@@ -333,10 +333,9 @@ TEST_P(BadPictureResourceTest, RaisesAndKeepsTheOldPicture)
   EXPECT_EQ(changes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, BadPictureResourceTest,
-                         testing::Values(BadResourceCase{"no such resource", "nothing.jpg"},
-                                         BadResourceCase{"a resource that is no picture", "template.form"},
-                                         BadResourceCase{"no name", ""},
-                                         BadResourceCase{"a file outside the resources", SETTINGS_SOURCE_DIR
-                                                         "/resources/board.jpg"}),
-                         [](const auto &info) { return testsupport::CaseName(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, BadPictureResourceTest,
+    testing::Values(BadResourceCase{"no such resource", "nothing.jpg"},
+                    BadResourceCase{"a resource that is no picture", "template.form"}, BadResourceCase{"no name", ""},
+                    BadResourceCase{"a file outside the resources", SETTINGS_SOURCE_DIR "/resources/board.jpg"}),
+    [](const auto &info) { return testsupport::CaseName(info.param.description); });

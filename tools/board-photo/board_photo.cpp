@@ -87,8 +87,7 @@ QFont font(double px, bool bold = false, bool condensed = true, const char *fami
     return f;
 }
 
-void text(QPainter &p, const QString &s, QPointF centre, const QFont &f, const QColor &c,
-          double angle = 0)
+void text(QPainter &p, const QString &s, QPointF centre, const QFont &f, const QColor &c, double angle = 0)
 {
     p.save();
     p.translate(centre);
@@ -100,8 +99,7 @@ void text(QPainter &p, const QString &s, QPointF centre, const QFont &f, const Q
     p.restore();
 }
 
-void silk(QPainter &p, const QString &s, QPointF centre, double px = 6.5, double angle = 0,
-          bool bold = false)
+void silk(QPainter &p, const QString &s, QPointF centre, double px = 6.5, double angle = 0, bool bold = false)
 {
     text(p, s, centre, font(px, bold), kSilk, angle);
 }
@@ -190,8 +188,8 @@ void drawPad(QPainter &p, QPointF c, double r, bool square = false)
 
 struct Dip {
     QPointF c;
-    int n;       // pins per side
-    bool wide;   // 0.6 inch instead of 0.3 inch
+    int n;     // pins per side
+    bool wide; // 0.6 inch instead of 0.3 inch
 
     double length() const { return n * kPitch + 2; }
     double rowHalf() const { return wide ? 24 : 12; }
@@ -206,14 +204,11 @@ struct Dip {
     }
     QPointF bottom(int i) const { return {pinX(i), c.y() + rowHalf()}; }
     QPointF top(int i) const { return {pinX(i), c.y() - rowHalf()}; }
-    QRectF body() const
-    {
-        return {c.x() - length() / 2, c.y() - bodyHalf(), length(), 2 * bodyHalf()};
-    }
+    QRectF body() const { return {c.x() - length() / 2, c.y() - bodyHalf(), length(), 2 * bodyHalf()}; }
 };
 
-void addDip(Board &b, const Dip &d, const QString &mark1, const QString &mark2,
-            const QString &ref, QPointF refAt, bool socket = false)
+void addDip(Board &b, const Dip &d, const QString &mark1, const QString &mark2, const QString &ref, QPointF refAt,
+            bool socket = false)
 {
     b.pads.push_back([d](QPainter &p) {
         for (int k = 0; k < 2 * d.n; ++k)
@@ -247,8 +242,7 @@ void addDip(Board &b, const Dip &d, const QString &mark1, const QString &mark2,
                 const QPointF q = d.pin(k);
                 const bool up = q.y() < d.c.y();
                 const double y0 = up ? body.top() : body.bottom();
-                const QRectF leg(q.x() - 1.8, std::min(y0, q.y()) - (up ? 0.6 : 0),
-                                 3.6, std::abs(q.y() - y0) + 0.6);
+                const QRectF leg(q.x() - 1.8, std::min(y0, q.y()) - (up ? 0.6 : 0), 3.6, std::abs(q.y() - y0) + 0.6);
                 QLinearGradient g(leg.left(), 0, leg.right(), 0);
                 g.setColorAt(0, QColor(150, 150, 146));
                 g.setColorAt(0.45, QColor(238, 238, 234));
@@ -280,8 +274,8 @@ void addDip(Board &b, const Dip &d, const QString &mark1, const QString &mark2,
         p.drawPie(QRectF(body.left() - r, d.c.y() - r, 2 * r, 2 * r), -90 * 16, 180 * 16);
         p.setBrush(QColor(26, 26, 28));
         p.setPen(QPen(QColor(60, 60, 62), 0.6));
-        p.drawEllipse(QPointF(body.left() + r + 4, body.bottom() - (d.wide ? 7 : 4.2)),
-                      d.wide ? 2.6 : 1.6, d.wide ? 2.6 : 1.6);
+        p.drawEllipse(QPointF(body.left() + r + 4, body.bottom() - (d.wide ? 7 : 4.2)), d.wide ? 2.6 : 1.6,
+                      d.wide ? 2.6 : 1.6);
         // Laser-etched marking.
         const QColor ink(178, 178, 172, 210);
         const double fs = d.wide ? 8 : 6.2;
@@ -339,8 +333,7 @@ void addRelay(Board &b, QRectF r, const QString &ref)
 // its moulding (ON mark, numbers, slots, levers) turned with it: position 1
 // ends up on the right and the ON edge at the bottom. Light and shading stay
 // those of the room, whichever way round the part sits.
-void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QColor &colour,
-                  bool turned = false)
+void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QColor &colour, bool turned = false)
 {
     const QRectF body(c.x() - 35, c.y() - 15, 70, 30);
     // Its pins sit under the body, so only the silkscreen frame shows.
@@ -404,8 +397,7 @@ void addDipSwitch(Board &b, QPointF c, const std::array<bool, 8> &on, const QCol
     });
 }
 
-void addElectrolytic(Board &b, QPointF c, double r, const QString &ref, QPointF refAt,
-                     const QColor &sleeve)
+void addElectrolytic(Board &b, QPointF c, double r, const QString &ref, QPointF refAt, const QColor &sleeve)
 {
     b.silkscreen.push_back([=](QPainter &p) {
         p.setPen(QPen(kSilk, 0.9));
@@ -440,8 +432,7 @@ void addElectrolytic(Board &b, QPointF c, double r, const QString &ref, QPointF 
     });
 }
 
-void addCeramic(Board &b, QPointF c, bool vertical, const QColor &col, const QString &ref = {},
-                QPointF refAt = {})
+void addCeramic(Board &b, QPointF c, bool vertical, const QColor &col, const QString &ref = {}, QPointF refAt = {})
 {
     const QPointF d = vertical ? QPointF(0, 4) : QPointF(4, 0);
     b.pads.push_back([=](QPainter &p) {
@@ -474,8 +465,7 @@ void addResistor(Board &b, QPointF a, QPointF z, const std::array<QColor, 4> &ba
     const double len = std::hypot(z.x() - a.x(), z.y() - a.y());
     const double angle = std::atan2(z.y() - a.y(), z.x() - a.x()) * 180 / M_PI;
     const bool vertical = std::abs(z.x() - a.x()) < 1;
-    b.shadow(vertical ? QRectF(c.x() - 3, c.y() - 8, 6, 16) : QRectF(c.x() - 8, c.y() - 3, 16, 6),
-             3.5, 3);
+    b.shadow(vertical ? QRectF(c.x() - 3, c.y() - 8, 6, 16) : QRectF(c.x() - 8, c.y() - 3, 16, 6), 3.5, 3);
     b.parts.push_back([=](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.save();
@@ -502,8 +492,7 @@ void addResistor(Board &b, QPointF a, QPointF z, const std::array<QColor, 4> &ba
     });
 }
 
-void addSip(Board &b, QPointF leftPin, int pins, const QString &mark, const QString &ref,
-            QPointF refAt)
+void addSip(Board &b, QPointF leftPin, int pins, const QString &mark, const QString &ref, QPointF refAt)
 {
     b.pads.push_back([=](QPainter &p) {
         for (int i = 0; i < pins; ++i)
@@ -598,9 +587,18 @@ void addIrqJumpers(Board &b)
 // Right-angle D-sub body behind the bracket, with its two staggered rows of
 // bent leads going down into the board.
 constexpr int kConnRows = 19;
-double connRowY(int i) { return 118 + i * 9.0; }
-QPointF connPadA(int i) { return {507, connRowY(i)}; }           // 19 pins
-QPointF connPadB(int i) { return {515, connRowY(i) + 4.5}; }     // 18 pins
+double connRowY(int i)
+{
+    return 118 + i * 9.0;
+}
+QPointF connPadA(int i)
+{
+    return {507, connRowY(i)};
+} // 19 pins
+QPointF connPadB(int i)
+{
+    return {515, connRowY(i) + 4.5};
+} // 18 pins
 
 void addConnectorBody(Board &b)
 {
@@ -683,8 +681,8 @@ void addStubs(Board &b, const Dip &d, Rng &rng)
 void addOscillator(Board &b, QRectF r, const QString &mark)
 {
     b.pads.push_back([=](QPainter &p) {
-        for (QPointF c : {r.topLeft() + QPointF(4, 3), r.topRight() + QPointF(-4, 3),
-                          r.bottomLeft() + QPointF(4, -3), r.bottomRight() + QPointF(-4, -3)})
+        for (QPointF c : {r.topLeft() + QPointF(4, 3), r.topRight() + QPointF(-4, 3), r.bottomLeft() + QPointF(4, -3),
+                          r.bottomRight() + QPointF(-4, -3)})
             drawPad(p, c, 2.6);
     });
     b.silkscreen.push_back([=](QPainter &p) {
@@ -741,8 +739,7 @@ void addSticker(Board &b, QRectF r, double angle, Rng &rng)
         p.setBrush(QColor(30, 30, 30));
         for (const auto &[x, w] : bars)
             p.drawRect(QRectF(l.left() + x, l.top() + 2, w, 7));
-        text(p, QStringLiteral("S/N 04127"), {0, l.bottom() - 3.6}, font(5.4, true),
-             QColor(30, 30, 30));
+        text(p, QStringLiteral("S/N 04127"), {0, l.bottom() - 3.6}, font(5.4, true), QColor(30, 30, 30));
         p.restore();
     });
 }
@@ -862,8 +859,14 @@ QPainterPath boardOutline()
     return p;
 }
 
-double fingerX16(int i) { return 101 + i * kPitch; }
-double fingerX8(int i) { return 263 + i * kPitch; }
+double fingerX16(int i)
+{
+    return 101 + i * kPitch;
+}
+double fingerX8(int i)
+{
+    return 263 + i * kPitch;
+}
 
 void drawFingers(QPainter &p)
 {
@@ -1037,9 +1040,8 @@ bool writeJpeg(const QImage &src, const char *path)
 
 // ---------------------------------------------------------------------------
 
-void layoutTraces(Board &b, const Dip &u1, const Dip &u2, const Dip &u11, const Dip &u9,
-                  const Dip &u6, const std::vector<Dip> &optos, const Dip &u5, const Dip &u8,
-                  const Dip &u3, const Dip &u4, Rng &rng)
+void layoutTraces(Board &b, const Dip &u1, const Dip &u2, const Dip &u11, const Dip &u9, const Dip &u6,
+                  const std::vector<Dip> &optos, const Dip &u5, const Dip &u8, const Dip &u3, const Dip &u4, Rng &rng)
 {
     const double fingerTop = kBoardBottom + 7;
     std::vector<bool> used16(18), used8(31);
@@ -1245,15 +1247,15 @@ int main(int argc, char **argv)
 
     // Components: positions chosen to match the UI highlight rectangles.
     Board b;
-    const Dip u1{{162, 318}, 10, false};   // bus transceiver
-    const Dip u2{{278, 318}, 10, false};   // relay latch
-    const Dip u11{{392, 318}, 10, false};  // input buffer
-    const Dip u9{{232, 250}, 20, true};    // port chip
-    const Dip u5{{370, 250}, 7, false};    // Schmitt triggers
+    const Dip u1{{162, 318}, 10, false};  // bus transceiver
+    const Dip u2{{278, 318}, 10, false};  // relay latch
+    const Dip u11{{392, 318}, 10, false}; // input buffer
+    const Dip u9{{232, 250}, 20, true};   // port chip
+    const Dip u5{{370, 250}, 7, false};   // Schmitt triggers
     const Dip u8{{450, 250}, 8, false};
-    const Dip u3{{54, 172}, 10, false};    // address comparator
-    const Dip u4{{52, 50}, 7, false};      // decoder
-    const Dip u6{{274, 122}, 9, false};    // relay driver
+    const Dip u3{{54, 172}, 10, false}; // address comparator
+    const Dip u4{{52, 50}, 7, false};   // decoder
+    const Dip u6{{274, 122}, 9, false}; // relay driver
     std::vector<Dip> optos;
     for (int i = 0; i < 4; ++i)
         optos.push_back({{345.0 + i * 42, 122}, 4, false});
@@ -1272,8 +1274,7 @@ int main(int argc, char **argv)
     addDip(b, u4, "QHC138N", "9421", "U4", {92, 50});
     addDip(b, u6, "QDA803A", "9411", "U6", {274, 142});
     for (int i = 0; i < 4; ++i)
-        addDip(b, optos[i], "QPC827", "9410", QStringLiteral("U%1").arg(i + 12),
-               optos[i].c + QPointF(0, 20));
+        addDip(b, optos[i], "QPC827", "9410", QStringLiteral("U%1").arg(i + 12), optos[i].c + QPointF(0, 20));
 
     for (int i = 0; i < 8; ++i)
         addRelay(b, QRectF(232 + i * 35, 20, 31, 58), QStringLiteral("K%1").arg(i + 1));
@@ -1368,8 +1369,7 @@ int main(int argc, char **argv)
         p.setBrush(Qt::NoBrush);
         for (const auto &t : b.traces) {
             const QPainterPath path = chamfered(t.pts, 4);
-            p.setPen(QPen(QColor(12, 50, 24, 90), t.width + 0.9, Qt::SolidLine, Qt::RoundCap,
-                          Qt::RoundJoin));
+            p.setPen(QPen(QColor(12, 50, 24, 90), t.width + 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(path.translated(0.4, 0.6));
             p.setPen(QPen(kMaskCopper, t.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(path);
@@ -1405,11 +1405,9 @@ int main(int argc, char **argv)
                 // Broad sheen of the studio light on the glossy mask.
                 const double d = (x * 0.55 + y - 250) / 110.0;
                 const double sheen = 0.10 * std::exp(-d * d);
-                const double k = 1 + m * (sheen + 0.045 * coarse.at(x, y) + 0.03 * fine.at(x, y)
-                                          + 0.018 * rng.bell());
+                const double k = 1 + m * (sheen + 0.045 * coarse.at(x, y) + 0.03 * fine.at(x, y) + 0.018 * rng.bell());
                 const QRgb c = row[x];
-                row[x] = qRgb(std::clamp(int(qRed(c) * k), 0, 255),
-                              std::clamp(int(qGreen(c) * k), 0, 255),
+                row[x] = qRgb(std::clamp(int(qRed(c) * k), 0, 255), std::clamp(int(qGreen(c) * k), 0, 255),
                               std::clamp(int(qBlue(c) * k), 0, 255));
             }
         }
@@ -1434,9 +1432,7 @@ int main(int argc, char **argv)
             f(p);
     }
     {
-        auto m = maskOf([&](QPainter &p) {
-            p.fillPath(bracketArea.translated(3, 4), Qt::white);
-        });
+        auto m = maskOf([&](QPainter &p) { p.fillPath(bracketArea.translated(3, 4), Qt::white); });
         boxBlur(m, 3);
         darken(img, m, 0.35);
         QPainter p(&img);
@@ -1450,13 +1446,13 @@ int main(int argc, char **argv)
             QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
             for (int x = 0; x < W; ++x) {
                 const double nx = (x - W * 0.45) / W, ny = (y - H * 0.45) / H;
-                const double k = 1.04 - 0.16 * (nx * nx + ny * ny) - 0.05 * (x + y) / double(W + H)
-                                 + 0.015 * light.at(x, y);
+                const double k =
+                    1.04 - 0.16 * (nx * nx + ny * ny) - 0.05 * (x + y) / double(W + H) + 0.015 * light.at(x, y);
                 const double grain = 2.2 * rng.bell();
                 const QRgb c = row[x];
-                row[x] = qRgb(std::clamp(int(qRed(c) * k + grain), 0, 255),
-                              std::clamp(int(qGreen(c) * k + grain), 0, 255),
-                              std::clamp(int(qBlue(c) * k + grain), 0, 255));
+                row[x] =
+                    qRgb(std::clamp(int(qRed(c) * k + grain), 0, 255), std::clamp(int(qGreen(c) * k + grain), 0, 255),
+                         std::clamp(int(qBlue(c) * k + grain), 0, 255));
             }
         }
     }

@@ -76,7 +76,7 @@ QImage renderTurnedAfterPaint(QWidget &host)
   dip->show();
   dip->grab();
   dip->SetOrientation(otLeft);
-  dip->grab();                        // paints, queues the exchange
+  dip->grab();                       // paints, queues the exchange
   QCoreApplication::processEvents(); // runs it
   QImage image = dip->grab().toImage();
   delete dip;
@@ -211,9 +211,8 @@ int main(int argc, char **argv)
     rows.push_back(std::move(row));
   };
 
-  addRow("DIP new (53x43)", [&](TOrientationType o) {
-    return render<TDipSwitch>(host, 53, 43, o, [](TDipSwitch &) {});
-  });
+  addRow("DIP new (53x43)",
+         [&](TOrientationType o) { return render<TDipSwitch>(host, 53, 43, o, [](TDipSwitch &) {}); });
   addRow("DIP 8 \"10110010\"", [&](TOrientationType o) {
     return render<TDipSwitch>(host, 105, 41, o, [](TDipSwitch &d) {
       d.SetNumSwitches(8);
@@ -239,12 +238,9 @@ int main(int argc, char **argv)
       b.SetBaseAddressStr("200");
     });
   });
-  addRow("Addr new (102x61)", [&](TOrientationType o) {
-    return render<TBaseAddress>(host, 102, 61, o, [](TBaseAddress &) {});
-  });
-  addRow("Jumper open", [&](TOrientationType o) {
-    return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &) {});
-  });
+  addRow("Addr new (102x61)",
+         [&](TOrientationType o) { return render<TBaseAddress>(host, 102, 61, o, [](TBaseAddress &) {}); });
+  addRow("Jumper open", [&](TOrientationType o) { return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &) {}); });
   addRow("Jumper closed", [&](TOrientationType o) {
     return render<TTwoJumper>(host, 34, 18, o, [](TTwoJumper &j) { j.SetClosed(true); });
   });
@@ -257,9 +253,7 @@ int main(int argc, char **argv)
       j.SetBorderStyle(toolkit::bsNone);
     });
   });
-  addRow("Jumper 34x10", [&](TOrientationType o) {
-    return render<TTwoJumper>(host, 34, 10, o, [](TTwoJumper &) {});
-  });
+  addRow("Jumper 34x10", [&](TOrientationType o) { return render<TTwoJumper>(host, 34, 10, o, [](TTwoJumper &) {}); });
   rows.push_back({{"DIP 8 otUp, painted, then otLeft", renderTurnedAfterPaint(host)}});
 
   // Lay the cells out in a grid: a caption line above each picture.
