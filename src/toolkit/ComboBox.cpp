@@ -2,8 +2,28 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace toolkit {
+
+namespace {
+
+// Draws the drop-down list's lines at the combo box's ItemHeight.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+  TItemHeightDelegate(const TComboBox *box, QObject *parent) : QStyledItemDelegate(parent), box_(box) {}
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+  {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), box_->ItemHeight());
+  }
+
+private:
+  const TComboBox *box_;
+};
+
+} // namespace
 
 static QComboBox *comboBox(const TWinControl *control)
 {
@@ -15,6 +35,7 @@ TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
   auto *handle = new QComboBox(this);
   handle->setEditable(true);
   handle->setInsertPolicy(QComboBox::NoInsert);
+  handle->setItemDelegate(new TItemHeightDelegate(this, handle));
   SetHandle(handle);
   connect(handle, &QComboBox::activated, this, [this](int index) {
     itemIndex_ = index;
@@ -52,6 +73,11 @@ void TComboBox::SetItemIndex(int index)
   itemIndex_ = box->currentIndex();
   if (itemIndex_ >= 0)
     box->setEditText(box->itemText(itemIndex_));
+}
+
+void TComboBox::SetItemHeight(int value)
+{
+  itemHeight_ = std::max(1, value);
 }
 
 QString TComboBox::Text() const

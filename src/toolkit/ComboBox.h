@@ -13,7 +13,7 @@ class TComboBox : public TWinControl {
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
   Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
   Q_PROPERTY(QString Text READ Text WRITE SetText)
-  Q_PROPERTY(int ItemHeight MEMBER ItemHeight)
+  Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
 public:
   explicit TComboBox(QWidget *parent = nullptr);
@@ -23,11 +23,14 @@ public:
   void SetItemIndex(int index);
   QString Text() const;
   void SetText(const QString &value);
-  int ItemHeight = 16;
+  // The height of each line of the drop-down list, in pixels.
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int value);
   TNotifyEvent OnChange;
 
 private:
   int itemIndex_ = -1;
+  int itemHeight_ = 16;
 };
 
 } // namespace toolkit

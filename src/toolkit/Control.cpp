@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPainter>
 
 namespace toolkit {
@@ -36,8 +37,20 @@ bool TControl::Focused() const
 void TControl::SetFont(const TFont &value)
 {
   font_ = value;
-  ParentFont = false;
+  parentFont_ = false;
   ApplyFont(this, value);
+}
+
+void TControl::SetParentFont(bool value)
+{
+  if (value == parentFont_)
+    return;
+  parentFont_ = value;
+  if (value) {
+    font_ = TFont();
+    setFont(QFont()); // inherit the parent's again
+    setPalette(QPalette());
+  }
 }
 
 void TControl::SetAnchors(TAnchors value)

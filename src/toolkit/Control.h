@@ -29,7 +29,7 @@ class TControl : public QWidget {
   Q_PROPERTY(toolkit::TAnchors Anchors READ Anchors WRITE SetAnchors)
   Q_PROPERTY(toolkit::TAlign Align READ Align WRITE SetAlign)
   Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetFont)
-  Q_PROPERTY(bool ParentFont MEMBER ParentFont)
+  Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
   Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
   Q_PROPERTY(bool ShowHint MEMBER ShowHint)
   Q_PROPERTY(bool ParentShowHint MEMBER ParentShowHint)
@@ -71,6 +71,9 @@ public:
   // The control's own font; until one is set it shows its parent's.
   TFont Font() const { return font_; }
   void SetFont(const TFont &value);
+  // Whether the control shows its parent's font; setting it drops its own.
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool value);
   // The place among its siblings in its window's Tab order (-1: none given);
   // the description reader orders siblings by it.
   int TabOrder() const { return tabOrder_; }
@@ -125,7 +128,6 @@ public:
   virtual void Click();
 
   int Tag = 0;
-  bool ParentFont = true;
   bool ShowHint = false;
   bool ParentShowHint = true;
   TNotifyEvent OnClick;
@@ -160,6 +162,7 @@ private:
   TAnchors anchors_ = TAnchors(akLeft | akTop);
   TAlign align_ = alNone;
   TFont font_;
+  bool parentFont_ = true;
   int tabOrder_ = -1;
   bool followParent_ = false;
   bool shown_ = false;

@@ -1,5 +1,7 @@
 #include "toolkit/CustomPanel.h"
 
+#include "toolkit/Form.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
@@ -70,6 +72,17 @@ void TCustomPanel::SetColor(TColor value)
   Invalidate();
 }
 
+TColor TCustomPanel::ShownColor() const
+{
+  if (ParentColor) {
+    if (auto *form = qobject_cast<TForm *>(Parent()))
+      return form->Color();
+    if (auto *panel = qobject_cast<TCustomPanel *>(Parent()))
+      return panel->ShownColor();
+  }
+  return color_;
+}
+
 void TCustomPanel::SetBevelOuter(TBevelCut value)
 {
   AssignAndRepaint(bevelOuter_, value);
@@ -116,7 +129,7 @@ static void drawBevel(TCanvas &canvas, QRect &r, TBevelCut cut, int width)
 
 void TCustomPanel::Paint(TCanvas &canvas)
 {
-  canvas.Brush.Color = color_;
+  canvas.Brush.Color = ShownColor();
   canvas.FillRect(0, 0, width(), height());
   QRect r = rect();
   drawBevel(canvas, r, bevelOuter_, bevelWidth_);

@@ -24,6 +24,8 @@ public:
   explicit TCustomPanel(QWidget *parent = nullptr);
 
   TColor Color() const { return color_; }
+  // The colour the panel paints in: its parent's while ParentColor is set.
+  TColor ShownColor() const;
   void SetColor(TColor value);
   TBevelCut BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TBevelCut value);

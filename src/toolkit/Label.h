@@ -10,14 +10,12 @@ class TLabel : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-  Q_PROPERTY(bool Transparent MEMBER Transparent)
 public:
   explicit TLabel(QWidget *parent = nullptr);
   QString Caption() const;
   void SetCaption(const QString &caption);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
-  bool Transparent = true;
 
 protected:
   void changeEvent(QEvent *event) override;

@@ -1,12 +1,17 @@
 #include "TestSupport.h"
 #include "toolkit/Anchoring.h"
 #include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/CustomPanel.h"
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,4 +125,37 @@ TEST(Forms, StartFromTheFormFont)
   EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_EQ(label->font(), form.font());
   EXPECT_NE(form.font(), QApplication::font());
+}
+
+// The stored settings the description writes take effect: a combo box's
+// ItemHeight sizes the lines of its list, ParentFont gives a control its
+// parent's font back, ParentColor paints a panel in its parent's colour.
+TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
+{
+  TForm form;
+  auto *box = new TComboBox(form.ClientArea());
+  box->SetItems({"None", "IRQ2"});
+  box->SetItemHeight(13);
+  auto *list = qobject_cast<QComboBox *>(box->Handle());
+  ASSERT_NE(list, nullptr);
+  QStyleOptionViewItem option;
+  EXPECT_EQ(list->itemDelegate()->sizeHint(option, list->model()->index(1, 0)).height(), 13);
+
+  auto *label = new TLabel(form.ClientArea());
+  TFont arial;
+  arial.Name = "Arial";
+  arial.Height = -9;
+  label->SetFont(arial);
+  EXPECT_FALSE(label->ParentFont());
+  EXPECT_EQ(label->font().pixelSize(), 9);
+  label->SetParentFont(true);
+  EXPECT_EQ(label->font(), form.font());
+
+  auto *panel = new TCustomPanel;
+  panel->SetParent(&form);
+  panel->SetColor(clBtnFace);
+  form.SetColor(clWhite);
+  EXPECT_EQ(panel->ShownColor(), clBtnFace);
+  panel->ParentColor = true;
+  EXPECT_EQ(panel->ShownColor(), clWhite);
 }
