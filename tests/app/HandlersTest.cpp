@@ -55,6 +55,11 @@ struct AddressCase {
   const char *after;  // what the box and the picture show after Enter
 };
 
+void PrintTo(const AddressCase &c, std::ostream *out)
+{
+  *out << "typed \"" << c.typed << "\"";
+}
+
 class AddressCommit : public Handlers, public testing::WithParamInterface<AddressCase> {};
 
 } // namespace
