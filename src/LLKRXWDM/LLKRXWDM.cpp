@@ -1,0 +1,127 @@
+#include "LLKRXWDM/LLKRXWDM.h"
+
+#ifdef _WIN32
+#include <string>
+#include <string_view>
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace LLKRXWDM {
+
+namespace {
+
+#ifdef _WIN32
+// The system's safe search: the program's folder and the system folders,
+// never the current directory.
+void *OpenLibrary()
+{
+  const std::string_view name = DriverLibraryFileName;
+  const std::wstring fileName(name.begin(), name.end());
+  return LoadLibraryExW(fileName.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
+void *ResolveEntryPoint(void *handle, const char *name)
+{
+  return reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+
+void CloseLibrary(void *handle)
+{
+  FreeLibrary(static_cast<HMODULE>(handle));
+}
+#else
+// Every entry point is bound at once, so a library that cannot be fully
+// bound fails here rather than at a call; its names stay out of the global
+// scope where they could stand in for another library's.
+constexpr int OpenMode = RTLD_NOW | RTLD_LOCAL;
+
+void *OpenLibrary()
+{
+  return dlopen(DriverLibraryFileName, OpenMode);
+}
+
+void *ResolveEntryPoint(void *handle, const char *name)
+{
+  return dlsym(handle, name);
+}
+
+void CloseLibrary(void *handle)
+{
+  dlclose(handle);
+}
+#endif
+
+constexpr std::size_t GetNumCardsIndex = 0;
+using GetNumCardsFunction = std::int32_t (*)();
+
+} // namespace
+
+TDriverLibrary::~TDriverLibrary()
+{
+  Clear();
+}
+
+void TDriverLibrary::Load()
+{
+  if (DriverLoaded)
+    return;
+  Handle = OpenLibrary();
+  if (!Handle)
+    return;
+  bool complete = true;
+  for (std::size_t i = 0; i < EntryPointCount; ++i) {
+    EntryPoints[i] = ResolveEntryPoint(Handle, EntryPointNames[i]);
+    complete = complete && EntryPoints[i] != nullptr;
+  }
+  if (complete)
+    DriverLoaded = true;
+  else
+    Clear();
+}
+
+std::optional<std::int32_t> TDriverLibrary::GetNumCards() const
+{
+  if (!DriverLoaded)
+    return std::nullopt;
+  return reinterpret_cast<GetNumCardsFunction>(EntryPoints[GetNumCardsIndex])();
+}
+
+void TDriverLibrary::Clear()
+{
+  DriverLoaded = false;
+  EntryPoints.fill(nullptr);
+  if (Handle)
+    CloseLibrary(Handle);
+  Handle = nullptr;
+}
+
+namespace {
+
+// Never destroyed: the library stays loaded until the process ends, so
+// nothing of it is given back while other exit-time code may still run.
+TDriverLibrary &ProgramDriverLibrary()
+{
+  static TDriverLibrary *const library = new TDriverLibrary;
+  return *library;
+}
+
+} // namespace
+
+void LoadDriverLibrary()
+{
+  ProgramDriverLibrary().Load();
+}
+
+bool DriverLoaded()
+{
+  return ProgramDriverLibrary().Loaded();
+}
+
+std::optional<std::int32_t> GetNumCards()
+{
+  return ProgramDriverLibrary().GetNumCards();
+}
+
+} // namespace LLKRXWDM
