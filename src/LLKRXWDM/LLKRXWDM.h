@@ -25,13 +25,39 @@ inline constexpr const char *DriverLibraryFileName = "libKRXWDM.so";
 inline constexpr std::size_t EntryPointCount = 33;
 
 // Resolved in this order.
-inline constexpr std::array<const char *, EntryPointCount> EntryPointNames = {
-    "GetNumCards",    "QueryCardInfo", "QueryBARBase",   "WaitForIRQ",     "COSWaitForIRQ", "WDGHandleIRQ",
-    "AbortRequest",   "CloseCard",     "WDGInit",        "WDGSetTimeout",  "WDGSetResetDuration",
-    "WDGPet",         "WDGReadTemp",   "WDGReadStatus",  "WDGStart",       "WDGStop",       "EmergencyReboot",
-    "InPortB",        "OutPortB",      "InPort",         "OutPort",        "InPortL",       "OutPortL",
-    "InPortDWord",    "OutPortDWord",  "RelInPortB",     "RelOutPortB",    "RelInPort",     "RelOutPort",
-    "RelInPortL",     "RelOutPortL",   "RelInPortDWord", "RelOutPortDWord"};
+inline constexpr std::array<const char *, EntryPointCount> EntryPointNames = {"GetNumCards",
+                                                                              "QueryCardInfo",
+                                                                              "QueryBARBase",
+                                                                              "WaitForIRQ",
+                                                                              "COSWaitForIRQ",
+                                                                              "WDGHandleIRQ",
+                                                                              "AbortRequest",
+                                                                              "CloseCard",
+                                                                              "WDGInit",
+                                                                              "WDGSetTimeout",
+                                                                              "WDGSetResetDuration",
+                                                                              "WDGPet",
+                                                                              "WDGReadTemp",
+                                                                              "WDGReadStatus",
+                                                                              "WDGStart",
+                                                                              "WDGStop",
+                                                                              "EmergencyReboot",
+                                                                              "InPortB",
+                                                                              "OutPortB",
+                                                                              "InPort",
+                                                                              "OutPort",
+                                                                              "InPortL",
+                                                                              "OutPortL",
+                                                                              "InPortDWord",
+                                                                              "OutPortDWord",
+                                                                              "RelInPortB",
+                                                                              "RelOutPortB",
+                                                                              "RelInPort",
+                                                                              "RelOutPort",
+                                                                              "RelInPortL",
+                                                                              "RelOutPortL",
+                                                                              "RelInPortDWord",
+                                                                              "RelOutPortDWord"};
 
 // One binding of the library: its entry points and whether all of them were
 // found. The program keeps one for its whole run (the functions below); tests
