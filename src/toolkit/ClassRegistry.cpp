@@ -7,6 +7,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/Memo.h"
+#include "toolkit/RichEdit.h"
 #include "toolkit/StatusBar.h"
 
 #include <QHash>
@@ -45,6 +46,7 @@ void RegisterStandardClasses()
   ClassRegistry::RegisterWidget<TComboBox>("TComboBox");
   ClassRegistry::RegisterWidget<TButton>("TButton");
   ClassRegistry::RegisterWidget<TMemo>("TMemo");
+  ClassRegistry::RegisterWidget<TRichEdit>("TRichEdit");
   ClassRegistry::RegisterWidget<TStatusBar>("TStatusBar");
   ClassRegistry::RegisterComponent<TMainMenu>("TMainMenu");
   ClassRegistry::RegisterComponent<TMenuItem>("TMenuItem");
