@@ -21,7 +21,7 @@ namespace {
 
 // Groups kept on the reader's own stack; deeper ones share the formatting of
 // the deepest kept one, so hostile nesting costs neither memory nor stack.
-constexpr std::size_t kMaxGroupDepth = 1000;
+constexpr std::size_t kMaxGroupDepth = kRichTextMaxGroupDepth;
 // \fs without a usable number keeps 12 points.
 constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;

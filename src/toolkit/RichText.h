@@ -20,9 +20,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 class QTextDocument;
 
 namespace toolkit {
+
+// Groups nested deeper than this (counting from outside every brace) share
+// the formatting of the deepest one kept until they are all closed.
+inline constexpr std::size_t kRichTextMaxGroupDepth = 1000;
 
 // Replaces the document's content with the rich text. Bytes above 127 are
 // characters of code page 1252, as in the stored texts.

@@ -17,12 +17,6 @@
 
 using namespace toolkit;
 
-// Texts in failure messages as text, not as arrays of characters.
-static void PrintTo(const QString &text, std::ostream *out)
-{
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -280,6 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"only one delimiting blank is eaten", "a\\foo  b", u"a b"},
                     TextCase{"a non letter ends the word and stays", "a\\pard;b", u"a;b"},
                     TextCase{"source line breaks are no text", "a\r\nb\nc\rd", u"abcd"},
+                    TextCase{"source line breaks are no fallback either", "a\\u8212\r\n?b", u"a\u2014b"},
                     TextCase{"backslash before a line break is a paragraph", "a\\\nb", u"a\nb"},
                     TextCase{"optional destination skipped", "a{\\*\\foo hidden {nested} x}b", u"ab"},
                     TextCase{"document information skipped", "{\\info{\\title T}{\\author A}}x", u"x"},
@@ -345,17 +340,24 @@ TEST(RichTextFormatting, AutomaticColourAndOutOfRangeValuesKeepTheLook)
 }
 
 // Groups nested past the bound share the deepest kept group's look, and the
-// look comes back once they are closed: nothing leaks out of them.
+// look comes back once they are closed: nothing leaks out of them, neither
+// into the deepest kept group nor further out.
 TEST(RichTextFormatting, DeepNestingKeepsTextAndRestoresTheLookAfterwards)
 {
-  constexpr int kDepth = 5000;
-  const QString rtf = QStringLiteral("{\\rtf1 before") + QString(kDepth, u'{') + QStringLiteral("\\b\\fs40 deep") +
-                      QString(kDepth, u'}') + QStringLiteral(" after}");
+  const int depth = static_cast<int>(kRichTextMaxGroupDepth) + 50;
+  QString rtf = QStringLiteral("{\\rtf1 before") + QString(depth, u'{') + QStringLiteral("\\b\\fs40 deep");
+  for (int level = 0; level < depth; ++level)
+    rtf += QStringLiteral("}x");
+  rtf += u'}';
   QTextDocument document;
   ReadRichText(rtf, document);
-  EXPECT_EQ(document.toPlainText(), "beforedeep after");
+  EXPECT_EQ(document.toPlainText(), "beforedeep" + QString(depth, u'x'));
   EXPECT_EQ(LookOf(document, "deep"), (Look{true, false, 20, 0}));
-  EXPECT_EQ(LookOf(document, " after"), (Look{false, false, 12, 0}));
+  // Each x stands in the group just closed's parent; the last ones are in
+  // groups within the bound.
+  const int keptLevels = static_cast<int>(kRichTextMaxGroupDepth) - 1;
+  const int firstKept = document.toPlainText().size() - keptLevels;
+  EXPECT_EQ(LookOf(document, QString(keptLevels, u'x'), firstKept), (Look{false, false, 12, 0}));
 }
 
 struct BrokenCase {
