@@ -39,10 +39,10 @@ constexpr int kDecimalBase = 10;
 constexpr unsigned char kCp1252HighStart = 0x80;
 
 // Code page 1252 from 0x80 to 0x9F; the rest of the page is Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 struct NamedSymbol {
   std::string_view word;
@@ -64,12 +64,36 @@ constexpr std::array<NamedSymbol, 12> kSymbols = {{{"emdash", 0x2014},
 
 // Destinations with nothing to show (document properties, styles, pictures,
 // fields' instructions, running heads, revision data, ...).
-constexpr std::array<std::string_view, 30> kSkippedDestinations = {
-    "info",     "stylesheet", "pict",      "object",     "fldinst",   "header",       "headerl",
-    "headerr",  "headerf",    "footer",    "footerl",    "footerr",   "footerf",      "footnote",
-    "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
-    "latentstyles", "datastore", "revtbl", "filetbl", "annotation", "atnid", "atnauthor", "bkmkstart",
-    "bkmkend"};
+constexpr std::array<std::string_view, 30> kSkippedDestinations = {"info",
+                                                                   "stylesheet",
+                                                                   "pict",
+                                                                   "object",
+                                                                   "fldinst",
+                                                                   "header",
+                                                                   "headerl",
+                                                                   "headerr",
+                                                                   "headerf",
+                                                                   "footer",
+                                                                   "footerl",
+                                                                   "footerr",
+                                                                   "footerf",
+                                                                   "footnote",
+                                                                   "listtable",
+                                                                   "listoverridetable",
+                                                                   "rsidtbl",
+                                                                   "generator",
+                                                                   "xmlnstbl",
+                                                                   "themedata",
+                                                                   "colorschememapping",
+                                                                   "latentstyles",
+                                                                   "datastore",
+                                                                   "revtbl",
+                                                                   "filetbl",
+                                                                   "annotation",
+                                                                   "atnid",
+                                                                   "atnauthor",
+                                                                   "bkmkstart",
+                                                                   "bkmkend"};
 
 enum class Destination { Text, FontTable, ColorTable, Skip };
 
@@ -136,8 +160,7 @@ bool isSkippedDestination(const std::string &word)
 // no input can exhaust the call stack.
 class RichTextReader {
 public:
-  RichTextReader(const QString &source, QTextDocument &document)
-      : source_(source), cursor_(&document), groups_(1)
+  RichTextReader(const QString &source, QTextDocument &document) : source_(source), cursor_(&document), groups_(1)
   {
     document.clear();
     cursor_ = QTextCursor(&document);
@@ -301,7 +324,8 @@ ControlWord RichTextReader::scanWord()
       word.name.clear();
     }
   }
-  const bool negative = !atEnd() && source_[pos_] == u'-' && pos_ + 1 < source_.size() && isAsciiDigit(source_[pos_ + 1]);
+  const bool negative =
+      !atEnd() && source_[pos_] == u'-' && pos_ + 1 < source_.size() && isAsciiDigit(source_[pos_ + 1]);
   if (negative)
     ++pos_;
   qint64 value = 0;

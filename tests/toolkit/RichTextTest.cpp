@@ -26,28 +26,33 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString HelpText(const QString &company, const QString &card, const QString &series, bool multiPort)
 {
   QString text =
-      QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-                     "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
-                     "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
-      kCrLf + QStringLiteral("{\\b ") + company + u' ' + card + series + QStringLiteral(" Settings Program}\\par\\par\\fs24") +
+      QStringLiteral(
+          "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+          "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+          "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
+      kCrLf + QStringLiteral("{\\b ") + company + u' ' + card + series +
+      QStringLiteral(" Settings Program}\\par\\par\\fs24") + kCrLf +
+      QStringLiteral(
+          "This program will help you configure the option jumpers and settings associated with this product. "
+          "You should have the product in-hand when first using this program.\\par\\par") +
       kCrLf +
-      QStringLiteral("This program will help you configure the option jumpers and settings associated with this product. "
-                     "You should have the product in-hand when first using this program.\\par\\par") +
-      kCrLf +
-      QStringLiteral("{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par") +
+      QStringLiteral(
+          "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par") +
       kCrLf +
       QStringLiteral("{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard and "
                      "optional features of the product family.\\par\\par") +
       kCrLf +
       QStringLiteral("{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually "
                      "controlling the hardware device. Run this settings program again once the card is installed. ") +
-      QStringLiteral("Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform "
-                     "the {\\cf3 calibration circles}.\\par\\par") +
+      QStringLiteral(
+          "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform "
+          "the {\\cf3 calibration circles}.\\par\\par") +
       kCrLf +
       QStringLiteral("Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, "
                      "{\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain "
                      "on-screen. ") +
-      QStringLiteral("You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par") + kCrLf;
+      QStringLiteral("You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par") +
+      kCrLf;
   if (multiPort)
     text += QStringLiteral("{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
                            "configuration options for each port are handled identically; ") +
@@ -205,18 +210,19 @@ TEST_P(RichTextHelpRuns, LookAsTheMarkupSays)
 
 INSTANTIATE_TEST_SUITE_P(
     RichText, RichTextHelpRuns,
-    testing::Values(RunCase{"title bold at 16 points", "Korvex QRL-8 Series Settings Program", {true, false, 16, kBody}},
-                    RunCase{"intro in the body look", "This program will help", {false, false, 12, kBody}},
-                    RunCase{"yellow circles bold yellow", "Yellow circles", {true, false, 12, kYellow}},
-                    RunCase{"after the yellow group the body look returns", " provide information", {false, false, 12, kBody}},
-                    RunCase{"blue circles bold blue", "Blue circles", {true, false, 12, kBlue}},
-                    RunCase{"red circles bold red", "Red circles", {true, false, 12, kRed}},
-                    RunCase{"setup circles yellow not bold", "setup circles", {false, false, 12, kYellow}},
-                    RunCase{"calibration circles red not bold", "calibration circles", {false, false, 12, kRed}},
-                    RunCase{"features blue", "features", {false, false, 12, kBlue}, "popups for setup"},
-                    RunCase{"features in the blue paragraph in the body look", "features", {false, false, 12, kBody}},
-                    RunCase{"comma after setup in the body look", ", ", {false, false, 12, kBody}, "popups for setup"},
-                    RunCase{"closing sentence in the body look", "at the same time as you desire.", {false, false, 12, kBody}}),
+    testing::Values(
+        RunCase{"title bold at 16 points", "Korvex QRL-8 Series Settings Program", {true, false, 16, kBody}},
+        RunCase{"intro in the body look", "This program will help", {false, false, 12, kBody}},
+        RunCase{"yellow circles bold yellow", "Yellow circles", {true, false, 12, kYellow}},
+        RunCase{"after the yellow group the body look returns", " provide information", {false, false, 12, kBody}},
+        RunCase{"blue circles bold blue", "Blue circles", {true, false, 12, kBlue}},
+        RunCase{"red circles bold red", "Red circles", {true, false, 12, kRed}},
+        RunCase{"setup circles yellow not bold", "setup circles", {false, false, 12, kYellow}},
+        RunCase{"calibration circles red not bold", "calibration circles", {false, false, 12, kRed}},
+        RunCase{"features blue", "features", {false, false, 12, kBlue}, "popups for setup"},
+        RunCase{"features in the blue paragraph in the body look", "features", {false, false, 12, kBody}},
+        RunCase{"comma after setup in the body look", ", ", {false, false, 12, kBody}, "popups for setup"},
+        RunCase{"closing sentence in the body look", "at the same time as you desire.", {false, false, 12, kBody}}),
     [](const testing::TestParamInfo<RunCase> &info) { return testsupport::CaseName(info.param.name); });
 
 // With the note on per-port groups the dash word gives an em dash, its
@@ -282,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"binary data skipped", "a\\bin4 {}\\zb", u"ab"},
                     TextCase{"tab and line", "a\\tab b\\line c", u"a\tb\u2028c"},
                     TextCase{"non breaking space and hyphen", "a\\~b\\_c\\-d", u"a\u00a0b\u2011cd"},
-                    TextCase{"quotes and bullet", "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet", u"\u2018\u2019\u201c\u201d\u2022"},
+                    TextCase{"quotes and bullet", "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet",
+                             u"\u2018\u2019\u201c\u201d\u2022"},
                     TextCase{"pard and plain keep the paragraph", "a\\pard\\plain b", u"ab"},
                     TextCase{"par splits paragraphs", "a\\par b\\par\\par c", u"a\nb\n\nc"}),
     [](const testing::TestParamInfo<TextCase> &info) { return testsupport::CaseName(info.param.name); });
@@ -384,33 +391,34 @@ TEST_P(RichTextBroken, KeepsTheTextBeforeTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     RichText, RichTextBroken,
-    testing::Values(BrokenCase{"empty", "", ""}, BrokenCase{"extra closing braces", "{\\rtf1 a}}}b}", "ab"},
-                    BrokenCase{"closing braces first", "}}}{\\rtf1 abc}", "abc"},
-                    BrokenCase{"missing closing braces", "{\\rtf1 {\\b bold {\\i more", "bold more"},
-                    BrokenCase{"backslash at the end", "{\\rtf1 abc\\", "abc"},
-                    BrokenCase{"word cut at the end", "{\\rtf1 abc\\pa", "abc"},
-                    BrokenCase{"word without its number at the end", "{\\rtf1 abc\\fs", "abc"},
-                    BrokenCase{"word with a minus at the end", "{\\rtf1 abc\\fs-", "abc-"},
-                    BrokenCase{"hex escape cut after the quote", "{\\rtf1 abc\\'", "abc"},
-                    BrokenCase{"hex escape cut after one digit", "{\\rtf1 abc\\'e", "abce"},
-                    BrokenCase{"hex escape with non hex digits", "{\\rtf1 a\\'zzb}", "azzb"},
-                    BrokenCase{"hex escape with one non hex digit", "{\\rtf1 a\\'4gb}", "a4gb"},
-                    BrokenCase{"unicode cut before its fallback", "{\\rtf1 abc\\u8212", "abc\u2014"},
-                    BrokenCase{"unicode number too big", "{\\rtf1 a\\u99999999999999999999?b}", "a?b"},
-                    BrokenCase{"unicode beyond the code space", "{\\rtf1 a\\u2000000000?b}", "ab"},
-                    BrokenCase{"unicode most negative", "{\\rtf1 a\\u-2147483647?b}", "ab"},
-                    BrokenCase{"fallback count too big", "{\\rtf1\\uc99999999999 a\\u8212?b}", "a\u2014b"},
-                    BrokenCase{"size beyond every integer", "{\\rtf1 a\\fs99999999999999 b}", "ab"},
-                    BrokenCase{"size just past the integer range", "{\\rtf1 a\\fs-2147483648 b}", "ab"},
-                    BrokenCase{"binary length beyond the text", "{\\rtf1 a\\bin99999999 bcd}", "a"},
-                    BrokenCase{"binary length beyond every integer", "{\\rtf1 a\\bin99999999999999999 b}", "ab"},
-                    BrokenCase{"colour index out of range", "{\\rtf1{\\colortbl;}a\\cf7 b\\cf99999999999 c}", "abc"},
-                    BrokenCase{"colour table without its last semicolon", "{\\rtf1{\\colortbl\\red1}a\\cf0 b}", "ab"},
-                    BrokenCase{"font table left open", "{\\rtf1{\\fonttbl{\\f0 Arial", ""},
-                    BrokenCase{"skipped destination left open", "{\\rtf1 a{\\*\\x b", "a"},
-                    BrokenCase{"control word of ten thousand letters", "{\\rtf1 a\\" + QString(10000, u'q') + " b}", "ab"},
-                    BrokenCase{"control characters in the text", QString("{\\rtf1 a") + QChar(0) + QChar(7) + "b}", "ab"},
-                    BrokenCase{"a hundred thousand open groups", "{\\rtf1 a" + QString(100000, u'{') + "b", "ab"}),
+    testing::Values(
+        BrokenCase{"empty", "", ""}, BrokenCase{"extra closing braces", "{\\rtf1 a}}}b}", "ab"},
+        BrokenCase{"closing braces first", "}}}{\\rtf1 abc}", "abc"},
+        BrokenCase{"missing closing braces", "{\\rtf1 {\\b bold {\\i more", "bold more"},
+        BrokenCase{"backslash at the end", "{\\rtf1 abc\\", "abc"},
+        BrokenCase{"word cut at the end", "{\\rtf1 abc\\pa", "abc"},
+        BrokenCase{"word without its number at the end", "{\\rtf1 abc\\fs", "abc"},
+        BrokenCase{"word with a minus at the end", "{\\rtf1 abc\\fs-", "abc-"},
+        BrokenCase{"hex escape cut after the quote", "{\\rtf1 abc\\'", "abc"},
+        BrokenCase{"hex escape cut after one digit", "{\\rtf1 abc\\'e", "abce"},
+        BrokenCase{"hex escape with non hex digits", "{\\rtf1 a\\'zzb}", "azzb"},
+        BrokenCase{"hex escape with one non hex digit", "{\\rtf1 a\\'4gb}", "a4gb"},
+        BrokenCase{"unicode cut before its fallback", "{\\rtf1 abc\\u8212", "abc\u2014"},
+        BrokenCase{"unicode number too big", "{\\rtf1 a\\u99999999999999999999?b}", "a?b"},
+        BrokenCase{"unicode beyond the code space", "{\\rtf1 a\\u2000000000?b}", "ab"},
+        BrokenCase{"unicode most negative", "{\\rtf1 a\\u-2147483647?b}", "ab"},
+        BrokenCase{"fallback count too big", "{\\rtf1\\uc99999999999 a\\u8212?b}", "a\u2014b"},
+        BrokenCase{"size beyond every integer", "{\\rtf1 a\\fs99999999999999 b}", "ab"},
+        BrokenCase{"size just past the integer range", "{\\rtf1 a\\fs-2147483648 b}", "ab"},
+        BrokenCase{"binary length beyond the text", "{\\rtf1 a\\bin99999999 bcd}", "a"},
+        BrokenCase{"binary length beyond every integer", "{\\rtf1 a\\bin99999999999999999 b}", "ab"},
+        BrokenCase{"colour index out of range", "{\\rtf1{\\colortbl;}a\\cf7 b\\cf99999999999 c}", "abc"},
+        BrokenCase{"colour table without its last semicolon", "{\\rtf1{\\colortbl\\red1}a\\cf0 b}", "ab"},
+        BrokenCase{"font table left open", "{\\rtf1{\\fonttbl{\\f0 Arial", ""},
+        BrokenCase{"skipped destination left open", "{\\rtf1 a{\\*\\x b", "a"},
+        BrokenCase{"control word of ten thousand letters", "{\\rtf1 a\\" + QString(10000, u'q') + " b}", "ab"},
+        BrokenCase{"control characters in the text", QString("{\\rtf1 a") + QChar(0) + QChar(7) + "b}", "ab"},
+        BrokenCase{"a hundred thousand open groups", "{\\rtf1 a" + QString(100000, u'{') + "b", "ab"}),
     [](const testing::TestParamInfo<BrokenCase> &info) { return testsupport::CaseName(info.param.name); });
 
 // The box the help window shows its text in.
