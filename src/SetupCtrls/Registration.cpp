@@ -5,6 +5,7 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/ClassRegistry.h"
 
@@ -20,6 +21,7 @@ void RegisterClasses()
   RegisterWidget<TDipSwitch>("TDipSwitch");
   RegisterWidget<TBaseAddress>("TBaseAddress");
   RegisterWidget<TTwoJumper>("TTwoJumper");
+  toolkit::ClassRegistry::RegisterComponent<TSetupSupporter>("TSetupSupporter");
 }
 
 } // namespace SetupCtrls

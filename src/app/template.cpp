@@ -7,6 +7,9 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TTechForm.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/ClassRegistry.h"
@@ -40,6 +43,10 @@ template <typename T> void TMainForm::bind(T *&field, const char *name)
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
+  Publish<TNotifyEvent>("FormActivate", [this](QObject *sender) { FormActivate(sender); });
+  Publish<TNotifyEvent>("Howtousethisprogram1Click",
+                        [this](QObject *sender) { Howtousethisprogram1Click(sender); });
+  Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
   Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
   Publish<TNotifyEvent>("IRQPanelEnter", [this](QObject *sender) { IRQPanelEnter(sender); });
@@ -68,6 +75,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   bind(Help1, "Help1");
   bind(Howtousethisprogram1, "Howtousethisprogram1");
   bind(TechnicalSupport1, "TechnicalSupport1");
+  bind(SetSup, "SetSup");
 }
 
 TMainForm::~TMainForm() = default;
@@ -75,6 +83,25 @@ TMainForm::~TMainForm() = default;
 void TMainForm::Exit2Click(QObject *)
 {
   Close();
+}
+
+void TMainForm::FormActivate(QObject *)
+{
+  // Later activations run nothing, even when building fails and is reported.
+  OnActivate = nullptr;
+  SetSup->InitializeSupport();
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject *)
+{
+  if (SetSup->HelpForm)
+    SetSup->HelpForm->SetVisible(true);
+}
+
+void TMainForm::TechnicalSupport1Click(QObject *)
+{
+  if (SetSup->TechForm)
+    SetSup->TechForm->SetVisible(true);
 }
 
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)

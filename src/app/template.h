@@ -12,6 +12,7 @@ class TBoardImage;
 class TBoardHighlight;
 class TDipSwitch;
 class TRadioPanel;
+class TSetupSupporter;
 class TTwoJumper;
 namespace toolkit {
 class TCheckBox;
@@ -50,9 +51,15 @@ public:
   toolkit::TMenuItem *Help1 = nullptr;
   toolkit::TMenuItem *Howtousethisprogram1 = nullptr;
   toolkit::TMenuItem *TechnicalSupport1 = nullptr;
+  TSetupSupporter *SetSup = nullptr;
 
   // "&Exit": closes the main window, which ends the program.
   void Exit2Click(QObject *Sender);
+  // The first activation builds the support windows, once.
+  void FormActivate(QObject *Sender);
+  // Help: the instructions and the technical-support windows.
+  void Howtousethisprogram1Click(QObject *Sender);
+  void TechnicalSupport1Click(QObject *Sender);
 
   // Typing in the base-address box: hexadecimal digits only; Enter commits
   // the address to the switch picture.

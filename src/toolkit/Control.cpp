@@ -238,7 +238,9 @@ void SetParentControl(QWidget *control, QWidget *parent)
     parent = form->ClientArea();
   if (control->parentWidget() == parent)
     return;
-  const bool visible = !control->isHidden();
+  // A control is visible unless it was hidden: one made without a parent
+  // shows on the parent it is given, as one made on it would.
+  const bool visible = !control->isHidden() || !control->testAttribute(Qt::WA_WState_ExplicitShowHide);
   control->setParent(parent);
   if (visible)
     control->show();

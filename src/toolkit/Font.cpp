@@ -1,5 +1,6 @@
 #include "toolkit/Font.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -45,6 +46,11 @@ QFont TFont::ToQFont() const
   font.setItalic(Italic);
   font.setUnderline(Underline);
   return font;
+}
+
+int TFont::TextHeight() const
+{
+  return QFontMetrics(ToQFont()).height();
 }
 
 void ApplyFont(QWidget *widget, const TFont &font)

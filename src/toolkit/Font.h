@@ -24,6 +24,8 @@ public:
   void SetSize(int points); // points at 96 dots per inch
   int Size() const;
   QFont ToQFont() const;
+  // The height of a line of text in this font, in pixels.
+  int TextHeight() const;
 };
 
 // Applies font to widget: face, size, style and the colour of its text.

@@ -429,6 +429,12 @@ void TForm::applyOuterSize()
   if (minOuter_.isValid())
     setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
   resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
+  // Centred with the size it had before its frame: centred again with it.
+  if (firstFrame && position_ == poMainFormCenter) {
+    const QRect area = centringArea();
+    restored_.moveTo(area.x() + (area.width() - restored_.width()) / 2,
+                     area.y() + (area.height() - restored_.height()) / 2);
+  }
   // A window placed by the window manager stays where it is put; the place
   // is taken up as it arrives.
   if (!(firstFrame && position_ == poDefault))

@@ -36,6 +36,15 @@ void TLabel::SetAutoSize(bool value)
   fit();
 }
 
+void TLabel::SetAlignment(TAlignment value)
+{
+  alignment_ = value;
+  const Qt::Alignment across = value == taCenter        ? Qt::AlignHCenter
+                               : value == taRightJustify ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+  label(this)->setAlignment(across | Qt::AlignTop);
+}
+
 void TLabel::changeEvent(QEvent *event)
 {
   TWinControl::changeEvent(event);

@@ -10,12 +10,16 @@ class TLabel : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+  Q_PROPERTY(toolkit::TAlignment Alignment READ Alignment WRITE SetAlignment)
 public:
   explicit TLabel(QWidget *parent = nullptr);
   QString Caption() const;
   void SetCaption(const QString &caption);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
+  // Where the text stands across the label.
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
 
 protected:
   void changeEvent(QEvent *event) override;
@@ -24,6 +28,7 @@ protected:
 private:
   void fit();
   bool autoSize_ = true;
+  TAlignment alignment_ = taLeftJustify;
 };
 
 } // namespace toolkit

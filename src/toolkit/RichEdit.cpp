@@ -3,6 +3,7 @@
 #include "toolkit/RichText.h"
 
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace toolkit {
@@ -25,6 +26,9 @@ TRichEdit::TRichEdit(QWidget *parent) : TWinControl(parent)
 void TRichEdit::LoadRichText(const QString &rtf)
 {
   ReadRichText(rtf, *textBox(this)->document());
+  // A text loaded is read from its beginning.
+  textBox(this)->moveCursor(QTextCursor::Start);
+  textBox(this)->ensureCursorVisible();
 }
 
 QString TRichEdit::PlainText() const

@@ -66,6 +66,9 @@ Q_ENUM_NS(TCloseAction)
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+Q_ENUM_NS(TAlignment)
+
 // Events are plain callables; an empty one is skipped where it would be raised.
 template <typename Signature> class TEvent : public std::function<Signature> {
 public:

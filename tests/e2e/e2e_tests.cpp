@@ -270,7 +270,7 @@ protected:
   }
 
   // Starts the program and returns the id of its visible "Setup" window.
-  std::string StartProgram()
+  std::string StartProgram(bool closeInstructions = true)
   {
     program_.Start({SETTINGS_BINARY}, env_, dir_ + "/program.log");
     const std::string found =
@@ -279,7 +279,32 @@ protected:
     std::string window;
     lines >> window;
     EXPECT_FALSE(window.empty()) << "no visible window captioned \"Setup\" within 15 s";
+    if (!window.empty() && closeInstructions)
+      CloseInstructions();
     return window;
+  }
+
+  // The instructions greet the user over the main window shortly after
+  // start; a test of something else puts them away with their close box, as
+  // a user who knows the program would.
+  void CloseInstructions()
+  {
+    const std::string found = Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                   "^Instructions for Settings utility$"});
+    std::istringstream lines(found);
+    std::string help;
+    lines >> help;
+    ASSERT_FALSE(help.empty()) << "the instructions did not come up by themselves";
+    const Geometry client = WindowGeometry(help);
+    const FrameExtents frame = Frame(help);
+    ASSERT_GT(frame.top, 0) << "the instructions window has no caption";
+    Run({"xdotool", "mousemove", std::to_string(client.x + client.width + frame.right - 10),
+         std::to_string(client.y - frame.top / 2), "click", "1"});
+    const auto deadline = Clock::now() + 5s;
+    while (Run({"xdotool", "search", "--onlyvisible", "--name", "^Instructions for Settings utility$"}).size() > 1) {
+      ASSERT_LT(Clock::now(), deadline) << "the instructions window did not close";
+      std::this_thread::sleep_for(50ms);
+    }
   }
 
   // Runs a helper tool to completion on this session's display; its output.
@@ -518,6 +543,50 @@ TEST_F(X11Session, RestoringGivesTheDesignedOuterBounds)
   EXPECT_TRUE(same(outer, designed)) << "outer bounds " << describe(outer) << " after settling";
   const std::string state = Run({"xprop", "-id", window, "_NET_WM_STATE"});
   EXPECT_EQ(state.find("MAXIMIZED"), std::string::npos) << state;
+}
+
+// The instructions come up by themselves, centred on the main window and
+// above it; Enter presses Start, which opens the first setting's window,
+// pinned.
+TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
+{
+  const std::string window = StartProgram(false);
+  ASSERT_FALSE(window.empty());
+  const std::string found = Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                 "^Instructions for Settings utility$"});
+  std::istringstream lines(found);
+  std::string help;
+  lines >> help;
+  ASSERT_FALSE(help.empty()) << "the instructions did not come up by themselves";
+  const std::string state = Run({"xprop", "-id", help, "_NET_WM_STATE"});
+  EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+  auto outer = [&](const std::string &id) {
+    const Geometry client = WindowGeometry(id);
+    const FrameExtents frame = Frame(id);
+    return QRect(client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+                 client.height + frame.top + frame.bottom);
+  };
+  const QRect main = outer(window), instructions = outer(help);
+  EXPECT_NEAR(instructions.center().x(), main.center().x(), 2);
+  EXPECT_NEAR(instructions.center().y(), main.center().y(), 2);
+  Screenshot("instructions");
+
+  Activate(help);
+  Run({"xdotool", "key", "Return"});
+  const auto deadline = Clock::now() + 5s;
+  std::string popup;
+  while ((popup = Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"})).size() <= 1 &&
+         Clock::now() < deadline)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_GT(popup.size(), 1u) << "Start did not open the Base Address window";
+  EXPECT_LE(Run({"xdotool", "search", "--onlyvisible", "--name", "^Instructions for Settings utility$"}).size(), 1u)
+      << "the instructions stayed up";
+  // Pinned: the pointer far away leaves it open.
+  Run({"xdotool", "mousemove", "1200", "1000"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_GT(Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}).size(), 1u)
+      << "the window Start opened is not pinned";
+  Screenshot("started");
 }
 
 // Both of File > Exit's ways in end the program normally.

@@ -1,0 +1,214 @@
+#include "SetupCtrls/TSetupSupporter.h"
+
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TTechForm.h"
+#include "toolkit/Application.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Font.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Screen.h"
+#include "toolkit/TimerWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace toolkit;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The header across the main window.
+constexpr int HeaderPoints = 18;
+// The instructions window is laid out for a screen of this size.
+constexpr double DesignedScreenWidth = 800;
+constexpr double DesignedScreenHeight = 450;
+
+// A value put into rich text stays text: a brace or a backslash in a name
+// cannot open a group or a control word, and what is not ASCII goes as a
+// Unicode control word.
+QString richTextEscaped(const QString &value)
+{
+  QString escaped;
+  for (const QChar c : value) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+      escaped += QLatin1Char('\\') + c;
+    else if (c.unicode() < 0x20)
+      continue; // no control characters in a name
+    else if (c.unicode() < 0x80)
+      escaped += c;
+    else
+      escaped += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+  }
+  return escaped;
+}
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(QObject *owner) : QObject(owner)
+{
+  helpPending_ = false;
+  calibrating_ = false;
+  timerWindow_ = new TTimerWindow([this](TMessage &message) { TimerWndProc(message); }, this);
+}
+
+TSetupSupporter::~TSetupSupporter()
+{
+  calibrating_ = false;
+  helpPending_ = false;
+  UpdateTimer();
+  delete timerWindow_; // ends any timer of it
+  timerWindow_ = nullptr;
+}
+
+TForm *TSetupSupporter::mainForm() const
+{
+  return qobject_cast<TForm *>(parent());
+}
+
+QString TSetupSupporter::HeaderText() const
+{
+  return CardName() + SeriesWord() + QStringLiteral(" Settings Program");
+}
+
+QString TSetupSupporter::HelpText() const
+{
+  QString text = QStringLiteral(
+                     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+                     "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+                     "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
+                 CRLF + QStringLiteral("{\\b ");
+  text += richTextEscaped(CompanyName) + QLatin1Char(' ') + richTextEscaped(CardName()) + SeriesWord();
+  text += QStringLiteral(" Settings Program}\\par\\par\\fs24") + CRLF;
+  text += QStringLiteral("This program will help you configure the option jumpers and settings associated with this "
+                         "product. You should have the product in-hand when first using this program.\\par\\par") +
+          CRLF;
+  text += QStringLiteral("{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
+                         "switches.\\par\\par") +
+          CRLF;
+  text += QStringLiteral("{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
+                         "and optional features of the product family.\\par\\par") +
+          CRLF;
+  text += QStringLiteral("{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
+                         "actually controlling the hardware device. Run this settings program again once the card is "
+                         "installed. ");
+  text += QStringLiteral("Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
+                         "perform the {\\cf3 calibration circles}.\\par\\par") +
+          CRLF;
+  text += QStringLiteral("Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
+                         "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup "
+                         "remain on-screen. ");
+  text += QStringLiteral("You can have all or as many of these popups onscreen at the same time as you "
+                         "desire.\\par\\par") +
+          CRLF;
+  if (MultiPort)
+    text += QStringLiteral("{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
+                           "configuration options for each port are handled identically; ") +
+            QStringLiteral("this program only shows the setup once, but you need to perform this setup for each "
+                           "group of options on your device.\\par\\par") +
+            CRLF;
+  return text + QStringLiteral("}");
+}
+
+QString TSetupSupporter::TechText() const
+{
+  return QStringLiteral("There are several ways to get technical support. First and fastest is to skim the relevant "
+                        "sections of the manual. However, some questions require personal assistance, and ") +
+         CompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") + CallHow +
+         QStringLiteral(" for any of your product questions.") + CRLF + CRLF +
+         QStringLiteral("In order to provide the best and fastest support possible, we ask that you be at your "
+                        "computer when you call, and have the ") +
+         CompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
+}
+
+double TSetupSupporter::HelpScale(int screenWidth, int screenHeight)
+{
+  const double factor = std::min(screenHeight / DesignedScreenHeight, screenWidth / DesignedScreenWidth);
+  return std::max(1.0, factor);
+}
+
+void TSetupSupporter::InitializeSupport()
+{
+  TForm *main = mainForm();
+  if (!main)
+    return;
+  buildHeader(main);
+  buildHelpForm(main);
+  buildTechForm(main);
+  // Without a card handler there is no list of installed cards, and the
+  // cards count as found.
+  HeaderLabel->SetCaption(HeaderText());
+  helpPending_ = true;
+  UpdateTimer();
+}
+
+void TSetupSupporter::buildHeader(TForm *main)
+{
+  HeaderLabel = new TLabel;
+  HeaderLabel->SetName("HeaderLabel");
+  HeaderLabel->SetParent(main);
+  HeaderLabel->SetAutoSize(false);
+  HeaderLabel->SetAlignment(taCenter);
+  TFont font;
+  font.Name = QStringLiteral("Tahoma");
+  font.SetSize(HeaderPoints);
+  font.Bold = true;
+  font.Color = clBlack;
+  HeaderLabel->SetFont(font);
+  HeaderLabel->SetBounds(0, 0, main->ClientWidth(), font.TextHeight());
+  HeaderLabel->SetAlign(alTop);
+}
+
+void TSetupSupporter::buildHelpForm(TForm *main)
+{
+  HelpForm = new THelpForm(main);
+  HelpForm->Build(HelpText(), HelpScale(Screen::Width(), Screen::Height()));
+}
+
+void TSetupSupporter::buildTechForm(TForm *main)
+{
+  TechForm = new TTechForm(main);
+  TechForm->Build(TechText(), [this](QObject *sender) { CloseButtonClick(sender); });
+}
+
+void TSetupSupporter::CloseButtonClick(QObject *Sender)
+{
+  if (TForm *window = ParentForm(qobject_cast<QWidget *>(Sender)))
+    window->SetVisible(false);
+}
+
+void TSetupSupporter::UpdateTimer()
+{
+  if (!timerWindow_)
+    return;
+  timerWindow_->KillTimer(TimerId);
+  if ((helpPending_ || calibrating_) && !timerWindow_->SetTimer(TimerId, TimerIntervalMs))
+    throw EOutOfResources(QStringLiteral("Not enough timers available"));
+}
+
+void TSetupSupporter::TimerWndProc(TMessage &message)
+{
+  if (message.Msg != WM_TIMER) {
+    timerWindow_->DefWindowProc(message);
+    return;
+  }
+  try {
+    TimerTick();
+  } catch (const Exception &error) {
+    if (auto *application = TApplication::Instance())
+      application->ShowException(error.Message);
+  }
+}
+
+void TSetupSupporter::TimerTick()
+{
+  if (helpPending_) {
+    HelpForm->Show();
+    HelpForm->BringToFront();
+    helpPending_ = false;
+    UpdateTimer();
+    return;
+  }
+  // A calibration run steps here; this program starts none.
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The product support the settings program gives: the header across the main
+// window, the instructions window that greets a new user, the technical
+// support window, and the timer that brings the instructions up by
+// themselves once the main window is first active.
+
+#include "toolkit/Messages.h"
+#include "toolkit/Types.h"
+
+#include <QObject>
+#include <QString>
+
+class THelpForm;
+class TTechForm;
+namespace toolkit {
+class TForm;
+class TLabel;
+class TTimerWindow;
+} // namespace toolkit
+
+// One installed card's line; a channel's line of a calibration run.
+using TPCIEvent = toolkit::TEvent<QString(QObject *Sender, int CardIndex)>;
+using TCalibEvent = toolkit::TEvent<QString(QObject *Sender, quint8 Channel, bool &ItsAllBad)>;
+
+class TSetupSupporter : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString CompanyName MEMBER CompanyName)
+  Q_PROPERTY(QString CardNameA MEMBER CardNameA)
+  Q_PROPERTY(QString CardNameB MEMBER CardNameB)
+  Q_PROPERTY(bool UseCardNameB MEMBER UseCardNameB)
+  Q_PROPERTY(QString CallHow MEMBER CallHow)
+  Q_PROPERTY(bool MultiPort MEMBER MultiPort)
+  Q_PROPERTY(quint8 Channels MEMBER Channels)
+  Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
+  Q_PROPERTY(bool bSeries MEMBER bSeries)
+  Q_PROPERTY(toolkit::TNotifyEvent OnBeginCalib MEMBER OnBeginCalib)
+  Q_PROPERTY(toolkit::TNotifyEvent OnStopButtonClick MEMBER OnStopButtonClick)
+  Q_PROPERTY(toolkit::TNotifyEvent OnStartButtonClick MEMBER OnStartButtonClick)
+
+public:
+  // The one timer, its identifier and its period.
+  static constexpr unsigned TimerId = 1;
+  static constexpr unsigned TimerIntervalMs = 100;
+
+  explicit TSetupSupporter(QObject *owner = nullptr);
+  ~TSetupSupporter() override;
+
+  // Builds the header, the instructions and the technical-support windows,
+  // once, at the main window's first activation; the instructions come up by
+  // themselves at the next timer tick.
+  void InitializeSupport();
+  void UpdateTimer();
+  void TimerWndProc(toolkit::TMessage &message);
+  void TimerTick();
+  // Hides the window that holds the clicked Close button.
+  void CloseButtonClick(QObject *Sender);
+
+  QString CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
+  QString SeriesWord() const { return bSeries ? QStringLiteral(" Series") : QString(); }
+  // The texts, composed from the settings.
+  QString HeaderText() const;
+  QString HelpText() const;
+  QString TechText() const;
+  // How much the instructions window grows on a large screen: the smaller
+  // of height/450 and width/800, never below 1.
+  static double HelpScale(int screenWidth, int screenHeight);
+
+  bool HelpPending() const { return helpPending_; }
+  bool Calibrating() const { return calibrating_; }
+  toolkit::TTimerWindow *TimerWindow() const { return timerWindow_; }
+
+  QString CompanyName;
+  QString CardNameA;
+  QString CardNameB;
+  bool UseCardNameB = false;
+  QString CallHow;
+  bool MultiPort = false;
+  quint8 Channels = 8;
+  bool ChangeButtons = true;
+  bool bSeries = true;
+  toolkit::TNotifyEvent OnBeginCalib;
+  TPCIEvent OnGetCardString;
+  TCalibEvent OnGetCalibString;
+  toolkit::TNotifyEvent OnStopButtonClick;
+  toolkit::TNotifyEvent OnStartButtonClick;
+
+  toolkit::TLabel *HeaderLabel = nullptr;
+  THelpForm *HelpForm = nullptr;
+  TTechForm *TechForm = nullptr;
+  toolkit::TForm *PCIForm = nullptr;
+
+private:
+  toolkit::TForm *mainForm() const;
+  void buildHeader(toolkit::TForm *main);
+  void buildHelpForm(toolkit::TForm *main);
+  void buildTechForm(toolkit::TForm *main);
+
+  bool helpPending_ = false;
+  bool calibrating_ = false;
+  toolkit::TTimerWindow *timerWindow_ = nullptr;
+};

@@ -1,0 +1,216 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "SetupCtrls/TTechForm.h"
+#include "TestSupport.h"
+#include "app/template.h"
+#include "toolkit/Button.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+#include "toolkit/TimerWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+
+const char *const MainWindowHelpText =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
+    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
+    "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
+    "{\\b Korvex QRL-8 Series Settings Program}\\par\\par\\fs24\r\n"
+    "This program will help you configure the option jumpers and settings associated with this product. You should "
+    "have the product in-hand when first using this program.\\par\\par\r\n"
+    "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and switches.\\par\\par\r\n"
+    "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard and optional features "
+    "of the product family.\\par\\par\r\n"
+    "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require actually controlling the "
+    "hardware device. Run this settings program again once the card is installed. "
+    "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then perform the {\\cf3 "
+    "calibration circles}.\\par\\par\r\n"
+    "Mouse over the highlight circles to see configuration or information popups for {\\cf1 setup}, {\\cf2 "
+    "features}, and {\\cf3 calibration}. Click a highlight circle to make its popup remain on-screen. "
+    "You can have all or as many of these popups onscreen at the same time as you desire.\\par\\par\r\n"
+    "}";
+
+const char *const NoteParagraph =
+    "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the configuration options for each "
+    "port are handled identically; this program only shows the setup once, but you need to perform this setup for "
+    "each group of options on your device.\\par\\par\r\n";
+
+// The main window, shown and active as at start-up.
+class Support : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  void TearDown() override { TTimerWindow::SetTimerLimit(TTimerWindow::DefaultTimerLimit); }
+
+  TSetupSupporter &sup() { return *form.SetSup; }
+
+  TMainForm form;
+};
+
+struct TextCase {
+  const char *name;
+  void (*change)(TSetupSupporter &);
+  const char *title;  // what replaces "Korvex QRL-8 Series" in the help title
+  const char *header; // the header label's text
+  bool note;
+};
+
+void PrintTo(const TextCase &c, std::ostream *out)
+{
+  *out << c.name;
+}
+
+class SupportTexts : public Support, public testing::WithParamInterface<TextCase> {};
+
+} // namespace
+
+// The help text byte for byte, for the main window's settings and for each
+// setting that changes it; the header beside it.
+TEST_P(SupportTexts, AreComposedFromTheSettings)
+{
+  const TextCase &c = GetParam();
+  c.change(sup());
+  QString expected = QString::fromLatin1(MainWindowHelpText);
+  expected.replace("Korvex QRL-8 Series", QString::fromUtf8(c.title));
+  if (c.note)
+    expected.insert(expected.size() - 1, QString::fromLatin1(NoteParagraph));
+  EXPECT_EQ(sup().HelpText(), expected);
+  EXPECT_EQ(sup().HeaderText(), QString::fromUtf8(c.header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SupportTexts,
+    testing::Values(TextCase{"MainWindow", [](TSetupSupporter &) {}, "Korvex QRL-8 Series",
+                             "QRL-8 Series Settings Program", false},
+                    TextCase{"NoSeries", [](TSetupSupporter &s) { s.bSeries = false; }, "Korvex QRL-8",
+                             "QRL-8 Settings Program", false},
+                    TextCase{"CardNameB",
+                             [](TSetupSupporter &s) {
+                               s.CardNameB = "QRL-8B";
+                               s.UseCardNameB = true;
+                             },
+                             "Korvex QRL-8B Series", "QRL-8B Series Settings Program", false},
+                    TextCase{"MultiPort", [](TSetupSupporter &s) { s.MultiPort = true; }, "Korvex QRL-8 Series",
+                             "QRL-8 Series Settings Program", true},
+                    // A brace or backslash in a name cannot change the document.
+                    TextCase{"NamesAreEscaped",
+                             [](TSetupSupporter &s) {
+                               s.CompanyName = "K{\\par}";
+                               s.CardNameA = "Q\xC3\xA9";
+                             },
+                             "K\\{\\\\par\\} Q\\u233? Series", "Q\xC3\xA9 Series Settings Program", false}),
+    [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
+
+TEST(SupportScaling, TheHelpWindowGrowsOnLargeScreensOnly)
+{
+  EXPECT_DOUBLE_EQ(TSetupSupporter::HelpScale(1024, 768), 1.28);
+  EXPECT_DOUBLE_EQ(TSetupSupporter::HelpScale(800, 600), 1.0);
+  EXPECT_DOUBLE_EQ(TSetupSupporter::HelpScale(640, 480), 1.0);
+  EXPECT_DOUBLE_EQ(TSetupSupporter::HelpScale(1600, 900), 2.0);
+}
+
+// The first activation builds the header and both windows, once; the
+// instructions come up by themselves about 100 ms later, once.
+TEST_F(Support, FirstActivationBuildsOnceAndTheInstructionsComeUpOnce)
+{
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  EXPECT_GE(clock.elapsed(), 90);
+  EXPECT_FALSE(sup().HelpPending());
+  ASSERT_NE(sup().HeaderLabel, nullptr);
+  EXPECT_EQ(sup().HeaderLabel->Caption(), "QRL-8 Series Settings Program");
+  EXPECT_EQ(sup().HelpForm->Caption(), "Instructions for Settings utility");
+  ASSERT_NE(sup().TechForm, nullptr);
+  EXPECT_FALSE(sup().TechForm->Visible());
+  EXPECT_EQ(sup().TechForm->TechMemo->Lines().size(), 3);
+  EXPECT_TRUE(sup().TechForm->TechMemo->Lines().at(0).contains("Korvex stands ready"));
+
+  // Hidden and activated again: nothing is built again, nothing comes up.
+  THelpForm *help = sup().HelpForm;
+  help->SetVisible(false);
+  TForm other;
+  other.Show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::qWait(300); // three ticks' time: the window must stay hidden
+  EXPECT_FALSE(help->Visible());
+  EXPECT_EQ(sup().HelpForm, help);
+  EXPECT_EQ(form.findChildren<THelpForm *>().size(), 1);
+}
+
+TEST_F(Support, EnterAndEscPressStartEscPressesClose)
+{
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    THelpForm *help = sup().HelpForm;
+    help->SetVisible(true);
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help, key);
+    EXPECT_FALSE(help->Visible()) << "key " << key;
+    // Start opened the first circle's window, pinned.
+    ASSERT_NE(form.BaseHighlight->Popup(), nullptr);
+    EXPECT_TRUE(form.BaseHighlight->Popup()->Visible());
+    EXPECT_TRUE(form.BaseHighlight->Pinned());
+    form.BaseHighlight->Popup()->Close();
+  }
+  form.TechnicalSupport1Click(nullptr);
+  TTechForm *tech = sup().TechForm;
+  ASSERT_TRUE(tech->Visible());
+  tech->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tech));
+  QTest::keyClick(tech, Qt::Key_Escape);
+  EXPECT_FALSE(tech->Visible());
+  form.Howtousethisprogram1Click(nullptr);
+  EXPECT_TRUE(sup().HelpForm->Visible());
+}
+
+// A refused timer is reported with its message; the instructions then do not
+// come up by themselves.
+TEST(SupportTimer, ARefusedTimerIsReported)
+{
+  TTimerWindow::SetTimerLimit(0);
+  testsupport::TakeReportedErrors();
+  {
+    TMainForm form;
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList({"Not enough timers available"}));
+    EXPECT_TRUE(form.SetSup->HelpPending());
+    ASSERT_NE(form.SetSup->HelpForm, nullptr);
+    QTest::qWait(250);
+    EXPECT_FALSE(form.SetSup->HelpForm->Visible());
+  }
+  TTimerWindow::SetTimerLimit(TTimerWindow::DefaultTimerLimit);
+}
+
+// Without a board picture panel on its owner, Start only hides the window.
+TEST(SupportStart, WithoutABoardOnlyHides)
+{
+  TForm owner;
+  auto *help = new THelpForm(&owner);
+  help->Build("{\\rtf1 Nothing to open.}", 1.0);
+  owner.Show();
+  help->Show();
+  ASSERT_TRUE(help->Visible());
+  help->StartButton->Click();
+  EXPECT_FALSE(help->Visible());
+  EXPECT_TRUE(owner.Visible());
+}
