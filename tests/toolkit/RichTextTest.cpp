@@ -489,3 +489,20 @@ TEST(RichTextEdit, IsRegisteredForStoredWindowDescriptions)
   std::unique_ptr<QObject> created(ClassRegistry::Create("TRichEdit", nullptr));
   EXPECT_NE(qobject_cast<TRichEdit *>(created.get()), nullptr);
 }
+
+// A text loaded into the box is shown from its beginning, however long.
+TEST(RichTextBox, ShowsALoadedTextFromItsBeginning)
+{
+  TRichEdit box;
+  box.SetBounds(0, 0, 200, 60);
+  QString text = QStringLiteral("{\\rtf1 First line.");
+  for (int i = 0; i < 50; ++i)
+    text += QStringLiteral("\\par More text.");
+  box.LoadRichText(text + QStringLiteral("}"));
+  box.SetVisible(true);
+  QApplication::processEvents();
+  auto *view = qobject_cast<QTextEdit *>(box.Handle());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->textCursor().position(), 0);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+}
