@@ -1,12 +1,16 @@
 #include "SetupCtrls/TSetupSupporter.h"
 
+#include "LLKRXWDM/LLKRXWDM.h"
 #include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
 #include "toolkit/Application.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/MainMenu.h"
+#include "toolkit/Memo.h"
 #include "toolkit/Screen.h"
 #include "toolkit/TimerWindow.h"
 
@@ -67,8 +71,11 @@ TForm *TSetupSupporter::mainForm() const
   return qobject_cast<TForm *>(parent());
 }
 
-QString TSetupSupporter::HeaderText() const
+QString TSetupSupporter::HeaderText(bool cardsFound) const
 {
+  if (!cardsFound)
+    return QStringLiteral("No ") + CardName() + (bSeries ? QStringLiteral(" Series Card") : QString()) +
+           QStringLiteral(" Found");
   return CardName() + SeriesWord() + QStringLiteral(" Settings Program");
 }
 
@@ -108,6 +115,10 @@ QString TSetupSupporter::HelpText() const
             QStringLiteral("this program only shows the setup once, but you need to perform this setup for each "
                            "group of options on your device.\\par\\par") +
             CRLF;
+  if (OnGetCardString)
+    text += QStringLiteral("To see a list of ") + richTextEscaped(CardName()) +
+            QStringLiteral(" cards installed, click \"Display ") + richTextEscaped(CardName()) +
+            QStringLiteral(" Cards Installed\" under the File menu.\\par\\par") + CRLF;
   return text + QStringLiteral("}");
 }
 
@@ -138,7 +149,8 @@ void TSetupSupporter::InitializeSupport()
   buildTechForm(main);
   // Without a card handler there is no list of installed cards, and the
   // cards count as found.
-  HeaderLabel->SetCaption(HeaderText());
+  const bool cardsFound = OnGetCardString ? buildCardList(main) : true;
+  HeaderLabel->SetCaption(HeaderText(cardsFound));
   helpPending_ = true;
   UpdateTimer();
 }
@@ -170,6 +182,62 @@ void TSetupSupporter::buildTechForm(TForm *main)
 {
   TechForm = new TTechForm(main);
   TechForm->Build(TechText(), [this](QObject *sender) { CloseButtonClick(sender); });
+}
+
+bool TSetupSupporter::buildCardList(TForm *main)
+{
+  addMenuEntry(main);
+  PCIForm = new TPCIForm(main);
+  PCIForm->Build(CardName(), [this](QObject *sender) { CloseButtonClick(sender); });
+  PCIForm->SetVisible(true);
+  const bool found = listCards();
+  if (!found)
+    PCIForm->PCIMemo->SetLines({QStringLiteral("No Card Found")});
+  return found;
+}
+
+void TSetupSupporter::addMenuEntry(TForm *main)
+{
+  TMainMenu *menu = main->Menu();
+  if (!menu)
+    return;
+  TMenuItem *bar = menu->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    TMenuItem *file = bar->Items(i);
+    if (file->Caption() != QLatin1String("&File"))
+      continue;
+    auto *entry = new TMenuItem(file);
+    entry->setObjectName("DisplayPCI");
+    entry->SetCaption(QStringLiteral("Display ") + CardName() + QStringLiteral(" Cards Installed"));
+    entry->OnClick = [this](QObject *sender) { DisplayPCIClick(sender); };
+    file->Insert(0, entry);
+    return;
+  }
+}
+
+bool TSetupSupporter::listCards()
+{
+  LLKRXWDM::LoadDriverLibrary();
+  // Nothing is called through a library that is missing or incomplete.
+  const std::int32_t count = LLKRXWDM::GetNumCards().value_or(0);
+  if (count <= 0)
+    return false;
+  QStringList lines;
+  for (std::int32_t index = 0; index < count; ++index) {
+    const QString line = OnGetCardString(this, int(index));
+    if (!line.isEmpty())
+      lines.append(line);
+  }
+  PCIForm->PCIMemo->SetLines(lines);
+  return !lines.isEmpty();
+}
+
+void TSetupSupporter::DisplayPCIClick(QObject *)
+{
+  if (PCIForm) {
+    PCIForm->SetVisible(true);
+    PCIForm->BringToFront();
+  }
 }
 
 void TSetupSupporter::CloseButtonClick(QObject *Sender)

@@ -11,6 +11,7 @@
 #include <QString>
 
 class THelpForm;
+class TPCIForm;
 class TTechForm;
 namespace toolkit {
 class TForm;
@@ -54,11 +55,13 @@ public:
   void TimerTick();
   // Hides the window that holds the clicked Close button.
   void CloseButtonClick(QObject *Sender);
+  // The File menu's "Display ... Cards Installed": shows the installed cards.
+  void DisplayPCIClick(QObject *Sender);
 
   QString CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
   QString SeriesWord() const { return bSeries ? QStringLiteral(" Series") : QString(); }
   // The texts, composed from the settings.
-  QString HeaderText() const;
+  QString HeaderText(bool cardsFound = true) const;
   QString HelpText() const;
   QString TechText() const;
   // How much the instructions window grows on a large screen: the smaller
@@ -87,13 +90,18 @@ public:
   toolkit::TLabel *HeaderLabel = nullptr;
   THelpForm *HelpForm = nullptr;
   TTechForm *TechForm = nullptr;
-  toolkit::TForm *PCIForm = nullptr;
+  TPCIForm *PCIForm = nullptr;
 
 private:
   toolkit::TForm *mainForm() const;
   void buildHeader(toolkit::TForm *main);
   void buildHelpForm(toolkit::TForm *main);
   void buildTechForm(toolkit::TForm *main);
+  // With a card handler: the File-menu entry and the installed-cards window;
+  // whether cards count as found.
+  bool buildCardList(toolkit::TForm *main);
+  void addMenuEntry(toolkit::TForm *main);
+  bool listCards();
 
   bool helpPending_ = false;
   bool calibrating_ = false;

@@ -1,4 +1,6 @@
+#include "LLKRXWDM/LLKRXWDM.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTechForm.h"
@@ -7,6 +9,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Label.h"
+#include "toolkit/MainMenu.h"
 #include "toolkit/Memo.h"
 #include "toolkit/TimerWindow.h"
 
@@ -214,3 +217,85 @@ TEST(SupportStart, WithoutABoardOnlyHides)
   EXPECT_FALSE(help->Visible());
   EXPECT_TRUE(owner.Visible());
 }
+
+namespace {
+
+// The main window with a card handler, before its first activation.
+struct CardListWindow {
+  explicit CardListWindow(std::function<QString(int)> line)
+  {
+    form.SetSup->OnGetCardString = [this, line](QObject *sender, int index) {
+      EXPECT_EQ(sender, form.SetSup);
+      asked.append(index);
+      return line(index);
+    };
+    form.Show();
+    form.activateWindow();
+  }
+  bool built() { return QTest::qWaitFor([&] { return form.SetSup->PCIForm != nullptr; }, 2000); }
+
+  TMainForm form;
+  QList<int> asked;
+};
+
+struct CardCase {
+  const char *name;
+  int count;
+  QStringList lines; // the memo's lines
+  const char *header;
+  QList<int> asked;
+};
+
+void PrintTo(const CardCase &c, std::ostream *out)
+{
+  *out << c.name;
+}
+
+class SupportCards : public testing::TestWithParam<CardCase> {};
+
+} // namespace
+
+// With a card handler: "Display QRL-8 Cards Installed" heads the File menu,
+// the installed-cards window shows at once, and the help text tells of it.
+TEST(SupportCardList, AddsTheMenuEntryTheWindowAndTheSentence)
+{
+  CardListWindow window([](int) { return QString(); });
+  ASSERT_TRUE(window.built());
+  TMenuItem *file = window.form.File1;
+  ASSERT_EQ(file->Count(), 2);
+  EXPECT_EQ(file->Items(0)->Caption(), "Display QRL-8 Cards Installed");
+  EXPECT_EQ(file->Items(0)->objectName(), "DisplayPCI");
+  EXPECT_EQ(file->Items(1), window.form.Exit2);
+  EXPECT_EQ(window.form.SetSup->PCIForm->Caption(), "QRL-8 Cards installed");
+  EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
+  EXPECT_TRUE(window.form.SetSup->HelpText().endsWith(
+      "To see a list of QRL-8 cards installed, click \"Display QRL-8 Cards Installed\" under the File "
+      "menu.\\par\\par\r\n}"));
+  window.form.SetSup->PCIForm->SetVisible(false);
+  file->Items(0)->Click();
+  EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
+}
+
+// The card lines, from the count the driver library gives. Runs where the
+// test stand-in of the library is on the library path.
+TEST_P(SupportCards, FollowTheCountAndTheHandler)
+{
+  const CardCase &c = GetParam();
+  qputenv("KRXWDM_STANDIN_CARDS", QByteArray::number(c.count));
+  LLKRXWDM::LoadDriverLibrary();
+  if (!LLKRXWDM::DriverLoaded())
+    GTEST_SKIP() << "no stand-in driver library on the library path";
+  const QStringList answers = {"A", "", "C"};
+  CardListWindow window([&](int index) { return answers.value(index); });
+  ASSERT_TRUE(window.built());
+  EXPECT_EQ(window.asked, c.asked);
+  EXPECT_EQ(window.form.SetSup->PCIForm->PCIMemo->Lines(), c.lines);
+  EXPECT_EQ(window.form.SetSup->HeaderLabel->Caption(), QString::fromLatin1(c.header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SupportCards,
+    testing::Values(CardCase{"ThreeCards", 3, {"A", "C"}, "QRL-8 Series Settings Program", {0, 1, 2}},
+                    CardCase{"NoCard", 0, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
+                    CardCase{"NegativeCount", -1, {"No Card Found"}, "No QRL-8 Series Card Found", {}}),
+    [](const testing::TestParamInfo<CardCase> &info) { return std::string(info.param.name); });
