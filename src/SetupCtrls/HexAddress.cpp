@@ -22,7 +22,7 @@ constexpr char kDigitNames[] = "0123456789ABCDEF";
 
 } // namespace
 
-QString HexDigitsOf(QStringView text)
+QString HexDigitsOf(const QString &text)
 {
   QString digits;
   for (const QChar c : text) {
@@ -33,7 +33,7 @@ QString HexDigitsOf(QStringView text)
   return digits;
 }
 
-std::optional<quint32> HexDigitsValue(QStringView digits)
+std::optional<quint32> HexDigitsValue(const QString &digits)
 {
   if (digits.isEmpty())
     return std::nullopt;

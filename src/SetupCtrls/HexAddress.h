@@ -2,7 +2,6 @@
 // Hexadecimal text as the technician types or pastes it for an I/O address.
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
@@ -12,11 +11,11 @@ namespace SetupCtrls {
 // character is dropped. Only ASCII 0-9, a-f and A-F are digits: not the
 // digits and letters of other scripts, nor a character whose capital is
 // spelt with Latin letters (the ligature U+FB00 is no "FF").
-QString HexDigitsOf(QStringView text);
+QString HexDigitsOf(const QString &text);
 
 // The number that ASCII hexadecimal digits (either case) spell. Leading zeros
 // are free; nothing when there is no digit, when a character is no ASCII
 // hexadecimal digit, or when the number needs more than 32 bits.
-std::optional<quint32> HexDigitsValue(QStringView digits);
+std::optional<quint32> HexDigitsValue(const QString &digits);
 
 } // namespace SetupCtrls

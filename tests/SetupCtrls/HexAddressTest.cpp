@@ -55,5 +55,5 @@ TEST(HexAddress, ValueOfTextThatIsNotAllDigitsIsNothing)
 {
   for (const char16_t *text : {u"2G0", u"$200", u"2 0", u"\uFF12"})
     EXPECT_EQ(HexDigitsValue(QString::fromUtf16(text)), std::nullopt) << QString::fromUtf16(text).toStdString();
-  EXPECT_EQ(HexDigitsValue(u"aBcD"), 0xABCDu);
+  EXPECT_EQ(HexDigitsValue(QStringLiteral("aBcD")), 0xABCDu);
 }
