@@ -124,12 +124,6 @@ void AnchorsChanged(TControl *control)
     watch(parent);
 }
 
-void SetAnchors(QWidget *control, TAnchors anchors)
-{
-  if (auto *c = qobject_cast<TControl *>(control))
-    c->SetAnchors(anchors);
-}
-
 void AlignChanged(TControl *control)
 {
   QWidget *parent = control->parentWidget();

@@ -16,9 +16,6 @@ class TControl;
 // own size changes for it.
 void AnchorsChanged(TControl *control);
 void AlignChanged(TControl *control);
-// The same through a plain widget, for the description reader's generic
-// properties: only a control has anchors.
-void SetAnchors(QWidget *control, TAnchors anchors);
 // Re-applies alignment of the parent's aligned children (after a child is
 // added or the alignment changed).
 void RealignChildren(QWidget *parent);

@@ -284,16 +284,23 @@ protected:
     return window;
   }
 
+  // The id of the instructions window once it shows, within 10 s; empty if
+  // it does not.
+  std::string WaitForInstructions()
+  {
+    std::istringstream found(Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                  "^Instructions for Settings utility$"}));
+    std::string id;
+    found >> id;
+    return id;
+  }
+
   // The instructions greet the user over the main window shortly after
   // start; a test of something else puts them away with their close box, as
   // a user who knows the program would.
   void CloseInstructions()
   {
-    const std::string found = Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                   "^Instructions for Settings utility$"});
-    std::istringstream lines(found);
-    std::string help;
-    lines >> help;
+    const std::string help = WaitForInstructions();
     ASSERT_FALSE(help.empty()) << "the instructions did not come up by themselves";
     const Geometry client = WindowGeometry(help);
     const FrameExtents frame = Frame(help);
@@ -552,11 +559,7 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
 {
   const std::string window = StartProgram(false);
   ASSERT_FALSE(window.empty());
-  const std::string found = Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                 "^Instructions for Settings utility$"});
-  std::istringstream lines(found);
-  std::string help;
-  lines >> help;
+  const std::string help = WaitForInstructions();
   ASSERT_FALSE(help.empty()) << "the instructions did not come up by themselves";
   const std::string state = Run({"xprop", "-id", help, "_NET_WM_STATE"});
   EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;

@@ -1,0 +1,43 @@
+#include "SetupCtrls/TTextWindow.h"
+
+#include "toolkit/Button.h"
+#include "toolkit/Memo.h"
+
+using namespace toolkit;
+
+TTextWindow::TTextWindow(QWidget *owner) : TForm(owner)
+{
+  SetFormStyle(fsStayOnTop);
+  SetPosition(poDefault);
+}
+
+TMemo *TTextWindow::AddMemo(const QString &memoName)
+{
+  auto *memo = new TMemo;
+  memo->SetName(memoName);
+  memo->SetParent(this);
+  memo->SetBounds(MemoLeft, MemoTop, MemoWidth, MemoHeight);
+  memo->SetReadOnly(true);
+  return memo;
+}
+
+void TTextWindow::AddCloseButton(int closeLeft, TNotifyEvent closeClick)
+{
+  CloseButton = new TButton;
+  CloseButton->SetName("CloseButton");
+  CloseButton->SetParent(this);
+  CloseButton->SetBounds(closeLeft, ButtonTop, ButtonWidth, ButtonHeight);
+  CloseButton->SetCaption(QStringLiteral("Close"));
+  CloseButton->SetTabOrder(0);
+  CloseButton->SetCancel(true);
+  CloseButton->OnClick = std::move(closeClick);
+}
+
+void TTextWindow::FitAndAnchor(TMemo *memo, bool recentreClose)
+{
+  FitToControls();
+  memo->SetAnchors(akLeft | akTop | akRight | akBottom);
+  if (recentreClose)
+    CloseButton->SetBounds((ClientWidth() - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight);
+  CloseButton->SetAnchors(TAnchors(akBottom));
+}
