@@ -5,14 +5,19 @@
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
 #include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/ComboBox.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/Memo.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/Screen.h"
 #include "toolkit/TimerWindow.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +33,13 @@ constexpr int HeaderPoints = 18;
 // The instructions window is laid out for a screen of this size.
 constexpr double DesignedScreenWidth = 800;
 constexpr double DesignedScreenHeight = 450;
+
+const QString NoCalibHandlerText =
+    QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
+const QString NoCalibHandlerCaption = QStringLiteral("OnGetCalibString Not Assigned");
+const QString TotalFailureText = QStringLiteral(
+    "Total A/D failure. The card may not be installed, or it may be installed at a different base address.");
+const QString TotalFailureCaption = QStringLiteral("Total A/D failure");
 
 // A value put into rich text stays text: a brace or a backslash in a name
 // cannot open a group or a control word, and what is not ASCII goes as a
@@ -264,9 +276,30 @@ void TSetupSupporter::TimerWndProc(TMessage &message)
   try {
     TimerTick();
   } catch (const Exception &error) {
-    if (auto *application = TApplication::Instance())
-      application->ShowException(error.Message);
+    reportTickError(error.Message);
+  } catch (const std::exception &error) {
+    reportTickError(QString::fromLocal8Bit(error.what()));
   }
+}
+
+void TSetupSupporter::reportTickError(const QString &message)
+{
+  auto *application = TApplication::Instance();
+  if (!application)
+    return;
+  // One report at a time: no step, and so no second report of the same
+  // fault, comes while the user reads this one. The run then goes on.
+  timerWindow_->KillTimer(TimerId);
+  QPointer<TSetupSupporter> self(this);
+  application->ShowException(message, [self, application] {
+    if (!self)
+      return;
+    try {
+      self->UpdateTimer();
+    } catch (const Exception &error) {
+      application->ShowException(error.Message);
+    }
+  });
 }
 
 void TSetupSupporter::TimerTick()
@@ -278,5 +311,111 @@ void TSetupSupporter::TimerTick()
     UpdateTimer();
     return;
   }
-  // A calibration run steps here; this program starts none.
+  calibrationStep();
+}
+
+void TSetupSupporter::SetOnBeginCalib(const TNotifyEvent &handler)
+{
+  onBeginCalib_ = handler;
+  UpdateTimer();
+}
+
+void TSetupSupporter::SetCalibrating(bool Value)
+{
+  if (Value == calibrating_)
+    return;
+  calibrating_ = Value;
+  UpdateTimer();
+}
+
+quint8 TSetupSupporter::AddCalibSet(const TCalibSet &set)
+{
+  if (calibSets_.size() >= MaxCalibSets)
+    throw EListError(QStringLiteral("No more than %1 calibration sets").arg(MaxCalibSets));
+  calibSets_.append(set);
+  return quint8(calibSets_.size() - 1);
+}
+
+void TSetupSupporter::RemoveCalibSet(quint8 position)
+{
+  if (position >= calibSets_.size())
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(int(position)));
+  calibSets_.removeAt(position);
+}
+
+void TSetupSupporter::StartCalibration()
+{
+  for (int i = 0; i < calibSets_.size(); ++i) {
+    const TCalibSet &set = calibSets_[i];
+    TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr;
+    if (list && list->Items().size() < Channels)
+      throw EListError(QStringLiteral("Calibration set %1 has %2 channel lines; a run needs %3")
+                           .arg(i)
+                           .arg(list->Items().size())
+                           .arg(Channels));
+  }
+  if (ChangeButtons) {
+    for (const TCalibSet &set : std::as_const(calibSets_)) {
+      if (TButton *button = set.RunButton ? *set.RunButton : nullptr) {
+        button->OnClick = [this](QObject *) { StopCalibration(); };
+        button->SetCaption(QStringLiteral("Stop"));
+      }
+    }
+  }
+  SetCalibrating(true);
+}
+
+void TSetupSupporter::StopCalibration()
+{
+  if (ChangeButtons) {
+    for (const TCalibSet &set : std::as_const(calibSets_)) {
+      if (TButton *button = set.RunButton ? *set.RunButton : nullptr) {
+        button->OnClick = OnStartButtonClick;
+        button->SetCaption(QStringLiteral("Start"));
+      }
+    }
+  }
+  SetCalibrating(false);
+}
+
+void TSetupSupporter::ShowChannel(quint8 Channel, const QString &text)
+{
+  const QString line = QStringLiteral("Channel %1\t").arg(int(Channel)) + text;
+  for (const TCalibSet &set : std::as_const(calibSets_)) {
+    if (TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr)
+      list->SetItem(Channel, line);
+  }
+}
+
+void TSetupSupporter::hideOnRun()
+{
+  for (const TCalibSet &set : std::as_const(calibSets_)) {
+    if (TControl *control = set.HiddenOnRun ? *set.HiddenOnRun : nullptr)
+      control->SetVisible(false);
+  }
+}
+
+void TSetupSupporter::calibrationStep()
+{
+  Raise(onBeginCalib_, this);
+  // A handler may reassign the event that called it; this step keeps the one
+  // it began with.
+  const TCalibEvent getCalibString = OnGetCalibString;
+  if (!getCalibString) {
+    SetCalibrating(false); // stops the timer before the box
+    MessageBox(NoCalibHandlerText, NoCalibHandlerCaption, MB_OK | MB_ICONWARNING);
+    StopCalibration();
+    return;
+  }
+  hideOnRun();
+  bool itsAllBad = true;
+  for (int channel = 0; channel < Channels; ++channel)
+    ShowChannel(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));
+  if (!itsAllBad)
+    return;
+  SetCalibrating(false);
+  if (MessageBox(TotalFailureText, TotalFailureCaption, MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) == IDRETRY)
+    SetCalibrating(true);
+  else
+    StopCalibration();
 }

@@ -2,11 +2,14 @@
 // The product support the settings program gives: the header across the main
 // window, the instructions window that greets a new user, the technical
 // support window, and the timer that brings the instructions up by
-// themselves once the main window is first active.
+// themselves once the main window is first active. The same timer steps a
+// calibration run over the registered calibration sets.
 
+#include "SetupCtrls/TCalibSet.h"
 #include "toolkit/Messages.h"
 #include "toolkit/Types.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -34,7 +37,7 @@ class TSetupSupporter : public QObject {
   Q_PROPERTY(quint8 Channels MEMBER Channels)
   Q_PROPERTY(bool ChangeButtons MEMBER ChangeButtons)
   Q_PROPERTY(bool bSeries MEMBER bSeries)
-  Q_PROPERTY(toolkit::TNotifyEvent OnBeginCalib MEMBER OnBeginCalib)
+  Q_PROPERTY(toolkit::TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE SetOnBeginCalib)
   Q_PROPERTY(toolkit::TNotifyEvent OnStopButtonClick MEMBER OnStopButtonClick)
   Q_PROPERTY(toolkit::TNotifyEvent OnStartButtonClick MEMBER OnStartButtonClick)
 
@@ -42,6 +45,8 @@ public:
   // The one timer, its identifier and its period.
   static constexpr unsigned TimerId = 1;
   static constexpr unsigned TimerIntervalMs = 100;
+  // Set positions are 8-bit.
+  static constexpr int MaxCalibSets = 256;
 
   explicit TSetupSupporter(QObject *owner = nullptr);
   ~TSetupSupporter() override;
@@ -70,6 +75,24 @@ public:
 
   bool HelpPending() const { return helpPending_; }
   bool Calibrating() const { return calibrating_; }
+
+  // Calibration. A run steps once a tick while Calibrating is set.
+  void SetCalibrating(bool Value);
+  // Registers a set and gives its position; a full list raises EListError.
+  quint8 AddCalibSet(const TCalibSet &set);
+  void RemoveCalibSet(quint8 position);
+  const QList<TCalibSet> &CalibSets() const { return calibSets_; }
+  // Starts a run: every channel list must hold a line per channel (else
+  // EListError, and no run); with ChangeButtons the sets' buttons read
+  // "Stop" and end the run.
+  void StartCalibration();
+  // Ends a run; with ChangeButtons the sets' buttons read "Start" again and
+  // raise OnStartButtonClick.
+  void StopCalibration();
+  // Writes one channel's line into every set's channel list.
+  void ShowChannel(quint8 Channel, const QString &text);
+  const toolkit::TNotifyEvent &OnBeginCalib() const { return onBeginCalib_; }
+  void SetOnBeginCalib(const toolkit::TNotifyEvent &handler);
   toolkit::TTimerWindow *TimerWindow() const { return timerWindow_; }
 
   QString CompanyName;
@@ -81,7 +104,6 @@ public:
   quint8 Channels = 8;
   bool ChangeButtons = true;
   bool bSeries = true;
-  toolkit::TNotifyEvent OnBeginCalib;
   TPCIEvent OnGetCardString;
   TCalibEvent OnGetCalibString;
   toolkit::TNotifyEvent OnStopButtonClick;
@@ -102,8 +124,14 @@ private:
   bool buildCardList(toolkit::TForm *main);
   void addMenuEntry(toolkit::TForm *main);
   bool listCards();
+  void calibrationStep();
+  void hideOnRun();
+  // After an error in a tick: the run waits until the report is closed.
+  void reportTickError(const QString &message);
 
   bool helpPending_ = false;
   bool calibrating_ = false;
+  toolkit::TNotifyEvent onBeginCalib_;
+  QList<TCalibSet> calibSets_;
   toolkit::TTimerWindow *timerWindow_ = nullptr;
 };

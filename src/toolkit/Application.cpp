@@ -39,12 +39,16 @@ void TApplication::Terminate()
   quit();
 }
 
-void TApplication::ShowException(const QString &message)
+void TApplication::ShowException(const QString &message, std::function<void()> closed)
 {
   if (OnException) {
     OnException(message);
+    if (closed)
+      closed();
     return;
   }
+  if (closed)
+    whenClosed_.push_back(std::move(closed));
   // Shown once control is back in the event loop: the error may come from
   // inside a paint, where no window may open.
   QTimer::singleShot(0, this, [this, message] {
@@ -57,7 +61,17 @@ void TApplication::ShowException(const QString &message)
     box.activateWindow();
     box.exec();
     showing_ = false;
+    runWhenClosed();
   });
+}
+
+void TApplication::runWhenClosed()
+{
+  // A waiter may report again; its report waits for the next box.
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(whenClosed_);
+  for (auto &closed : waiting)
+    closed();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

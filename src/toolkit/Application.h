@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,9 +26,13 @@ public:
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // The standard error handler: shows message in a box kept on top.
-  void ShowException(const QString &message);
-  // Replaces the message box, for tests and for running without a user.
+  // The standard error handler: shows message in a box kept on top, one
+  // report at a time. closed, if given, runs once the report is closed (or
+  // once the report already open is, when this one is dropped), so that a
+  // caller can hold back work that would raise the same error again.
+  void ShowException(const QString &message, std::function<void()> closed = {});
+  // Replaces the message box, for tests and for running without a user: the
+  // report counts as closed when the handler returns.
   std::function<void(const QString &)> OnException;
 
   bool notify(QObject *receiver, QEvent *event) override;
@@ -37,9 +42,12 @@ protected:
   void ClearTerminated() { terminated_ = false; }
 
 private:
+  void runWhenClosed();
+
   QPointer<TForm> mainForm_;
   bool terminated_ = false;
   bool showing_ = false;
+  std::vector<std::function<void()>> whenClosed_;
 };
 
 } // namespace toolkit

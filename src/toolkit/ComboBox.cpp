@@ -1,5 +1,7 @@
 #include "toolkit/ComboBox.h"
 
+#include "toolkit/Exceptions.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -64,6 +66,14 @@ void TComboBox::SetItems(const QStringList &items)
   box->addItems(items);
   box->setCurrentIndex(-1);
   itemIndex_ = -1;
+}
+
+void TComboBox::SetItem(int index, const QString &text)
+{
+  QComboBox *box = comboBox(this);
+  if (index < 0 || index >= box->count())
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+  box->setItemText(index, text);
 }
 
 void TComboBox::SetItemIndex(int index)

@@ -19,6 +19,9 @@ public:
   explicit TComboBox(QWidget *parent = nullptr);
   QStringList Items() const;
   void SetItems(const QStringList &items); // leaves no item selected
+  // Replaces the text of one item; the chosen item stays chosen. An index
+  // outside the list raises EListError.
+  void SetItem(int index, const QString &text);
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
   QString Text() const;

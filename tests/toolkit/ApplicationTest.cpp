@@ -2,6 +2,9 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/Messages.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -49,4 +52,33 @@ TEST(Messages, SendDeliversAtOncePostDeliversLater)
   }
   QCoreApplication::processEvents();
   EXPECT_TRUE(testsupport::TakeReportedErrors().isEmpty());
+}
+
+// Reports come one at a time: one that comes while another is open is
+// dropped, and whoever waits for a report to close hears of it when the open
+// one is closed, not before.
+TEST(Application, AReportHoldsItsWaitersUntilItIsClosed)
+{
+  auto *application = TApplication::Instance();
+  const auto recording = application->OnException;
+  application->OnException = nullptr;
+  QStringList shown;
+  QStringList closed;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+      return;
+    shown.append(box->text());
+    EXPECT_TRUE(closed.isEmpty()) << "a waiter ran while the report was open";
+    box->accept();
+  });
+  closer.start(20);
+  application->ShowException("first", [&] { closed.append("first"); });
+  application->ShowException("second", [&] { closed.append("second"); });
+  EXPECT_TRUE(closed.isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed.size() == 2; }, 5000));
+  application->OnException = recording;
+  EXPECT_EQ(shown, QStringList{"first"});
+  EXPECT_EQ(closed, QStringList({"first", "second"}));
 }

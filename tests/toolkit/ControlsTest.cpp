@@ -2,6 +2,7 @@
 #include "toolkit/Anchoring.h"
 #include "toolkit/Button.h"
 #include "toolkit/ComboBox.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
@@ -140,6 +141,13 @@ TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
   ASSERT_NE(list, nullptr);
   QStyleOptionViewItem option;
   EXPECT_EQ(list->itemDelegate()->sizeHint(option, list->model()->index(1, 0)).height(), 13);
+  // One line replaced in place: the choice stays, and the box shows the new text.
+  box->SetItemIndex(1);
+  box->SetItem(1, "IRQ3");
+  EXPECT_EQ(box->Items(), QStringList({"None", "IRQ3"}));
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(box->Text(), "IRQ3");
+  EXPECT_THROW(box->SetItem(2, "IRQ4"), EListError);
 
   auto *label = new TLabel(form.ClientArea());
   TFont arial;
