@@ -592,6 +592,58 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
   Screenshot("started");
 }
 
+// The Help menu shows both support windows again, by keyboard; the main
+// window's later activations build neither again nor bring the instructions
+// up by themselves a second time.
+TEST_F(X11Session, HelpMenuShowsTheSupportWindowsBuiltOnce)
+{
+  const std::string window = StartProgram();
+  ASSERT_FALSE(window.empty());
+  auto visible = [&](const std::string &name) {
+    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}));
+    std::string id;
+    found >> id;
+    return id;
+  };
+  auto waitVisible = [&](const std::string &name, bool shown) {
+    const auto deadline = Clock::now() + 5s;
+    while (visible(name).empty() == shown && Clock::now() < deadline)
+      std::this_thread::sleep_for(50ms);
+    return visible(name).empty() != shown;
+  };
+  auto windowsNamed = [&](const std::string &name) {
+    std::istringstream found(Run({"xdotool", "search", "--name", "^" + name + "$"}));
+    int count = 0;
+    for (std::string id; found >> id;)
+      ++count;
+    return count;
+  };
+
+  Activate(window);
+  Run({"xdotool", "key", "--delay", "150", "alt+h", "o"});
+  ASSERT_TRUE(waitVisible("Instructions for Settings utility", true)) << "How to use did not show the instructions";
+  CloseInstructions();
+
+  Activate(window);
+  Run({"xdotool", "key", "--delay", "150", "alt+h", "t"});
+  ASSERT_TRUE(waitVisible("Technical Support", true)) << "Technical Support did not show its window";
+  Screenshot("technical-support");
+  Activate(visible("Technical Support"));
+  Run({"xdotool", "key", "Escape"});
+  EXPECT_TRUE(waitVisible("Technical Support", false)) << "Esc did not close the technical support window";
+
+  Activate(window);
+  // Rebuilt instructions would come up by themselves a tenth of a second
+  // after the activation; watch ten times as long.
+  const auto watchEnd = Clock::now() + 1s;
+  while (Clock::now() < watchEnd) {
+    ASSERT_TRUE(visible("Instructions for Settings utility").empty()) << "the instructions came up again";
+    std::this_thread::sleep_for(50ms);
+  }
+  // Hidden by Esc, the window stays; a second one would be a rebuilt form.
+  EXPECT_EQ(windowsNamed("Technical Support"), 1);
+}
+
 // Both of File > Exit's ways in end the program normally.
 class FileExit : public X11Session, public ::testing::WithParamInterface<const char *> {};
 
