@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 namespace toolkit {
 
@@ -23,6 +24,16 @@ bool isEventType(QMetaType type)
   return type == QMetaType::fromType<TNotifyEvent>() || type == QMetaType::fromType<TKeyPressEvent>() ||
          type == QMetaType::fromType<TCloseEvent>() || type == QMetaType::fromType<TMouseEvent>() ||
          type == QMetaType::fromType<TMouseMoveEvent>();
+}
+
+// Only the properties the program's own classes declare can be stored. Qt's
+// own (styleSheet, geometry, windowTitle) would go around the rules our
+// setters keep. Qt's classes are the ones named Q...; ours derive from them.
+int firstDeclaredProperty(const QMetaObject *meta)
+{
+  while (meta && meta->className()[0] != 'Q')
+    meta = meta->superClass();
+  return meta ? meta->propertyCount() : 0;
 }
 
 // ---- a stored value as the type a property asks for ---------------------
@@ -199,6 +210,8 @@ void FormBuilder::Build(const FormNode &node)
     FailAtLine(node.line, classes.arg(node.className, ClassName(root_)));
   }
   root_->setObjectName(node.name);
+  for (QObject *child : root_->children())
+    indexComponents(child);
   buildInto(root_, node);
   // References and handlers, in stored order, now that every component exists.
   for (const Deferred &item : deferred_)
@@ -211,10 +224,29 @@ void FormBuilder::buildInto(QObject *object, const FormNode &node)
   for (const FormProperty &property : node.properties)
     write(object, property);
   for (const FormNode &child : node.children) {
-    QObject *created = create(child);
-    attach(object, created, child.line);
-    buildInto(created, child);
+    // Held until placed: a component that cannot be placed must not stay
+    // behind, least of all as a hidden window of its own.
+    std::unique_ptr<QObject> created(create(child));
+    attach(object, created.get(), child.line);
+    QObject *placed = created.release();
+    indexComponents(placed);
+    buildInto(placed, child);
   }
+}
+
+// The object and whatever its constructor made inside it.
+void FormBuilder::indexComponents(QObject *object)
+{
+  const QString key = object->objectName().toCaseFolded();
+  if (!key.isEmpty() && !components_.contains(key))
+    components_.insert(key, object);
+  for (QObject *child : object->children())
+    indexComponents(child);
+}
+
+QObject *FormBuilder::component(const QString &name) const
+{
+  return components_.value(name.toCaseFolded(), nullptr);
 }
 
 // Every component is owned by the root, whatever it stands on.
@@ -222,7 +254,7 @@ QObject *FormBuilder::create(const FormNode &node)
 {
   if (!ClassRegistry::IsRegistered(node.className))
     FailAtLine(node.line, QStringLiteral("class %1 not found").arg(node.className));
-  if (FindComponent(root_, node.name))
+  if (component(node.name))
     FailAtLine(node.line, QStringLiteral("a component named %1 already exists").arg(node.name));
   QObject *created = nullptr;
   try {
@@ -277,7 +309,7 @@ void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
     FailAtLine(p.line, QStringLiteral("Name is given in the object line"));
   const QMetaObject *meta = object->metaObject();
   const int index = p.name.contains(QLatin1Char('.')) ? -1 : meta->indexOfProperty(p.name.toLatin1().constData());
-  if (index < 0 || index < QObject::staticMetaObject.propertyCount()) {
+  if (index < firstDeclaredProperty(meta)) {
     writeFontField(object, p);
     return;
   }
@@ -312,15 +344,15 @@ void FormBuilder::bind(const Deferred &item)
   } else if (p.value.text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) {
     value = QVariant(type, nullptr);
   } else {
-    QObject *component = FindComponent(root_, p.value.text);
-    if (!component && p.value.text.compare(root_->objectName(), Qt::CaseInsensitive) == 0)
-      component = root_;
-    if (!component)
+    QObject *named = component(p.value.text);
+    if (!named && p.value.text.compare(root_->objectName(), Qt::CaseInsensitive) == 0)
+      named = root_;
+    if (!named)
       FailAtLine(p.line, QStringLiteral("component %1 not found").arg(p.value.text));
     const QMetaObject *wanted = type.metaObject();
-    if (wanted && !component->metaObject()->inherits(wanted))
+    if (wanted && !named->metaObject()->inherits(wanted))
       FailAtLine(p.line, QStringLiteral("%1 is no %2").arg(p.value.text, QLatin1String(wanted->className())));
-    value = QVariant(type, &component);
+    value = QVariant(type, &named);
   }
   try {
     if (!property.write(item.target, value))

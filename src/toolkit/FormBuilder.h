@@ -10,7 +10,9 @@
 
 #include "toolkit/FormParser.h"
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <vector>
 
 namespace toolkit {
@@ -30,6 +32,8 @@ private:
 
   void buildInto(QObject *object, const FormNode &node);
   QObject *create(const FormNode &node);
+  void indexComponents(QObject *object);
+  QObject *component(const QString &name) const;
   void attach(QObject *parent, QObject *child, int line);
   void write(QObject *object, const FormProperty &p);
   void writeChecked(QObject *object, const FormProperty &p);
@@ -37,6 +41,9 @@ private:
 
   QObject *root_;
   std::vector<Deferred> deferred_;
+  // The root's components by case-folded name, kept as they are created, so
+  // that naming a component costs no search of the whole tree.
+  QHash<QString, QObject *> components_;
 };
 
 } // namespace toolkit

@@ -94,6 +94,9 @@ FormNode FormParser::parseObject()
   node.line = line_;
   if (ident("'object'") != QLatin1String("object"))
     FailAtLine(node.line, QStringLiteral("'object' expected"));
+  if (depth_ >= kFormMaxNestingDepth)
+    FailAtLine(node.line, QStringLiteral("objects nested deeper than %1 levels").arg(kFormMaxNestingDepth));
+  ++depth_;
   node.name = ident("component name");
   expect(QLatin1Char(':'));
   node.className = ident("class name");
@@ -103,8 +106,10 @@ FormNode FormParser::parseObject()
       FailAtLine(line_, QStringLiteral("'end' missing for object %1").arg(node.name));
     const int line = line_;
     const QString word = ident("property, 'object' or 'end'");
-    if (word == QLatin1String("end"))
+    if (word == QLatin1String("end")) {
+      --depth_;
       return node;
+    }
     if (word == QLatin1String("object")) {
       pos_ -= word.size();
       node.children.push_back(parseObject());

@@ -15,6 +15,11 @@
 
 namespace toolkit {
 
+// Objects nested deeper than this are refused: a window nests a handful of
+// levels, and each level costs the parser, the builder and Qt's widget tree a
+// stack frame, so an unbounded depth would end in a stack overflow.
+inline constexpr int kFormMaxNestingDepth = 64;
+
 // A property's value as written, before it meets the property's type.
 struct FormValue {
   enum Kind { Integer, String, Ident, Set, List } kind = Integer;
@@ -45,7 +50,8 @@ struct FormNode {
 class FormParser {
 public:
   explicit FormParser(const QString &text);
-  // The outermost object. A syntax error raises EReadError naming its line.
+  // The outermost object. A syntax error, or objects nested deeper than
+  // kFormMaxNestingDepth, raises EReadError naming its line.
   FormNode ParseRoot();
 
 private:
@@ -66,6 +72,7 @@ private:
   const QString text_;
   qsizetype pos_ = 0;
   int line_ = 1;
+  int depth_ = 0; // objects open around the one being parsed
 };
 
 } // namespace toolkit

@@ -9,6 +9,8 @@
 #include "toolkit/FormReader.h"
 #include "toolkit/Label.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -210,7 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"colon missing", "object F TProbeForm\nend\n", 1},
         BadDescription{"character code too large", "object F: TProbeForm\n\n  Caption = 'a'#65536\nend\n", 3},
         BadDescription{"list never closed", "object F: TProbeForm\n  object P: TProbe\n    Lines = ('a'", 3},
-        BadDescription{"set element not a name", "object F: TProbeForm\n  Anchors = [akLeft,\n    3]\nend\n", 3}),
+        BadDescription{"set element not a name", "object F: TProbeForm\n  Anchors = [akLeft,\n    3]\nend\n", 3},
+        // Qt's own properties would go around the setters' rules.
+        BadDescription{"style sheet", "object F: TProbeForm\n  object P: TProbe\n    styleSheet = 'x'\n  end\nend\n", 3},
+        BadDescription{"input mask", "object F: TProbeForm\n  object E: TEdit\n    inputMask = '999'\n  end\nend\n", 3},
+        BadDescription{"window title", "object F: TProbeForm\n\n  windowTitle = 'x'\nend\n", 3},
+        BadDescription{"object name", "object F: TProbeForm\n  objectName = 'G'\nend\n", 2}),
     [](const auto &info) { return testsupport::CaseName(info.param.what); });
 
 // The parser alone: the tree keeps every object and property in stored order
@@ -267,6 +274,83 @@ TEST_F(FormReaderTest, NeverCrashesOnTruncatedInput)
   }
   // Only the full text, and the full text without its final newline, are whole.
   EXPECT_EQ(errors, text.size() - 1);
+}
+
+namespace {
+
+// A form holding count probes, each nested in the one before (or all side by
+// side), one object a line after the form's.
+QString probes(int count, bool nested)
+{
+  QString text = QStringLiteral("object F: TProbeForm\n");
+  for (int i = 0; i < count; ++i) {
+    text += QStringLiteral("object P%1: TProbe\n").arg(i);
+    if (!nested)
+      text += QStringLiteral("end\n");
+  }
+  if (nested)
+    text += QStringLiteral("end\n").repeated(count);
+  return text + QStringLiteral("end\n");
+}
+
+} // namespace
+
+// Nesting is bounded, the form counting as the first level: the deepest
+// allowed tree reads; one level more, or a depth that would overflow the
+// stack, is an error naming the first object too deep.
+TEST_F(FormReaderTest, NestingDeeperThanTheBoundIsAnError)
+{
+  {
+    TProbeForm form;
+    FormReader::Read(&form, probes(kFormMaxNestingDepth - 1, true));
+    const QObject *deepest = FindComponent(&form, QStringLiteral("P%1").arg(kFormMaxNestingDepth - 2));
+    ASSERT_NE(deepest, nullptr);
+  }
+  for (const int probesDeep : {kFormMaxNestingDepth, 20000}) {
+    TProbeForm form;
+    try {
+      FormReader::Read(&form, probes(probesDeep, true));
+      FAIL() << "no error with probes " << probesDeep << " deep";
+    } catch (const EReadError &error) {
+      const QString line = QStringLiteral("line %1:").arg(kFormMaxNestingDepth + 1);
+      EXPECT_TRUE(error.Message.contains(line)) << error.Message.toStdString();
+    }
+  }
+}
+
+// Naming a new component costs no search of the whole tree: many siblings
+// read in time linear in their number (a search per component took 10 s).
+TEST_F(FormReaderTest, ManySiblingsReadQuickly)
+{
+  constexpr int kSiblings = 20000;
+  TProbeForm form;
+  QElapsedTimer clock;
+  clock.start();
+  FormReader::Read(&form, probes(kSiblings, false));
+  const qint64 elapsed = clock.elapsed();
+  EXPECT_EQ(form.findChildren<TProbe *>().size(), kSiblings);
+  // Far above the time it takes, yet far below a quadratic reading.
+  EXPECT_LT(elapsed, 3000);
+  // Qt looks through its queue of posted events for each widget destroyed:
+  // delivered first, they leave it nothing to look through.
+  QCoreApplication::sendPostedEvents();
+}
+
+// A component that cannot be placed is gone with the error: a control made
+// without a parent would otherwise stay behind as a hidden window.
+TEST_F(FormReaderTest, AComponentThatCannotBePlacedLeavesNothingBehind)
+{
+  TProbeForm form;
+  const qsizetype windows = QApplication::topLevelWidgets().size();
+  EXPECT_THROW(FormReader::Read(&form, "object F: TProbeForm\n"
+                                       "  object M: TMainMenu\n"
+                                       "    object L: TLabel\n"
+                                       "    end\n"
+                                       "  end\n"
+                                       "end\n"),
+               EReadError);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  EXPECT_EQ(FindComponent(&form, "L"), nullptr);
 }
 
 #include "FormReaderTest.moc"
