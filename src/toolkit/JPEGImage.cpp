@@ -6,10 +6,24 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace toolkit {
 
 namespace {
+
+// The largest picture decoded. The program shows one photograph a few
+// hundred pixels wide; a header may declare anything up to 65535 x 65535,
+// and the decoder would allocate all of it before reading a single pixel.
+constexpr unsigned kMaxSide = 8192;
+constexpr unsigned long long kMaxPixels = 16ull * 1024 * 1024;
+constexpr unsigned long long kMaxSamples = kMaxPixels * 3; // pixels x components
+// libjpeg's own working memory (a progressive picture keeps all its
+// coefficients, two bytes a sample); past it the decoder raises an error.
+constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
+// A progressive picture with thousands of tiny scans decodes the whole
+// picture again for each one; real ones have about ten.
+constexpr int kMaxScans = 1000;
 
 // libjpeg's default error handler ends the process. Ours jumps back to the
 // decoder with the message, which then raises it as an exception: the jump
@@ -29,6 +43,44 @@ struct ErrorManager {
 
 void ignoreMessage(j_common_ptr) {}
 
+// libjpeg only warns about damaged data (a truncated file, a bad code,
+// bytes where a marker should be) and goes on with made-up pixels. A damaged
+// picture is an error here; only warnings about metadata pass.
+void emitMessage(j_common_ptr info, int level)
+{
+  const int code = info->err->msg_code;
+  if (level < 0 && code != JWRN_ADOBE_XFORM && code != JWRN_JFIF_MAJOR)
+    jumpBack(info);
+}
+
+[[noreturn]] void failWith(j_common_ptr info, const char *message)
+{
+  auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "%s", message);
+  std::longjmp(errors->back, 1);
+}
+
+void limitScans(j_common_ptr info)
+{
+  if (!info->is_decompressor)
+    return;
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+    failWith(info, "too many scans");
+}
+
+// Raises for a declared size past the limits, before anything is allocated.
+void checkDeclaredSize(j_decompress_ptr info)
+{
+  const unsigned long long pixels = 1ull * info->image_width * info->image_height;
+  if (info->image_width > kMaxSide || info->image_height > kMaxSide || pixels > kMaxPixels ||
+      pixels * unsigned(info->num_components) > kMaxSamples) {
+    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+    std::snprintf(errors->message, sizeof errors->message, "image of %u x %u pixels too large",
+                  info->image_width, info->image_height);
+    std::longjmp(errors->back, 1);
+  }
+}
+
 struct Header {
   int width = 0;
   int height = 0;
@@ -40,17 +92,23 @@ struct Header {
 bool decode(const QByteArray &data, Header *header, QImage *image, ErrorManager *errors)
 {
   jpeg_decompress_struct info;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = limitScans;
   info.err = jpeg_std_error(&errors->base);
   errors->base.error_exit = jumpBack;
+  errors->base.emit_message = emitMessage;
   errors->base.output_message = ignoreMessage;
   if (setjmp(errors->back)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
+  info.progress = &progress;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
                static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  checkDeclaredSize(&info);
   // The bitmap's own byte order: no per-pixel shuffling after decoding.
   info.out_color_space = JCS_EXT_BGRX;
   jpeg_calc_output_dimensions(&info);

@@ -3,7 +3,7 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/JPEGImage.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace toolkit {
 
@@ -25,12 +25,14 @@ void TPicture::LoadJPEG(const QByteArray &data, bool inBackground)
 
 void TPicture::LoadFromResource(const QString &name, bool inBackground)
 {
+  // Looked up among the resources alone: the name comes from a window
+  // description, and no file or device may stand in for it. A directory
+  // holds no data, which no picture decodes from.
   static const QString resourceRoot = QStringLiteral(":/");
-  const QString path = name.startsWith(resourceRoot) ? name : resourceRoot + name;
-  QFile file(path);
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+  const QResource resource(name.startsWith(resourceRoot) ? name : resourceRoot + name);
+  if (name.isEmpty() || !resource.isValid())
     throw EInvalidGraphic(QStringLiteral("Resource %1 not found").arg(name));
-  LoadJPEG(file.readAll(), inBackground);
+  LoadJPEG(resource.uncompressedData(), inBackground);
 }
 
 void TPicture::Assign(const TPicture &other)

@@ -1,5 +1,7 @@
+#include "TestSupport.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/JPEGImage.h"
+#include "toolkit/Picture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,6 +18,35 @@ QByteArray encodeJpeg(const QImage &image)
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPG", 95);
+  return data;
+}
+
+QByteArray photograph()
+{
+  QFile file(QStringLiteral(SETTINGS_SOURCE_DIR "/resources/board.jpg"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A picture with detail everywhere, so that its data is long enough to damage.
+QByteArray noisyJpeg()
+{
+  QImage source(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      source.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
+  return encodeJpeg(source);
+}
+
+// The same data declaring another size in its frame header.
+QByteArray declaringSize(QByteArray data, int width, int height)
+{
+  const qsizetype frame = data.indexOf("\xff\xc0");
+  if (frame >= 0) {
+    data[frame + 5] = char(height >> 8);
+    data[frame + 6] = char(height & 0xFF);
+    data[frame + 7] = char(width >> 8);
+    data[frame + 8] = char(width & 0xFF);
+  }
   return data;
 }
 
@@ -91,4 +122,67 @@ TEST(JPEGImage, FaultInALaterScanRaisesAtFirstUse)
   EXPECT_EQ(jpeg.Width(), 600);
   EXPECT_THROW(jpeg.Image(), EInvalidGraphic);
   EXPECT_TRUE(jpeg.Image().isNull()); // reported once; nothing is drawn
+}
+
+// A header may declare any size up to 65535 x 65535, and the decoder would
+// allocate it all before reading a pixel. Past the limits the picture is
+// refused from its header alone, also when decoding in the background.
+TEST(JPEGImage, DeclaredSizesPastTheLimitsAreRefused)
+{
+  struct Size {
+    int width, height;
+  };
+  const QByteArray small = encodeJpeg(QImage(16, 8, QImage::Format_RGB32));
+  for (const Size size : {Size{9000, 8}, Size{16, 9000}, Size{8000, 8000}, Size{600, 64411}}) {
+    const QByteArray data = declaringSize(small, size.width, size.height);
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    EXPECT_THROW(TJPEGImage().LoadFromData(data), EInvalidGraphic);
+    EXPECT_THROW(TJPEGImage().StartLoadFromData(data), EInvalidGraphic);
+  }
+  // Within the limits a wrong size is damaged data like any other.
+  EXPECT_THROW(TJPEGImage().LoadFromData(declaringSize(small, 4000, 8)), EInvalidGraphic);
+}
+
+// libjpeg only warns about damaged data and makes up the missing pixels;
+// here damage is an error, now or at the first use of background-decoded
+// pixels, and the whole photograph still decodes.
+TEST(JPEGImage, DamagedDataIsAnError)
+{
+  const QByteArray noisy = noisyJpeg();
+  const QByteArray photo = photograph();
+  ASSERT_FALSE(photo.isEmpty());
+  struct Damage {
+    const char *what;
+    QByteArray data;
+  };
+  const Damage damages[] = {
+      {"picture cut short", noisy.left(noisy.size() * 3 / 4)},
+      {"photograph cut short", photo.left(photo.size() * 3 / 5)},
+      {"bytes before the end marker", QByteArray(noisy).insert(noisy.size() - 2, "junk")},
+  };
+  for (const Damage &damage : damages) {
+    SCOPED_TRACE(damage.what);
+    EXPECT_THROW(TJPEGImage().LoadFromData(damage.data), EInvalidGraphic);
+    TJPEGImage later;
+    later.StartLoadFromData(damage.data); // the header is whole
+    EXPECT_THROW(later.Image(), EInvalidGraphic);
+  }
+  TJPEGImage whole;
+  EXPECT_NO_THROW(whole.LoadFromData(photo));
+  EXPECT_NO_THROW(whole.LoadFromData(noisy));
+}
+
+// Pictures come from the program's resources only: a window description
+// naming a file, a device or a directory gets an error and reads nothing.
+TEST(Picture, LoadsResourcesOnly)
+{
+  TPicture picture;
+  picture.LoadFromResource(QStringLiteral(":/board.jpg"));
+  EXPECT_EQ(picture.Width(), 600);
+  for (const char *name : {SETTINGS_SOURCE_DIR "/resources/board.jpg", "/" SETTINGS_SOURCE_DIR "/resources/board.jpg",
+                           ":/../" SETTINGS_SOURCE_DIR "/resources/board.jpg", "/dev/null", ":/", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(picture.LoadFromResource(QString::fromUtf8(name)), EInvalidGraphic);
+    EXPECT_EQ(picture.Width(), 600); // the old picture stays
+  }
 }
