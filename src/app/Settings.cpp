@@ -1,22 +1,29 @@
 // Settings: shows the card photograph and helps set the card's switches and
-// jumpers. Takes no command line and reads no files.
+// jumpers. Reads no files; the command line offers --help and --version.
 
 #include "app/template.h"
 #include "toolkit/Application.h"
+#include "toolkit/CommandLine.h"
 
 #include <QByteArray>
 
-int main(int, char **argv)
+int main(int argc, char **argv)
 {
+  // Read before the window system is opened: --help works without a display.
+  const toolkit::TCommandLine commandLine = toolkit::ReadCommandLine(argc, argv);
+  if (commandLine.Ends)
+    return commandLine.ExitStatus;
+
   // On a Wayland session the program must place its windows at screen
   // positions and read the pointer's screen position, which only X11
   // (XWayland) allows; the user's own choice of platform is left alone.
   if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-  int argc = 1; // the command line is not read
+  // Qt's own options are not offered: the application sees the name alone.
+  int qtArgc = 1;
   char *args[] = {argv[0], nullptr};
-  toolkit::TApplication application(argc, args);
+  toolkit::TApplication application(qtArgc, args);
   InitSettings();
   TMainForm mainForm;
   application.SetMainForm(&mainForm);
