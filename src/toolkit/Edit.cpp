@@ -1,9 +1,15 @@
 #include "toolkit/Edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 
 namespace toolkit {
 
@@ -13,7 +19,7 @@ namespace {
 // a character into the box is a typed character.
 bool isEditingChord(QKeyEvent *event)
 {
-  for (const QKeySequence::StandardKey chord : {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
+  for (const QKeySequence::StandardKey chord : {QKeySequence::Copy, QKeySequence::Cut,
                                                 QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo}) {
     if (event->matches(chord))
       return true;
@@ -42,9 +48,13 @@ public:
 protected:
   void keyPressEvent(QKeyEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
 private:
   void pressControlKey(QKeyEvent *event, QChar control);
+  void paste(QClipboard::Mode mode);
   TEdit *control_;
 };
 
@@ -52,6 +62,11 @@ void TEditHandle::keyPressEvent(QKeyEvent *event)
 {
   if (!control_->OnKeyPress || isEditingChord(event)) {
     QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    paste(QClipboard::Clipboard);
+    event->accept();
     return;
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -98,6 +113,65 @@ void TEditHandle::inputMethodEvent(QInputMethodEvent *event)
   QLineEdit::inputMethodEvent(&filtered);
 }
 
+// Pasted text is typed text too, character by character.
+void TEditHandle::paste(QClipboard::Mode mode)
+{
+  if (isReadOnly())
+    return;
+  const QString kept = control_->FilterTyped(QGuiApplication::clipboard()->text(mode));
+  if (!kept.isEmpty())
+    insert(kept);
+}
+
+// The standard menu, with its Paste going through OnKeyPress. Its entries
+// that insert Unicode control characters commit them as an input method
+// does, and so are filtered already.
+void TEditHandle::contextMenuEvent(QContextMenuEvent *event)
+{
+  QMenu *menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (control_->OnKeyPress) {
+    // The entry carries no name; its text is the one Qt gives it, followed
+    // by the shortcut.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+      if (!action->text().startsWith(pasteText))
+        continue;
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    }
+  }
+  menu->popup(event->globalPos());
+}
+
+// The middle button pastes the selection where the system keeps one.
+void TEditHandle::mouseReleaseEvent(QMouseEvent *event)
+{
+  if (control_->OnKeyPress && event->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// Dropped text is delivered as the text OnKeyPress keeps of it.
+void TEditHandle::dropEvent(QDropEvent *event)
+{
+  if (!control_->OnKeyPress || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData kept;
+  kept.setText(control_->FilterTyped(event->mimeData()->text()));
+  QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(), event->modifiers());
+  QLineEdit::dropEvent(&filtered);
+  event->setDropAction(filtered.dropAction());
+  event->setAccepted(filtered.isAccepted());
+}
+
 TEdit::TEdit(QWidget *parent) : TWinControl(parent)
 {
   auto *handle = new TEditHandle(this);
@@ -138,11 +212,26 @@ void TEdit::SelectAll()
 QString TEdit::FilterTyped(const QString &text)
 {
   QString kept;
-  for (const QChar typed : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar typed = text.at(i);
+    // Control codes in pasted or committed text are no typed characters:
+    // a line break in a paste must not act as Enter.
+    if (typed.category() == QChar::Other_Control)
+      continue;
+    // A character beyond one UTF-16 unit comes as a surrogate pair. The
+    // handler sees its leading unit and keeps, changes or refuses the whole
+    // character by it. A lone surrogate is no character at all.
+    const bool pair = typed.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (typed.isSurrogate() && !pair)
+      continue;
     QChar key = typed;
     OnKeyPress(this, key);
-    if (!key.isNull())
+    if (pair && key == typed)
+      kept += text.mid(i, 2);
+    else if (!key.isNull() && !key.isSurrogate())
       kept += key;
+    if (pair)
+      ++i;
   }
   return kept;
 }

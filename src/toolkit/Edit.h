@@ -4,11 +4,14 @@
 
 namespace toolkit {
 
-// A one-line edit box whose OnKeyPress sees each typed character first and
-// may change it or swallow it, whatever the modifiers and also when an input
-// method commits it. Return and Enter reach it as character 13, Backspace as
-// character 8. The clipboard and editing chords (copy, cut, paste, select
-// all, undo, redo) are not characters and pass untouched. OnExit follows
+// A one-line edit box whose OnKeyPress sees each character that would enter
+// it first and may change it or swallow it: typed, whatever the modifiers,
+// committed by an input method, pasted (by key, menu or middle button) or
+// dropped. A character beyond one UTF-16 unit reaches OnKeyPress as its
+// leading surrogate, which stands for the whole character: kept, the whole
+// character enters. Control codes inside pasted text are dropped. Return
+// and Enter reach it as character 13, Backspace as character 8. The other
+// editing chords (copy, cut, select all, undo, redo) pass untouched. OnExit follows
 // the focus leaving the box for another control of its window, and the
 // closing of its window.
 class TEdit : public TWinControl {
