@@ -6,8 +6,37 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 
 namespace toolkit {
+
+namespace {
+
+constexpr auto kProgramName = "Settings";
+
+// The message of the exception being handled, whatever its type.
+QString currentErrorMessage()
+{
+  try {
+    throw;
+  } catch (const Exception &error) {
+    return error.Message;
+  } catch (const std::exception &error) {
+    return QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    return QStringLiteral("An unexpected error occurred.");
+  }
+}
+
+// Platforms without a screen: a box there would wait for a click that
+// never comes.
+bool hasDisplay()
+{
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -55,7 +84,7 @@ void TApplication::ShowException(const QString &message, std::function<void()> c
     if (showing_)
       return; // one report at a time; errors that come meanwhile are dropped
     showing_ = true;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Settings"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QLatin1String(kProgramName), message, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.raise();
     box.activateWindow();
@@ -77,13 +106,41 @@ void TApplication::runWhenClosed()
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
   try {
-    return QApplication::notify(receiver, event);
-  } catch (const Exception &error) {
-    ShowException(error.Message);
-  } catch (const std::exception &error) {
-    ShowException(QString::fromLocal8Bit(error.what()));
+    const bool handled = QApplication::notify(receiver, event);
+    if (event->type() == QEvent::Paint && !failedPaints_.isEmpty())
+      failedPaints_.remove(receiver); // painted again: a new failure is news
+    return handled;
+  } catch (...) {
+    // Nothing may unwind into the event loop, whatever its type.
+    reportFailure(receiver, event, currentErrorMessage());
   }
   return false;
+}
+
+int TApplication::ReportFailedStart()
+{
+  const QString message = currentErrorMessage();
+  std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(message));
+  std::fflush(stderr);
+  if (hasDisplay()) {
+    QMessageBox box(QMessageBox::Critical, QLatin1String(kProgramName), message, QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+  }
+  return StartFailedStatus;
+}
+
+void TApplication::reportFailure(QObject *receiver, QEvent *event, const QString &message)
+{
+  if (event->type() == QEvent::Paint) {
+    const auto last = failedPaints_.constFind(receiver);
+    if (last != failedPaints_.cend() && *last == message)
+      return;
+    if (last == failedPaints_.cend())
+      connect(receiver, &QObject::destroyed, this, [this, receiver] { failedPaints_.remove(receiver); });
+    failedPaints_.insert(receiver, message);
+  }
+  ShowException(message);
 }
 
 } // namespace toolkit

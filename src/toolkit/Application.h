@@ -6,11 +6,15 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <vector>
 
 namespace toolkit {
+
+// The exit status of a start that failed.
+inline constexpr int StartFailedStatus = 1;
 
 class TApplication : public QApplication {
   Q_OBJECT
@@ -35,6 +39,16 @@ public:
   // report counts as closed when the handler returns.
   std::function<void(const QString &)> OnException;
 
+  // For a catch block around the program's start: reports the error being
+  // handled on the standard error stream and, when there is a display, in a
+  // message box, and returns StartFailedStatus for main to exit with.
+  int ReportFailedStart();
+
+  // Delivers every event; whatever a handler throws, of any type, stops
+  // here and goes to ShowException. A paint that fails the same way as the
+  // last time it ran is not reported again: the box that shows the report
+  // uncovers the window, and its repaint would fail and report once more
+  // for as long as the program runs.
   bool notify(QObject *receiver, QEvent *event) override;
 
 protected:
@@ -43,11 +57,14 @@ protected:
 
 private:
   void runWhenClosed();
+  void reportFailure(QObject *receiver, QEvent *event, const QString &message);
 
   QPointer<TForm> mainForm_;
   bool terminated_ = false;
   bool showing_ = false;
   std::vector<std::function<void()>> whenClosed_;
+  // Each window whose last paint failed, with that paint's error.
+  QHash<QObject *, QString> failedPaints_;
 };
 
 } // namespace toolkit

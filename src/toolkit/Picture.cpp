@@ -35,6 +35,12 @@ void TPicture::LoadFromResource(const QString &name, bool inBackground)
   LoadJPEG(resource.uncompressedData(), inBackground);
 }
 
+void TPicture::WaitUntilDecoded() const
+{
+  if (const auto *jpeg = dynamic_cast<const TJPEGImage *>(graphic_.get()))
+    jpeg->Image();
+}
+
 void TPicture::Assign(const TPicture &other)
 {
   if (&other != this)

@@ -24,6 +24,9 @@ public:
   // holds no resource by, or data that is no picture, raises EInvalidGraphic
   // and keeps the old graphic.
   void LoadFromResource(const QString &name, bool inBackground = false);
+  // Waits for a picture decoding in the background to be done; raises
+  // EInvalidGraphic if its data turned out bad.
+  void WaitUntilDecoded() const;
   void Assign(const TPicture &other); // shares the other's decoded graphic
   void Clear();
 
