@@ -1,6 +1,7 @@
 // Settings: shows the card photograph and helps set the card's switches and
 // jumpers. Reads no files; the command line offers --help and --version.
 
+#include "SetupCtrls/TBoardImage.h"
 #include "app/template.h"
 #include "toolkit/Application.h"
 #include "toolkit/CommandLine.h"
@@ -24,8 +25,15 @@ int main(int argc, char **argv)
   int qtArgc = 1;
   char *args[] = {argv[0], nullptr};
   toolkit::TApplication application(qtArgc, args);
-  InitSettings();
-  TMainForm mainForm;
-  application.SetMainForm(&mainForm);
-  return application.Run();
+  try {
+    InitSettings();
+    TMainForm mainForm;
+    // The photograph decodes while the window is built. A damaged one must
+    // end the start here, not leave the window showing without it.
+    mainForm.BoardImage1->Picture().WaitUntilDecoded();
+    application.SetMainForm(&mainForm);
+    return application.Run();
+  } catch (...) {
+    return application.ReportFailedStart();
+  }
 }
