@@ -45,6 +45,7 @@ QAction *TMainMenu::actionFor(QWidget *owner, TMenuItem *item)
   auto *action = new QAction(item->Caption(), owner);
   action->setCheckable(item->Checked());
   action->setChecked(item->Checked());
+  action->setShortcut(item->KeySequence());
   QPointer<TMenuItem> target = item;
   connect(action, &QAction::triggered, this, [target, action] {
     if (!target)

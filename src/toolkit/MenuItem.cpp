@@ -36,6 +36,39 @@ void TMenuItem::SetChecked(bool value)
   }
 }
 
+void TMenuItem::SetShortCut(int value)
+{
+  if (shortCut_ == value)
+    return;
+  shortCut_ = value;
+  if (action_)
+    action_->setShortcut(KeySequence());
+}
+
+QKeySequence TMenuItem::KeySequenceOf(int shortCut)
+{
+  constexpr int KeyCodeMask = 0xFF;
+  constexpr int FirstFunctionKeyCode = 0x70; // F1
+  constexpr int FunctionKeys = 12;
+  const int code = shortCut & KeyCodeMask;
+  int key = 0;
+  // Letters and digits have the same codes in both.
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+    key = code;
+  else if (code >= FirstFunctionKeyCode && code < FirstFunctionKeyCode + FunctionKeys)
+    key = Qt::Key_F1 + (code - FirstFunctionKeyCode);
+  if (key == 0)
+    return QKeySequence();
+  Qt::KeyboardModifiers modifiers;
+  if (shortCut & ShiftShortCut)
+    modifiers |= Qt::ShiftModifier;
+  if (shortCut & CtrlShortCut)
+    modifiers |= Qt::ControlModifier;
+  if (shortCut & AltShortCut)
+    modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
+}
+
 void TMenuItem::Insert(int index, TMenuItem *item)
 {
   if (!item || item == this)
