@@ -9,7 +9,9 @@
 namespace toolkit {
 
 // A JPEG picture, decoded once, with libjpeg. Bad data raises
-// EInvalidGraphic; libjpeg never ends the process.
+// EInvalidGraphic, damaged or truncated data included; libjpeg never ends the
+// process. So does a header declaring more than 8192 pixels a side or
+// 16 M pixels, before anything is allocated.
 class TJPEGImage : public TGraphic {
 public:
   ~TJPEGImage() override;

@@ -318,22 +318,29 @@ TEST_F(FormReaderTest, NestingDeeperThanTheBoundIsAnError)
   }
 }
 
-// Naming a new component costs no search of the whole tree: many siblings
-// read in time linear in their number (a search per component took 10 s).
-TEST_F(FormReaderTest, ManySiblingsReadQuickly)
+// Naming a new component costs no search of the whole tree: the time to
+// read siblings grows with their number, not with its square (a search per
+// component took 10 s for 20,000). Compared with a tenth as many, so that
+// a slow or sanitized build does not change the verdict.
+TEST_F(FormReaderTest, ManySiblingsReadInLinearTime)
 {
+  const auto readingTime = [](int siblings) {
+    TProbeForm form;
+    QElapsedTimer clock;
+    clock.start();
+    FormReader::Read(&form, probes(siblings, false));
+    const qint64 elapsed = clock.nsecsElapsed();
+    EXPECT_EQ(form.findChildren<TProbe *>().size(), siblings);
+    // Qt looks through its queue of posted events for each widget destroyed:
+    // delivered first, they leave it nothing to look through.
+    QCoreApplication::sendPostedEvents();
+    return elapsed;
+  };
   constexpr int kSiblings = 20000;
-  TProbeForm form;
-  QElapsedTimer clock;
-  clock.start();
-  FormReader::Read(&form, probes(kSiblings, false));
-  const qint64 elapsed = clock.elapsed();
-  EXPECT_EQ(form.findChildren<TProbe *>().size(), kSiblings);
-  // Far above the time it takes, yet far below a quadratic reading.
-  EXPECT_LT(elapsed, 3000);
-  // Qt looks through its queue of posted events for each widget destroyed:
-  // delivered first, they leave it nothing to look through.
-  QCoreApplication::sendPostedEvents();
+  const qint64 tenth = readingTime(kSiblings / 10);
+  const qint64 all = readingTime(kSiblings);
+  // Linear reading gives about 10 times as long; quadratic, about 100.
+  EXPECT_LT(all, 40 * tenth) << "a tenth " << tenth / 1000000 << " ms, all " << all / 1000000 << " ms";
 }
 
 // A component that cannot be placed is gone with the error: a control made
