@@ -56,6 +56,17 @@ TSwitchBankLayout SwitchBankLayout(int Wd, int BodyH, int N)
   return layout;
 }
 
+int SwitchAt(int Wd, int Hd, int N, bool labelled, int x, int y)
+{
+  const TSwitchBankLayout layout = SwitchBankLayout(Wd, SwitchBodyHeight(Hd, labelled), N);
+  if (y < layout.SlotTop || y >= layout.SlotBottom)
+    return -1;
+  for (int i = 0; i < N; ++i)
+    if (x >= layout.SlotLeft(i) && x < layout.SlotLeft(i) + layout.SlotWidth)
+      return i;
+  return -1;
+}
+
 void DrawSwitchBank(TCanvas &canvas, int Wd, int Hd, const TSwitchBankState &state)
 {
   const bool labelled = bool(state.LineOf);

@@ -47,4 +47,9 @@ void DrawSwitchBank(toolkit::TCanvas &canvas, int Wd, int Hd, const TSwitchBankS
 // The body height of a bank Hd high: all of it, less the label strip if any.
 int SwitchBodyHeight(int Hd, bool labelled);
 
+// The switch of N whose slot holds the upright point (x, y) of a bank Wd by
+// Hd, or -1: a lever is picked by the slot it moves in, not by the gaps
+// between slots, the "ON" line or the label strip.
+int SwitchAt(int Wd, int Hd, int N, bool labelled, int x, int y);
+
 } // namespace SetupCtrls

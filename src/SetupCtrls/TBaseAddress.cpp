@@ -46,9 +46,7 @@ void TBaseAddress::SetBaseAddressStr(const QString &value)
   if (digits.isEmpty())
     return;
 
-  quint32 mask = 0;
-  for (int j = 0; j < numSwitches_; ++j)
-    mask |= quint32(1) << (kTopLine - j);
+  const quint32 mask = AddressMask();
 
   // Leading zeros are allowed; more than eight significant digits do not fit
   // in 32 bits and the text is refused as the platform's conversion refuses it.
@@ -62,6 +60,14 @@ void TBaseAddress::SetBaseAddressStr(const QString &value)
   addressValue_ = address;
   baseAddressStr_ = QString::number(address, 16).toUpper();
   PictureChanged();
+}
+
+quint32 TBaseAddress::AddressMask() const
+{
+  quint32 mask = 0;
+  for (int j = 0; j < numSwitches_; ++j)
+    mask |= quint32(1) << (kTopLine - j);
+  return mask;
 }
 
 int TBaseAddress::BitOfSwitch(int i) const
@@ -92,4 +98,34 @@ void TBaseAddress::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
   SetupCtrls::DrawSwitchBank(canvas, Wd, Hd,
                              {numSwitches_, switchColor_, [this](int i) { return SwitchIsOn(i); },
                               [this](int i) { return LabelOfSwitch(i); }});
+}
+
+int TBaseAddress::SwitchAt(QPoint upright) const
+{
+  const QSize size = UprightSize();
+  return SetupCtrls::SwitchAt(size.width(), size.height(), numSwitches_, true, upright.x(), upright.y());
+}
+
+void TBaseAddress::FlipSwitch(int i)
+{
+  if (i < 0 || i >= numSwitches_)
+    return;
+  const quint32 address = addressValue_ ^ (quint32(1) << BitOfSwitch(i));
+  SetBaseAddressStr(QString::number(address, 16));
+}
+
+QString TBaseAddress::SwitchHint(int i) const
+{
+  return QStringLiteral("Address line A%1: %2").arg(LabelOfSwitch(i)).arg(SwitchIsOn(i) ? "ON" : "OFF");
+}
+
+void TBaseAddress::UprightClick(QPoint point)
+{
+  FlipSwitch(SwitchAt(point));
+}
+
+QString TBaseAddress::UprightHint(QPoint point) const
+{
+  const int i = SwitchAt(point);
+  return i < 0 ? QString() : SwitchHint(i);
 }

@@ -7,7 +7,9 @@
 
 // The card's I/O base-address DIP switch, set for an address given in
 // hexadecimal, each switch labelled with the address line it decodes. N
-// switches decode lines A(10 - N) to A9.
+// switches decode lines A(10 - N) to A9. A click on a lever flips it, and the
+// address becomes the one the levers then give, before OnClick; the hint
+// over a lever names its address line.
 class TBaseAddress : public SetupCtrls::TOrientedControl {
   Q_OBJECT
   Q_PROPERTY(toolkit::TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
@@ -51,11 +53,22 @@ public:
   int LabelOfSwitch(int i) const;
   bool SwitchIsOn(int i) const;
 
+  // The address bits the switches decode.
+  quint32 AddressMask() const;
+  // The switch whose lever moves at upright point, or -1.
+  int SwitchAt(QPoint upright) const;
+  // Flips switch i (from the left) as a hand on the lever would: the address
+  // bit it shows changes, whichever way OnIsOne reads the levers.
+  void FlipSwitch(int i);
+  QString SwitchHint(int i) const;
+
   // Character height of the label font: 8 points at 96 dots per inch.
   static int FontH();
 
 protected:
   void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const override;
+  void UprightClick(QPoint point) override;
+  QString UprightHint(QPoint point) const override;
 
 private:
   toolkit::TColor switchColor_ = toolkit::clWhite;

@@ -87,3 +87,34 @@ void TDipSwitch::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
 {
   DrawUpright(canvas, Wd, Hd, numSwitches_, value_, switchColor_);
 }
+
+int TDipSwitch::SwitchAt(QPoint upright) const
+{
+  const QSize size = UprightSize();
+  return SetupCtrls::SwitchAt(size.width(), size.height(), numSwitches_, false, upright.x(), upright.y());
+}
+
+void TDipSwitch::FlipSwitch(int i)
+{
+  if (i < 0 || i >= numSwitches_)
+    return;
+  SetValue(value_ ^ (quint32(1) << (numSwitches_ - 1 - i)));
+}
+
+QString TDipSwitch::SwitchHint(int i) const
+{
+  const QString name = i < SwitchNames.size() ? SwitchNames.at(i) : QStringLiteral("Switch %1").arg(i + 1);
+  const bool on = binaryValueStr_.at(i) == QLatin1Char('1');
+  return name + (on ? QStringLiteral(": ON") : QStringLiteral(": OFF"));
+}
+
+void TDipSwitch::UprightClick(QPoint point)
+{
+  FlipSwitch(SwitchAt(point));
+}
+
+QString TDipSwitch::UprightHint(QPoint point) const
+{
+  const int i = SwitchAt(point);
+  return i < 0 ? QString() : SwitchHint(i);
+}

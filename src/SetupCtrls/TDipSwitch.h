@@ -4,6 +4,7 @@
 #include "SetupCtrls/TOrientedControl.h"
 
 #include <QString>
+#include <QStringList>
 
 // An N-position DIP switch picture whose levers stand at their ON or OFF end
 // as the bits of Value say; the leftmost switch is the most significant bit.
@@ -34,12 +35,23 @@ public:
   quint32 Value() const { return value_; }
   void SetValue(quint32 value);
 
+  // The switch whose lever moves at upright point, or -1.
+  int SwitchAt(QPoint upright) const;
+  // Flips switch i (from the left) as a hand on the lever would.
+  void FlipSwitch(int i);
+  // What the hint over each lever calls its switch, leftmost first; a switch
+  // without a name is "Switch" and its number from 1.
+  QStringList SwitchNames;
+  QString SwitchHint(int i) const;
+
   // The upright drawing, Wd by Hd, for N switches showing value; public for
   // the gallery and the tests.
   static void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd, int N, quint32 value, toolkit::TColor switchColor);
 
 protected:
   void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const override;
+  void UprightClick(QPoint point) override;
+  QString UprightHint(QPoint point) const override;
 
 private:
   // The BinaryValueStr write on text s: keeps the 0s and 1s, cuts or pads

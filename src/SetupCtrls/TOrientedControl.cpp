@@ -7,7 +7,72 @@
 
 namespace SetupCtrls {
 
-TOrientedControl::TOrientedControl(QWidget *parent) : TGraphicControl(parent) {}
+TOrientedControl::TOrientedControl(QWidget *parent) : TPointerGraphicControl(parent) {}
+
+QSize TOrientedControl::UprightSize() const
+{
+  return IsVerticalPair(orientation_) ? QSize(Height(), Width()) : QSize(Width(), Height());
+}
+
+int TOrientedControl::QuarterTurns() const
+{
+  switch (orientation_) {
+  case otUp:
+    return 0;
+  case otRight:
+    return 1;
+  case otDown:
+    return 2;
+  case otLeft:
+    return 3;
+  }
+  return 0;
+}
+
+QPoint TOrientedControl::UprightPoint(QPoint point) const
+{
+  const int Wd = UprightSize().width();
+  const int Hd = UprightSize().height();
+  const int X = point.x(), Y = point.y();
+  // Each case undoes the pixel move of turn() below.
+  switch (orientation_) {
+  case otUp:
+    return {X, Y};
+  case otDown: // (x, y) went to (Wd - 1 - x, Hd - 1 - y)
+    return {Wd - 1 - X, Hd - 1 - Y};
+  case otLeft: // (x, y) went to (y, Wd - 1 - x)
+    return {Wd - 1 - Y, X};
+  case otRight: // (x, y) went to (Hd - 1 - y, x)
+    return {Y, Hd - 1 - X};
+  }
+  return point;
+}
+
+void TOrientedControl::DrawUprightOn(toolkit::TCanvas &canvas) const
+{
+  const QSize size = UprightSize();
+  if (!size.isEmpty())
+    DrawUpright(canvas, size.width(), size.height());
+}
+
+void TOrientedControl::Click()
+{
+  if (const std::optional<QPoint> point = ClickPoint())
+    UprightClick(UprightPoint(*point));
+  TPointerGraphicControl::Click();
+}
+
+QString TOrientedControl::HintAt(QPoint point) const
+{
+  return UprightHint(UprightPoint(point));
+}
+
+void TOrientedControl::UprightClick(QPoint) {}
+
+QString TOrientedControl::UprightHint(QPoint) const
+{
+  return {};
+}
 
 void TOrientedControl::SetOrientation(TOrientationType value)
 {

@@ -12,7 +12,10 @@
 #include "SetupCtrls/SetupTypes.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/GraphicControl.h"
+#include "toolkit/PointerGraphicControl.h"
+
+#include <QPoint>
+#include <QSize>
 
 namespace SetupCtrls {
 
@@ -22,7 +25,7 @@ constexpr bool IsVerticalPair(TOrientationType value)
   return value == otLeft || value == otRight;
 }
 
-class TOrientedControl : public toolkit::TGraphicControl {
+class TOrientedControl : public toolkit::TPointerGraphicControl {
   Q_OBJECT
 
 public:
@@ -42,11 +45,33 @@ public:
   // change before it draws nothing, so this lets a check see the cache work.
   int UprightDrawings() const { return uprightDrawings_; }
 
+  // The size of the upright drawing for the control's bounds.
+  QSize UprightSize() const;
+  // How the upright drawing is turned on screen, in quarter turns clockwise.
+  int QuarterTurns() const;
+  // Where a point of the control (client coordinates) lies in the upright
+  // drawing: the inverse of the turn.
+  QPoint UprightPoint(QPoint point) const;
+  // Draws the upright picture afresh on canvas, whatever kind of surface it
+  // paints on: a printed page draws it in lines and letters, not pixels.
+  void DrawUprightOn(toolkit::TCanvas &canvas) const;
+
+  // A click first goes to the part of the upright drawing under it, then
+  // raises OnClick as every click does.
+  void Click() override;
+  QString HintAt(QPoint point) const override;
+
 protected:
   explicit TOrientedControl(QWidget *parent = nullptr);
 
   // Draws the upright picture, Wd by Hd, covering all of it.
   virtual void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const = 0;
+
+  // The user clicked the upright drawing at point: a picture whose parts can
+  // be set by hand sets the one there. Nothing by default.
+  virtual void UprightClick(QPoint point);
+  // The hint for the part of the upright drawing at point; empty for none.
+  virtual QString UprightHint(QPoint point) const;
 
   // Draws only when the cached picture is out of date, then copies it out.
   void Paint(toolkit::TCanvas &canvas) override;
