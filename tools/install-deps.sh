@@ -15,6 +15,8 @@ packages=(
   # headless runs and end-to-end tests: X server, window manager, input,
   # screenshots, window properties, process tools used by the scripts
   xvfb xauth openbox xdotool imagemagick x11-utils procps
+  # the settings sheet's tests: page count, text and pictures of the PDF
+  poppler-utils
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
 )

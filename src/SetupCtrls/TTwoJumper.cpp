@@ -99,8 +99,11 @@ void TTwoJumper::Paint(TCanvas &canvas)
 
 void TTwoJumper::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
 {
-  canvas.Pen = TPen{drawnBackground_, TPenStyle::Solid};
-  canvas.Brush = TBrush{drawnBackground_, TBrushStyle::Solid};
+  // The panel's colour as it is now: a paint has just recorded it, and a
+  // drawing made elsewhere (a printed sheet) may come before any paint.
+  const TColor face = background();
+  canvas.Pen = TPen{face, TPenStyle::Solid};
+  canvas.Brush = TBrush{face, TBrushStyle::Solid};
   canvas.Rectangle(0, 0, Wd, Hd);
 
   const TColor fill = closed_ ? jumperColor_ : baseColor_;

@@ -14,6 +14,13 @@ int main(int argc, char **argv)
   const toolkit::TCommandLine commandLine = toolkit::ReadCommandLine(argc, argv);
   if (commandLine.Ends)
     return commandLine.ExitStatus;
+  const TStartSettings start =
+      CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
+  if (!start.Error.isEmpty())
+    return ReportStartSettingsError(start);
+  // The settings sheet is drawn without showing a window: no display needed.
+  if (start.Sheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 
   // On a Wayland session the program must place its windows at screen
   // positions and read the pointer's screen position, which only X11
@@ -31,6 +38,8 @@ int main(int argc, char **argv)
     // The photograph decodes while the window is built. A damaged one must
     // end the start here, not leave the window showing without it.
     mainForm.BoardImage1->Picture().WaitUntilDecoded();
+    if (mainForm.StartWith(start))
+      return 0;
     application.SetMainForm(&mainForm);
     return application.Run();
   } catch (...) {

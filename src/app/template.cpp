@@ -1,26 +1,133 @@
 #include "app/template.h"
 
+#include "SetupCtrls/AddressEntry.h"
 #include "SetupCtrls/HexAddress.h"
 #include "SetupCtrls/Registration.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TSettingsSheet.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TTechForm.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/CheckBox.h"
+#include "toolkit/CommandLine.h"
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Component.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Exceptions.h"
+#include "toolkit/FileDialog.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/PdfPage.h"
+#include "toolkit/StatusBar.h"
+
+#include <cstdio>
 
 using namespace toolkit;
+
+namespace {
+
+// The interrupt levels of the jumper row, in the order of the IRQ box's
+// items after "None" and of the jumpers' Tags.
+constexpr std::array<int, 11> kIRQLevels = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
+constexpr int kFilterCount = 8;
+constexpr const char *kProgramName = "Settings";
+
+bool IsHexDigits(const QString &text)
+{
+  return !text.isEmpty() && SetupCtrls::HexDigitsOf(text).size() == text.size();
+}
+
+// "5" or "IRQ5" (any case): the IRQ box's item; "none": item 0.
+std::optional<int> IRQItemOf(QString text)
+{
+  text = text.trimmed();
+  if (text.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+    return 0;
+  if (text.startsWith(QLatin1String("IRQ"), Qt::CaseInsensitive))
+    text = text.mid(3);
+  bool number = false;
+  const int level = text.toInt(&number);
+  for (std::size_t item = 0; number && item < kIRQLevels.size(); ++item)
+    if (kIRQLevels[item] == level)
+      return int(item) + 1;
+  return std::nullopt;
+}
+
+// "1,3": filters 1 and 3, the boxes with Tags 0 and 2; "none" or nothing:
+// no filter.
+std::optional<QList<int>> FilterTagsOf(const QString &text)
+{
+  QList<int> tags;
+  const QString list = text.trimmed();
+  if (list.isEmpty() || list.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+    return tags;
+  for (const QString &item : list.split(QLatin1Char(','))) {
+    bool number = false;
+    const int filter = item.trimmed().toInt(&number);
+    if (!number || filter < 1 || filter > kFilterCount)
+      return std::nullopt;
+    tags << filter - 1;
+  }
+  return tags;
+}
+
+QString LevelList()
+{
+  QStringList levels;
+  for (const int level : kIRQLevels)
+    levels << QString::number(level);
+  return levels.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
+                                  const std::optional<QString> &filters, const std::optional<QString> &sheet)
+{
+  TStartSettings settings;
+  settings.Sheet = sheet;
+  QStringList errors;
+  // Only what could be typed into the address box: the typing rules then
+  // clamp it and say so, but a character the box refuses is a mistake.
+  if (address) {
+    if (IsHexDigits(*address))
+      settings.Address = address;
+    else
+      errors << QStringLiteral("--address \"%1\": an address is hexadecimal digits 0-9 and A-F, such as 300")
+                    .arg(*address);
+  }
+  if (irq) {
+    settings.IRQItem = IRQItemOf(*irq);
+    if (!settings.IRQItem)
+      errors << QStringLiteral("--irq \"%1\": the levels are %2, or none").arg(*irq, LevelList());
+  }
+  if (filters) {
+    settings.FilterTags = FilterTagsOf(*filters);
+    if (!settings.FilterTags)
+      errors << QStringLiteral("--filters \"%1\": the filters are 1 to %2, separated by commas, such as 1,3")
+                    .arg(*filters)
+                    .arg(kFilterCount);
+  }
+  if (sheet && sheet->isEmpty())
+    errors << QStringLiteral("--sheet: the file to write is missing");
+  settings.Error = errors.join(QLatin1Char('\n'));
+  return settings;
+}
+
+int ReportStartSettingsError(const TStartSettings &settings)
+{
+  for (const QString &line : settings.Error.split(QLatin1Char('\n')))
+    std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(line));
+  std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+  return UsageErrorStatus;
+}
 
 void InitSettingsResources()
 {
@@ -42,6 +149,7 @@ template <typename T> void TMainForm::bind(T *&field, const char *name)
 
 TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 {
+  Publish<TNotifyEvent>("SaveSettingsSheet1Click", [this](QObject *sender) { SaveSettingsSheet1Click(sender); });
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
   Publish<TNotifyEvent>("FormActivate", [this](QObject *sender) { FormActivate(sender); });
   Publish<TNotifyEvent>("Howtousethisprogram1Click",
@@ -71,14 +179,63 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   bind(IRQBox, "IRQBox");
   bind(MainMenu1, "MainMenu1");
   bind(File1, "File1");
+  bind(SaveSettingsSheet1, "SaveSettingsSheet1");
   bind(Exit2, "Exit2");
   bind(Help1, "Help1");
   bind(Howtousethisprogram1, "Howtousethisprogram1");
   bind(TechnicalSupport1, "TechnicalSupport1");
   bind(SetSup, "SetSup");
+
+  // The switch pictures read clicks on their levers; the form follows them.
+  BaseBA->OnClick = [this](QObject *sender) { BaseBAClick(sender); };
+  FilterDips->OnClick = [this](QObject *sender) { FilterDipsClick(sender); };
+  QStringList filterNames(kFilterCount);
+  for (TCheckBox *box : FilterChecks)
+    if (box->Tag >= 0 && box->Tag < kFilterCount)
+      filterNames[box->Tag] = QStringLiteral("%1 (F%2)").arg(box->Caption()).arg(box->Tag);
+  FilterDips->SwitchNames = filterNames;
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::SaveSettingsSheet1Click(QObject *)
+{
+  const std::optional<QString> fileName = AskSaveFileName(
+      this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
+      QStringLiteral("PDF documents"), QStringLiteral("pdf"));
+  if (fileName)
+    WriteSettingsSheet(*fileName);
+}
+
+void TMainForm::WriteSettingsSheet(const QString &fileName)
+{
+  // The row is there to be drawn even when its panel was never opened.
+  buildIRQJumpers();
+  TSettingsSheet sheet;
+  sheet.CardName = SetSup->CardName();
+  sheet.Date = PrintDate();
+  sheet.Address = BaseBA;
+  sheet.Filters = FilterDips;
+  for (int k = 0; k < kFilterCount; ++k) {
+    sheet.FilterLabels << QStringLiteral("F%1").arg(k);
+    sheet.FilterNames << QString::number(k + 1);
+  }
+  for (int index = 1; index <= 11; ++index)
+    sheet.Jumpers << TSettingsSheet::TRowJumper{irqJumpers_[index], QString::number(kIRQLevels[index - 1])};
+  sheet.Write(fileName);
+}
+
+bool TMainForm::StartWith(const TStartSettings &settings)
+{
+  ApplyStartSettings(settings);
+  if (settings.Address && !addressCorrection_.isEmpty())
+    std::fprintf(stderr, "%s: --address %s: %s\n", kProgramName, qPrintable(*settings.Address),
+                 qPrintable(addressCorrection_));
+  if (!settings.Sheet)
+    return false;
+  WriteSettingsSheet(*settings.Sheet);
+  return true;
+}
 
 void TMainForm::Exit2Click(QObject *)
 {
@@ -125,25 +282,64 @@ void TMainForm::BaseEditExit(QObject *)
 
 void TMainForm::commitBaseAddress()
 {
-  // Only hexadecimal digits count (pasted text may hold anything). Leading
-  // zeros are kept apart from the eight digits that are read.
-  const QString digits = SetupCtrls::HexDigitsOf(BaseEdit->Text());
-  if (!digits.isEmpty()) {
-    qsizetype zeros = 0;
-    while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
-      ++zeros;
-    // Eight digits with the top bit set read as a negative number, which
-    // the clamp then raises to the lowest address.
-    const auto number = std::int32_t(SetupCtrls::HexDigitsValue(digits.mid(zeros, 8)).value_or(0));
-    const std::int32_t address = std::clamp<std::int32_t>(number, 0x100, 0x3FF);
-    BaseBA->SetBaseAddressStr(QString::asprintf("%x", unsigned(address)));
-  }
+  // Only hexadecimal digits count (pasted text may hold anything); the
+  // number they read is clamped, and the picture keeps the bits it decodes.
+  const SetupCtrls::TAddressEntry entry = SetupCtrls::ReadAddressEntry(BaseEdit->Text());
+  if (entry.HasDigits())
+    BaseBA->SetBaseAddressStr(entry.ClampedText());
   // A box without any digit leaves the address as it is; either way the box
-  // shows what the switch picture shows.
+  // shows what the switch picture shows, and says why when that is not
+  // what was typed.
   BaseEdit->SetText(BaseBA->BaseAddressStr());
+  tellCorrection(SetupCtrls::EntryCorrection(entry, BaseBA->BaseAddressStr(), BaseBA->AddressMask()));
+}
+
+void TMainForm::tellCorrection(const QString &sentence)
+{
+  addressCorrection_ = sentence;
+  if (auto *popup = qobject_cast<TPopupForm *>(ParentForm(BaseEdit)); popup && popup->PopupStatus)
+    popup->PopupStatus->ShowNote(sentence);
+}
+
+void TMainForm::BaseBAClick(QObject *)
+{
+  BaseEdit->SetText(BaseBA->BaseAddressStr());
+  commitBaseAddress();
+}
+
+void TMainForm::FilterDipsClick(QObject *)
+{
+  const QString levers = FilterDips->BinaryValueStr();
+  for (TCheckBox *box : FilterChecks)
+    if (box->Tag >= 0 && box->Tag < levers.size())
+      box->SetChecked(levers.at(box->Tag) == QLatin1Char('1'));
+}
+
+void TMainForm::ApplyStartSettings(const TStartSettings &settings)
+{
+  if (settings.Address) {
+    BaseEdit->SetText(*settings.Address);
+    commitBaseAddress();
+  }
+  if (settings.IRQItem) {
+    buildIRQJumpers();
+    IRQBox->SetItemIndex(*settings.IRQItem);
+    IRQBoxChange(IRQBox);
+  }
+  if (settings.FilterTags) {
+    for (TCheckBox *box : FilterChecks) {
+      box->SetChecked(settings.FilterTags->contains(box->Tag));
+      FilterCheckClick(box);
+    }
+  }
 }
 
 void TMainForm::IRQPanelEnter(QObject *)
+{
+  buildIRQJumpers();
+}
+
+void TMainForm::buildIRQJumpers()
 {
   // The row starts as on a new card, once; later entries keep the user's
   // choice, which focus moving about the window must not wipe.

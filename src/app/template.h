@@ -5,7 +5,11 @@
 
 #include "toolkit/Form.h"
 
+#include <QList>
+#include <QString>
+
 #include <array>
+#include <optional>
 
 class TBaseAddress;
 class TBoardImage;
@@ -21,6 +25,21 @@ class TEdit;
 class TMainMenu;
 class TMenuItem;
 } // namespace toolkit
+
+// Settings asked for at start (on the command line), checked before any
+// window is made; Error, when not empty, says what is wrong with them.
+struct TStartSettings {
+  std::optional<QString> Address; // hexadecimal digits, to be entered as typed
+  std::optional<int> IRQItem;     // the IRQ box's item: 0 "None", 1 "IRQ2" ...
+  std::optional<QList<int>> FilterTags; // the filter boxes to tick, by Tag
+  std::optional<QString> Sheet;         // write the settings sheet here and end
+  QString Error;
+};
+TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
+                                  const std::optional<QString> &filters, const std::optional<QString> &sheet);
+// Tells on standard error what is wrong with settings; the exit status of a
+// command line that cannot be used.
+int ReportStartSettingsError(const TStartSettings &settings);
 
 // The interrupt-level jumper row, indexed 1 to 11 like the jumpers' Tags and
 // the IRQ box's items; index 0 stays empty.
@@ -47,12 +66,18 @@ public:
   toolkit::TComboBox *IRQBox = nullptr;
   toolkit::TMainMenu *MainMenu1 = nullptr;
   toolkit::TMenuItem *File1 = nullptr;
+  toolkit::TMenuItem *SaveSettingsSheet1 = nullptr;
   toolkit::TMenuItem *Exit2 = nullptr;
   toolkit::TMenuItem *Help1 = nullptr;
   toolkit::TMenuItem *Howtousethisprogram1 = nullptr;
   toolkit::TMenuItem *TechnicalSupport1 = nullptr;
   TSetupSupporter *SetSup = nullptr;
 
+  // Asks where to, and writes the settings sheet there.
+  void SaveSettingsSheet1Click(QObject *Sender);
+  // Writes the settings sheet: the card, today's date, the three pictures
+  // as they are set now and each setting in words.
+  void WriteSettingsSheet(const QString &fileName);
   // "&Exit": closes the main window, which ends the program.
   void Exit2Click(QObject *Sender);
   // The first activation builds the support windows, once.
@@ -70,6 +95,11 @@ public:
   // Focus entering the IRQ panel: the first time, builds the jumper row
   // with every jumper open and shows "None".
   void IRQPanelEnter(QObject *Sender);
+  // A lever flipped on the address switch picture: the address the levers
+  // give is committed as if typed.
+  void BaseBAClick(QObject *Sender);
+  // A lever flipped on the filter switch picture: the filter boxes follow.
+  void FilterDipsClick(QObject *Sender);
   void IRQJumperClick(QObject *Sender);
   void IRQBoxChange(QObject *Sender);
   void FilterCheckClick(QObject *Sender);
@@ -77,10 +107,26 @@ public:
 
   const TIRQJumpers &IRQJumpers() const { return irqJumpers_; }
 
+  // How the last committed address text was read, when the box then showed
+  // something else than was typed; empty otherwise. The popup window's
+  // status bar shows it until the next key press.
+  QString AddressCorrection() const { return addressCorrection_; }
+
+  // Makes settings as the user would: the address entered as if typed and
+  // committed, the level chosen in the box, the filters ticked.
+  void ApplyStartSettings(const TStartSettings &settings);
+  // Makes the settings, tells on standard error how an address was read when
+  // it was changed, and writes the sheet when one is asked for. True when
+  // that was all the program had to do.
+  bool StartWith(const TStartSettings &settings);
+
 private:
   void commitBaseAddress();
+  void buildIRQJumpers();
+  void tellCorrection(const QString &sentence);
 
   TIRQJumpers irqJumpers_{};
+  QString addressCorrection_;
   template <typename T> void bind(T *&field, const char *name);
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/StatusBar.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QStatusBar>
 
 namespace toolkit {
@@ -25,6 +27,62 @@ QString TStatusBar::SimpleText() const
 void TStatusBar::SetSimpleText(const QString &value)
 {
   statusBar(this)->showMessage(value);
+}
+
+void TStatusBar::ShowNote(const QString &text)
+{
+  SetSimpleText(text);
+  announce(text);
+  watchKeys(!text.isEmpty());
+}
+
+void TStatusBar::announce(const QString &text)
+{
+  QStatusBar *handle = statusBar(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (!text.isEmpty()) {
+    QAccessibleAnnouncementEvent event(handle, text);
+    QAccessible::updateAccessibility(&event);
+  }
+#else
+  // Without announcements, a screen reader speaks a changed name of the
+  // strip; the name is the note, so that what it speaks is the note. The
+  // same note twice changes no name, so that one is told by hand.
+  if (handle->accessibleName() == text) {
+    QAccessibleEvent event(handle, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  } else {
+    handle->setAccessibleName(text);
+  }
+#endif
+}
+
+void TStatusBar::watchKeys(bool on)
+{
+  if (on == watchingKeys_)
+    return;
+  watchingKeys_ = on;
+  // Keys go to whichever control has the focus: only the application sees
+  // them all before they arrive.
+  if (on)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watchingKeys_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->window() == window()) {
+    // Seen before the key does its work, so a key that writes a new note
+    // (Enter in an edit box) clears the old one first.
+    watchKeys(false);
+    SetSimpleText(QString());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    statusBar(this)->setAccessibleName(QString());
+#endif
+  }
+  return TWinControl::eventFilter(watched, event);
 }
 
 } // namespace toolkit

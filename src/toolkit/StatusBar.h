@@ -12,6 +12,20 @@ public:
   explicit TStatusBar(QWidget *parent = nullptr);
   QString SimpleText() const;
   void SetSimpleText(const QString &value);
+
+  // Shows text as a passing note: screen readers announce it, and it goes
+  // at the next key pressed anywhere in the bar's window. An empty text
+  // clears the bar.
+  void ShowNote(const QString &text);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void announce(const QString &text);
+  void watchKeys(bool on);
+
+  bool watchingKeys_ = false;
 };
 
 } // namespace toolkit

@@ -262,10 +262,11 @@ TEST(SupportCardList, AddsTheMenuEntryTheWindowAndTheSentence)
   CardListWindow window([](int) { return QString(); });
   ASSERT_TRUE(window.built());
   TMenuItem *file = window.form.File1;
-  ASSERT_EQ(file->Count(), 2);
+  ASSERT_EQ(file->Count(), 3);
   EXPECT_EQ(file->Items(0)->Caption(), "Display QRL-8 Cards Installed");
   EXPECT_EQ(file->Items(0)->objectName(), "DisplayPCI");
-  EXPECT_EQ(file->Items(1), window.form.Exit2);
+  EXPECT_EQ(file->Items(1), window.form.SaveSettingsSheet1);
+  EXPECT_EQ(file->Items(2), window.form.Exit2);
   EXPECT_EQ(window.form.SetSup->PCIForm->Caption(), "QRL-8 Cards installed");
   EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
   EXPECT_TRUE(window.form.SetSup->HelpText().endsWith(

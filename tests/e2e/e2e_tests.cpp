@@ -657,7 +657,8 @@ TEST_P(FileExit, EndsTheProgram)
   if (std::string(GetParam()) == "mouse") {
     // File is the menu bar's first item, at the client area's top left.
     Run({"xdotool", "mousemove", std::to_string(client.x + 16), std::to_string(client.y + 8), "click", "1"});
-    // Its drop-down is a window of its own; Exit is its only item.
+    // Its drop-down is a window of its own; Exit is its last item, below
+    // Save Settings Sheet: three quarters down lies within it.
     std::string popup;
     const auto deadline = Clock::now() + 5s;
     while (popup.empty() && Clock::now() < deadline) {
@@ -671,8 +672,8 @@ TEST_P(FileExit, EndsTheProgram)
     ASSERT_FALSE(popup.empty()) << "the File menu did not open";
     const Geometry menu = WindowGeometry(popup);
     EXPECT_NEAR(menu.x, client.x, 20) << "the menu that opened is not File's";
-    Run({"xdotool", "mousemove", std::to_string(menu.x + menu.width / 2), std::to_string(menu.y + menu.height / 2),
-         "click", "1"});
+    Run({"xdotool", "mousemove", std::to_string(menu.x + menu.width / 2),
+         std::to_string(menu.y + menu.height * 3 / 4), "click", "1"});
   } else {
     Run({"xdotool", "key", "--delay", "150", "alt+f", "e"});
   }

@@ -1,0 +1,56 @@
+#pragma once
+// One printed page written to a PDF file. It is drawn on in the units of the
+// screen, 96 to the inch, so that a picture and its fonts measured for the
+// screen keep their proportions; everything drawn stays shapes and letters,
+// sharp at any size.
+
+#include "toolkit/Canvas.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPdfWriter;
+
+namespace toolkit {
+
+// Today's date as a page states it: 2026-12-15.
+QString PrintDate();
+
+class TPdfPage {
+public:
+  static constexpr int UnitsPerInch = 96;
+
+  // An A4 page, upright, to be written to fileName; title goes into the
+  // file's description. Throws toolkit::Exception when the file cannot be
+  // opened for writing.
+  TPdfPage(const QString &fileName, const QString &title);
+  ~TPdfPage();
+  TPdfPage(const TPdfPage &) = delete;
+  TPdfPage &operator=(const TPdfPage &) = delete;
+
+  // The whole page, in units.
+  QSize Size() const;
+  // Draws on the page, top left at (0, 0).
+  TCanvas &Canvas() { return *canvas_; }
+
+  // A picture that draw paints upright, upright.width() by upright.height():
+  // it lands turned quarterTurns clockwise and scale times as large, the top
+  // left of its turned bounds at topLeft. A pixel of the picture becomes a
+  // square scale units on a side, exactly where the turn puts the pixel.
+  void DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int scale,
+                  const std::function<void(TCanvas &)> &draw);
+
+  // Ends the page and closes the file.
+  void Finish();
+
+private:
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<TCanvas> canvas_;
+  QString fileName_;
+};
+
+} // namespace toolkit
