@@ -19,6 +19,9 @@ packages=(
   poppler-utils
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
+  # the fuzz targets: clang with libFuzzer and its sanitizer run-times (the
+  # sanitized test run uses g++'s own, which come with it)
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
