@@ -6,11 +6,12 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
 .DEFAULT_GOAL := help
-.PHONY: help deps configure run test
+.PHONY: help deps configure run test package
 
 help:
 	@echo "make run   build Settings and start it (headless: a private X server, a screenshot in $(BUILD_DIR)/screenshot.png)"
 	@echo "make test  build everything and run all test suites with ctest"
+	@echo "make package  build the Debian package (a .deb in $(BUILD_DIR))"
 	@echo "BUILD_DIR=... picks another build directory (default: build)"
 
 deps:
@@ -30,3 +31,8 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# CPack builds the package from the install rules, its dependencies computed
+# from the binary.
+package: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target package

@@ -1,13 +1,70 @@
-# The program as users get it: its version, what `cmake --install` puts where,
-# and the Debian package. Included from the top-level CMakeLists.txt once the
-# program and the test suites are defined.
+# The program as users get it: its version and desktop identity, what
+# `cmake --install` puts where, and the Debian package (`make package`).
+# Included from the top-level CMakeLists.txt once the program and the test
+# suites are defined.
 
 set(SETTINGS_VERSION 1.0.0)
-# Only the command line reads the version: defining it for that one file keeps
-# a version change from rebuilding the whole library.
+set(SETTINGS_RELEASE_DATE 2026-12-15)
+# Reverse-DNS name of the desktop entry, the icon and the AppStream component;
+# example.org stands in until the project has a domain of its own.
+set(SETTINGS_APP_ID org.example.qrl8settings)
+# The installed command: "Settings" is too general a name for a shared bin/.
+set(SETTINGS_COMMAND qrl8-settings)
+# Contact in the package's control file.
+set(SETTINGS_MAINTAINER "QRL-8 Settings maintainers <settings@example.org>")
+
+# Only the command line reads the version and only the desktop identity the
+# name: defining them for those files alone keeps a change from rebuilding the
+# whole library.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/CommandLine.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_VERSION="${SETTINGS_VERSION}")
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/DesktopIdentity.cpp
+  APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_APP_ID="${SETTINGS_APP_ID}")
+# The windows carry the icon too, so it is built into the program.
+target_sources(settings_lib PRIVATE ${CMAKE_SOURCE_DIR}/desktop/app_icon.qrc)
+
+# ---- cmake --install --------------------------------------------------------
+
+include(GNUInstallDirs)
+
+# The program under its command name; install(TARGETS) cannot rename.
+install(PROGRAMS $<TARGET_FILE:Settings> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${SETTINGS_COMMAND})
+
+set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/app.desktop.in
+  ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/app.metainfo.xml.in
+  ${desktop_build_dir}/${SETTINGS_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/desktop/icons/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# ---- the Debian package -----------------------------------------------------
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${SETTINGS_COMMAND})
+set(CPACK_PACKAGE_VERSION ${SETTINGS_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "set up the QRL-8 relay and input card")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Shows a photograph of the QRL-8 I/O card and how to set its address switch,\n\
+interrupt jumpers and input filter switch.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SETTINGS_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The libraries the program links come from the binary itself (dpkg-shlibdeps);
+# Qt's platform plugins are loaded at run time, so no link names them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The window fonts' stand-ins: the layout was designed with those metrics.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2")
+include(CPack)
 
 if(SETTINGS_TESTS)
   add_subdirectory(tests/cli)
+  add_subdirectory(tests/package)
 endif()

@@ -17,6 +17,9 @@ packages=(
   xvfb xauth openbox xdotool imagemagick x11-utils procps
   # the settings sheet's tests: page count, text and pictures of the PDF
   poppler-utils
+  # the Debian package (`make package`): its dependencies read from the
+  # binary, and the package test's checks of the desktop entry and metadata
+  dpkg-dev file desktop-file-utils appstream
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
   # the fuzz targets: clang with libFuzzer and its sanitizer run-times (the

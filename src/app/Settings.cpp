@@ -5,6 +5,7 @@
 #include "app/template.h"
 #include "toolkit/Application.h"
 #include "toolkit/CommandLine.h"
+#include "toolkit/DesktopIdentity.h"
 
 #include <QByteArray>
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
   int qtArgc = 1;
   char *args[] = {argv[0], nullptr};
   toolkit::TApplication application(qtArgc, args);
+  toolkit::SetDesktopIdentity();
   try {
     InitSettings();
     TMainForm mainForm;
