@@ -88,17 +88,22 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   PopupStatus->SetAnchors(akLeft | akRight | akBottom);
 
   const int buttonTop = clientHeight - ButtonsFromBottom;
-  PreviousButton = addButton("PreviousButton", "Previous", Margin, buttonTop, akLeft | akBottom);
-  // Anchored to the bottom only, Next stays centred however the window is sized.
-  NextButton = addButton("NextButton", "Next", (clientWidth - ButtonWidth) / 2, buttonTop, TAnchors(akBottom));
-  DoneButton = addButton("DoneButton", "Done", clientWidth - ButtonWidth - Margin, buttonTop, akRight | akBottom);
-
+  // Made before the buttons, the explanation comes before them in the tab
+  // order too: Tab reads the window from top to bottom.
   memo_ = new TMemo;
   memo_->SetName("StatusMemo");
   memo_->SetParent(this);
   memo_->SetReadOnly(true);
   memo_->SetBounds(Margin, buttonTop - Margin - memoHeight, clientWidth - 2 * Margin, memoHeight);
   memo_->SetAnchors(akLeft | akTop | akRight | akBottom);
+
+  PreviousButton = addButton("PreviousButton", "Previous", Margin, buttonTop, akLeft | akBottom);
+  // Anchored to the bottom only, Next stays centred however the window is sized.
+  NextButton = addButton("NextButton", "Next", (clientWidth - ButtonWidth) / 2, buttonTop, TAnchors(akBottom));
+  DoneButton = addButton("DoneButton", "Done", clientWidth - ButtonWidth - Margin, buttonTop, akRight | akBottom);
+  // Esc puts the window away as Done does.
+  DoneButton->SetCancel(true);
+
 }
 
 void TPopupForm::PlaceOver(QWidget *board)
@@ -142,10 +147,8 @@ void TPopupForm::ShowFocused()
 {
   Show();
   BringToFront();
-  if (panel_)
-    panel_->SetFocus();
-  else
-    DoneButton->SetFocus();
+  TControl *first = FirstTabStop(panel_);
+  (first ? first : static_cast<TControl *>(DoneButton))->SetFocus();
 }
 
 void TPopupForm::ActivationChange(bool active)

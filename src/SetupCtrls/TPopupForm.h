@@ -50,8 +50,8 @@ public:
   // Puts the window where its panel was designed on the main window, moved
   // as far as board has moved since its first paint, and onto the screen.
   void PlaceOver(QWidget *board);
-  // Shows the window, which activates it, with the focus on the panel, or on
-  // Done when there is none.
+  // Shows the window, which activates it, with the focus on the panel's first
+  // control in the tab order, or on Done when the panel has none.
   void ShowFocused();
 
   // Close as soon as the pointer leaves the window; cleared when it closes.

@@ -286,4 +286,19 @@ QList<QWidget *> ChildControls(const QWidget *parent)
   return controls;
 }
 
+TControl *FirstTabStop(QWidget *container)
+{
+  if (!container)
+    return nullptr;
+  // The window's focus chain runs through a container's controls in their
+  // tab order; it leaves the container once they are all passed.
+  QWidget *window = container->window();
+  for (QWidget *w = container->nextInFocusChain(); w != container && container->isAncestorOf(w);
+       w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
+      return FindControl(w);
+  }
+  return nullptr;
+}
+
 } // namespace toolkit

@@ -183,5 +183,9 @@ QRect BoundsOf(const QWidget *control);
 TForm *ParentForm(const QWidget *control);
 // The documents' child controls of a parent, in list order.
 QList<QWidget *> ChildControls(const QWidget *parent);
+// The control inside container that Tab reaches first (the tab order as
+// stored), among those shown with their window and enabled; none if Tab
+// reaches none of them.
+TControl *FirstTabStop(QWidget *container);
 
 } // namespace toolkit

@@ -1138,6 +1138,41 @@ TEST_F(CircleSession, MenuOpensTheIrqPopupPinnedAndAJumperClickClosesThatJumper)
   EXPECT_TRUE(StaysShown(irq.caption)) << "the pinned popup closed after a jumper click";
 }
 
+// Without a mouse: Alt+S and Enter open the first setting's window pinned,
+// with the focus in its address box; what is typed there and committed with
+// Enter changes the switch picture; Esc puts the window away. Opened again,
+// Tab walks past the explanation and Previous and Next to Done, and Space
+// presses it.
+TEST_F(CircleSession, KeyboardAloneOpensWorksAndClosesAPopup)
+{
+  MoveTo(EmptySpot());
+  Activate(main_);
+  Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+  std::string popup = WaitShown(BaseCircle.caption);
+  ASSERT_FALSE(popup.empty()) << "Alt+S, Enter opened nothing";
+  EXPECT_TRUE(StaysShown(BaseCircle.caption)) << "the window opened by keys is not pinned";
+  const Geometry client = WindowGeometry(popup);
+  const QRect picture(client.x, client.y, client.width, client.height / 2);
+  const QImage before = Screenshot("keyboard-opened").copy(picture);
+  Run({"xdotool", "key", "--delay", "50", "ctrl+a", "3", "e", "0", "Return"});
+  const auto deadline = Clock::now() + 2s;
+  QImage after;
+  do
+    after = Screenshot("keyboard-typed").copy(picture);
+  while (after == before && Clock::now() < deadline);
+  EXPECT_NE(after, before) << "the typed address did not reach the switch picture";
+  Run({"xdotool", "key", "Escape"});
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "Esc did not close the window";
+
+  Activate(main_);
+  Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+  ASSERT_FALSE(WaitShown(BaseCircle.caption).empty()) << "the window did not open again";
+  Run({"xdotool", "key", "--delay", "100", "Tab", "Tab", "Tab", "Tab"});
+  Screenshot("keyboard-done-focused");
+  Run({"xdotool", "key", "space"});
+  EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "Space on the focused Done did not close the window";
+}
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -1,0 +1,109 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "TestSupport.h"
+#include "app/template.h"
+#include "toolkit/Button.h"
+#include "toolkit/Component.h"
+#include "toolkit/Control.h"
+#include "toolkit/Screen.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+
+struct KeyboardCase {
+  const char *circle;
+  // The controls Tab visits, in order, from the one that has the focus when
+  // the window opens, round to it again.
+  QStringList tabCycle;
+};
+
+void PrintTo(const KeyboardCase &c, std::ostream *out)
+{
+  *out << c.circle;
+}
+
+class KeyboardCourse : public testing::TestWithParam<KeyboardCase> {
+protected:
+  void SetUp() override
+  {
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The instructions greet the user first; put them away as a user would.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.SetSup->HelpForm && form.SetSup->HelpForm->isVisible(); }));
+    form.SetSup->HelpForm->Close();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  // The named control that has the focus: a control's inner widget counts as
+  // the control.
+  static QString focusedName()
+  {
+    TControl *control = FindControl(QApplication::focusWidget());
+    return control ? control->Name() : QStringLiteral("(none)");
+  }
+
+  TMainForm form;
+};
+
+} // namespace
+
+// Opened from its menu entry, a window is worked and closed by keys alone:
+// the focus starts on the panel's first control, Tab walks every control in
+// the stored order, Space presses a focused button, and Esc works as Done.
+TEST_P(KeyboardCourse, OpenWorkAndCloseWithoutAMouse)
+{
+  const KeyboardCase &c = GetParam();
+  auto *circle = qobject_cast<TBoardHighlight *>(FindComponent(&form, c.circle));
+  ASSERT_NE(circle, nullptr);
+  circle->MenuItemClick(nullptr);
+  TPopupForm *popup = circle->Popup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+  ASSERT_TRUE(circle->Pinned());
+
+  // The window's own focus, which the focus is once the window is active.
+  TControl *first = FindControl(popup->focusWidget());
+  EXPECT_EQ(first ? first->Name().toStdString() : "(none)", c.tabCycle.front().toStdString());
+  // Tool windows count as active while their main window is (they share
+  // its activation): wait for the platform's focus itself.
+  popup->windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
+  QStringList visited{focusedName()};
+  for (int i = 1; i < c.tabCycle.size() + 1; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focusedName();
+  }
+  EXPECT_EQ(visited.join(", ").toStdString(), (c.tabCycle + QStringList{c.tabCycle.front()}).join(", ").toStdString());
+
+  // Space on a focused Next steps on to the next window; Esc there closes it
+  // as Done would, unpinned.
+  popup->NextButton->SetFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QApplication::processEvents();
+  TForm *next = Screen::ActiveForm();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next, popup) << "Space did not press Next";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(next->isVisible()) << "Esc did not close the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circles, KeyboardCourse,
+    testing::Values(KeyboardCase{"BaseHighlight", {"BaseEdit", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
+                    KeyboardCase{"IRQHighlight", {"IRQBox", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
+                    KeyboardCase{"FilterHighlight",
+                                 {"FilterCheck0", "FilterCheck1", "FilterCheck2", "FilterCheck3", "FilterCheck4",
+                                  "FilterCheck5", "FilterCheck6", "FilterCheck7", "StatusMemo", "PreviousButton", "NextButton",
+                                  "DoneButton"}}),
+    [](const testing::TestParamInfo<KeyboardCase> &info) { return std::string(info.param.circle); });
