@@ -27,8 +27,14 @@ target_sources(settings_lib PRIVATE ${CMAKE_SOURCE_DIR}/desktop/app_icon.qrc)
 
 include(GNUInstallDirs)
 
-# The program under its command name; install(TARGETS) cannot rename.
-install(PROGRAMS $<TARGET_FILE:Settings> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${SETTINGS_COMMAND})
+# The program under its command name. install(TARGETS) cannot rename, but it
+# alone strips the program for the package (CPACK_STRIP_FILES), so the file
+# is renamed once installed.
+install(TARGETS Settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(CODE "
+  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(RENAME \"\${bin}/$<TARGET_FILE_NAME:Settings>\" \"\${bin}/${SETTINGS_COMMAND}\")
+")
 
 set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.desktop.in
