@@ -21,6 +21,7 @@ namespace toolkit {
 namespace {
 
 const QString AppId = QStringLiteral(SETTINGS_APP_ID);
+const QString ProgramName = QStringLiteral("Settings");
 
 // Every size drawn for the icon theme, so that no size is made by scaling.
 QIcon programIcon()
@@ -36,6 +37,9 @@ QIcon programIcon()
 
 void SetDesktopIdentity()
 {
+  // The program's name whatever command started it: message boxes without
+  // a caption of their own show it.
+  QCoreApplication::setApplicationName(ProgramName);
   loadIconResources();
   QGuiApplication::setWindowIcon(programIcon());
   QGuiApplication::setDesktopFileName(AppId);

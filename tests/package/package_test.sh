@@ -128,9 +128,10 @@ for size in "${icon_sizes[@]}"; do
   ((size <= largest_window_icon)) || continue
   grep -q "Icon ($size x $size)" <<<"$icons" || fail "_NET_WM_ICON lacks the ${size}x${size} icon"
 done
+# WM_CLASS holds the instance name and then the class, which the entry names.
 wm_class=$(xprop -id "$window" WM_CLASS)
 echo "$wm_class"
-[[ $wm_class == *"\"$(entry StartupWMClass)\""* ]] || fail "WM_CLASS does not name the desktop entry's StartupWMClass"
+[[ $wm_class == *", \"$(entry StartupWMClass)\"" ]] || fail "the window's class is not the entry's StartupWMClass"
 
 # Ctrl+Q in the main window ends the program. The instructions window comes
 # up by itself after the first activation and may take the focus from the
