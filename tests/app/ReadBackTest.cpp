@@ -73,6 +73,11 @@ void PrintTo(const SentenceCase &c, std::ostream *out)
   *out << "\"" << c.inBox << "\"";
 }
 
+std::string SentenceName(const testing::TestParamInfo<SentenceCase> &info)
+{
+  return "Text" + testsupport::CaseName(info.param.inBox);
+}
+
 class CorrectionSentence : public ReadBack, public testing::WithParamInterface<SentenceCase> {};
 
 } // namespace
@@ -106,8 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SentenceCase{"FFFFFFFF", "100", "FFFFFFFF reads as a negative number: set to 100"},
                     SentenceCase{"123456789", "3FC", "123456789 has more than eight digits: set to 3FC"},
                     SentenceCase{"0200", "200", "leading zeros dropped: 200"},
+                    // Only ASCII letters are digits: the ligature U+FB00 is no
+                    // "FF" (read so, 2FF0 would be above 3FC).
+                    SentenceCase{"2\uFB000", "100", "20 is below 100: set to 100"},
                     // Nothing to explain: as typed, or only the letters' case.
-                    SentenceCase{"2A0", "2A0", ""}, SentenceCase{"2a0", "2A0", ""}));
+                    SentenceCase{"2A0", "2A0", ""}, SentenceCase{"2a0", "2A0", ""}),
+    SentenceName);
 
 // What a screen reader reads of the status strip: Qt tells it of every
 // change of the strip's accessible name (where Qt has announcements, the
