@@ -1,5 +1,6 @@
 // Settings: shows the card photograph and helps set the card's switches and
-// jumpers. Reads no files; the command line offers --help and --version.
+// jumpers. Reads no files; the command line offers --help and --version, makes
+// settings at start, and writes the settings sheet without a window.
 
 #include "SetupCtrls/TBoardImage.h"
 #include "app/template.h"
