@@ -249,6 +249,11 @@ void TBoardHighlight::PointerLeave(int relayed)
 void TBoardHighlight::Click()
 {
   TGraphicControl::Click();
+  // The pointer may rest on the circle while its window closes (Done or Esc
+  // from the keyboard): no new enter comes, so the click shows the window
+  // itself rather than pin, and check in the menu, a hidden one.
+  if (CreatePopup && !(popup_ && popup_->Visible()))
+    ShowPopup();
   PinPopup();
 }
 
