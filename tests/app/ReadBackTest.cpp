@@ -37,8 +37,9 @@ protected:
     circle->MenuItemClick(nullptr);
     TPopupForm *popup = circle->Popup();
     EXPECT_NE(popup, nullptr);
-    if (popup)
+    if (popup) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
+    }
     return popup;
   }
 

@@ -51,6 +51,7 @@ class Support : public testing::Test {
 protected:
   void SetUp() override
   {
+    sinceShow.start();
     form.Show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -60,6 +61,9 @@ protected:
   TSetupSupporter &sup() { return *form.SetSup; }
 
   TMainForm form;
+  // Started before the window shows, so before its activation starts the
+  // timer: a lower bound for the instructions' delay that load cannot break.
+  QElapsedTimer sinceShow;
 };
 
 struct TextCase {
@@ -128,10 +132,8 @@ TEST(SupportScaling, TheHelpWindowGrowsOnLargeScreensOnly)
 // instructions come up by themselves about 100 ms later, once.
 TEST_F(Support, FirstActivationBuildsOnceAndTheInstructionsComeUpOnce)
 {
-  QElapsedTimer clock;
-  clock.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
-  EXPECT_GE(clock.elapsed(), 90);
+  EXPECT_GE(sinceShow.elapsed(), TSetupSupporter::TimerIntervalMs - TTimerWindow::MinimumElapseMs);
   EXPECT_FALSE(sup().HelpPending());
   ASSERT_NE(sup().HeaderLabel, nullptr);
   EXPECT_EQ(sup().HeaderLabel->Caption(), "QRL-8 Series Settings Program");
