@@ -111,12 +111,13 @@ void CheckPaint(SetupCtrls::TOrientedControl &control)
         "the upright drawing does not fit the control");
   Check(turned.Width() == width && turned.Height() == height, "the turned picture does not fit the control");
   Check(shown.width() >= width && shown.height() >= height, "the paint is smaller than the control");
+  // The messages are made only for a failure: this runs for every pixel.
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      Check(turned.ScanLine(y)[x] == UprightAt(control, x, y), "the turned picture is not the upright one turned",
-            QStringLiteral("at %1,%2").arg(x).arg(y));
-      Check((shown.pixel(x, y) & 0xFFFFFF) == (turned.ScanLine(y)[x] & 0xFFFFFF),
-            "the paint does not show the turned picture", QStringLiteral("at %1,%2").arg(x).arg(y));
+      if (turned.ScanLine(y)[x] != UprightAt(control, x, y))
+        fuzzsupport::Fail("the turned picture is not the upright one turned", QStringLiteral("at %1,%2").arg(x).arg(y));
+      if ((shown.pixel(x, y) & 0xFFFFFF) != (turned.ScanLine(y)[x] & 0xFFFFFF))
+        fuzzsupport::Fail("the paint does not show the turned picture", QStringLiteral("at %1,%2").arg(x).arg(y));
     }
 
   // A paint with no change in between draws nothing again.

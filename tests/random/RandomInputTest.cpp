@@ -563,6 +563,12 @@ protected:
   // Every circle's window opens from its menu entry and closes with Done.
   void openAndCloseEach()
   {
+    // The user puts away any open drop-down and takes the pointer off the
+    // circles, where resting would open their windows again.
+    while (QWidget *dropDown = QApplication::activePopupWidget())
+      dropDown->close();
+    pointerTo(QPoint(Screen::Width() - 1, Screen::Height() - 1));
+    settle();
     for (TBoardHighlight *circle : circles_) {
       if (circle->Popup() && circle->Popup()->isVisible())
         circle->Popup()->DoneButton->Click();
