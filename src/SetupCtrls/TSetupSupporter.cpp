@@ -397,7 +397,10 @@ void TSetupSupporter::hideOnRun()
 
 void TSetupSupporter::calibrationStep()
 {
-  Raise(onBeginCalib_, this);
+  // Called directly, not raised: an error in it is the step's error, which
+  // the timer reports with the run held.
+  if (const TNotifyEvent beginCalib = onBeginCalib_)
+    beginCalib(this);
   // A handler may reassign the event that called it; this step keeps the one
   // it began with.
   const TCalibEvent getCalibString = OnGetCalibString;

@@ -103,6 +103,14 @@ void TApplication::runWhenClosed()
     closed();
 }
 
+void ReportHandlerException()
+{
+  TApplication *application = TApplication::Instance();
+  if (!application)
+    throw;
+  application->ShowException(currentErrorMessage());
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
   try {

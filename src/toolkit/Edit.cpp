@@ -92,7 +92,7 @@ void TEditHandle::keyPressEvent(QKeyEvent *event)
 void TEditHandle::pressControlKey(QKeyEvent *event, QChar control)
 {
   QChar key = control;
-  control_->OnKeyPress(control_, key);
+  control_->filterKey(key);
   if (key == control)
     QLineEdit::keyPressEvent(event);
   else if (!key.isNull())
@@ -225,7 +225,7 @@ QString TEdit::FilterTyped(const QString &text)
     if (typed.isSurrogate() && !pair)
       continue;
     QChar key = typed;
-    OnKeyPress(this, key);
+    filterKey(key);
     if (pair && key == typed)
       kept += text.mid(i, 2);
     else if (!key.isNull() && !key.isSurrogate())
@@ -234,6 +234,16 @@ QString TEdit::FilterTyped(const QString &text)
       ++i;
   }
   return kept;
+}
+
+void TEdit::filterKey(QChar &key)
+{
+  try {
+    OnKeyPress(this, key);
+  } catch (...) {
+    key = QChar();
+    ReportHandlerException();
+  }
 }
 
 } // namespace toolkit

@@ -37,6 +37,9 @@ private:
   friend class TEditHandle;
   // Each character through OnKeyPress; what it keeps, in order.
   QString FilterTyped(const QString &text);
+  // One character through OnKeyPress. A handler that fails is reported and
+  // the character kept out: no exception leaves for the platform's frames.
+  void filterKey(QChar &key);
 };
 
 } // namespace toolkit

@@ -86,13 +86,23 @@ using TCloseEvent = TEvent<void(QObject *Sender, TCloseAction &Action)>;
 using TMouseEvent = TEvent<void(QObject *Sender, TMouseButton Button, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(QObject *Sender, int X, int Y)>;
 
+// Hands the exception being handled to the application's standard error
+// handler; without an application it goes on to the caller.
+void ReportHandlerException();
+
 // Raises an event if it is assigned. The handler runs from a copy, so that it
-// may reassign or clear the very event that called it.
+// may reassign or clear the very event that called it. An error escaping the
+// handler is reported here: it never unwinds through the platform's event
+// delivery, which is not written for exceptions and would leak what it holds.
 template <typename Event, typename... Args> void Raise(const Event &event, Args &&...args)
 {
   if (event) {
     const Event handler = event;
-    handler(std::forward<Args>(args)...);
+    try {
+      handler(std::forward<Args>(args)...);
+    } catch (...) {
+      ReportHandlerException();
+    }
   }
 }
 
