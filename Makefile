@@ -20,7 +20,7 @@ FUZZ_SEED ?= 0
 
 help:
 	@echo "make run   build Settings and start it (headless: a private X server, a screenshot in $(BUILD_DIR)/screenshot.png)"
-	@echo "make test  build everything and run all test suites with ctest, then each fuzz target briefly"
+	@echo "make test  build everything and run all test suites with ctest, again in a sanitized tree, then each fuzz target briefly"
 	@echo "make sanitized  build everything sanitized and run all test suites there; any report fails"
 	@echo "make fuzz  build the fuzz targets and run each for SECONDS (default 60)"
 	@echo "make package  build the Debian package (a .deb in $(BUILD_DIR))"
@@ -43,6 +43,7 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+	$(MAKE) --no-print-directory sanitized
 	$(MAKE) --no-print-directory fuzz SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_SEED=1
 
 # Any sanitizer report, also from a program a test starts, fails the run.
