@@ -1,6 +1,7 @@
 // Clicking a lever on a switch picture flips that lever, whichever way the
 // picture is turned, and the hint over a lever names it.
 
+#include "PictureChecks.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
@@ -17,21 +18,10 @@
 
 namespace {
 
-// Where the turn puts the pixel (x, y) of an upright drawing Wd by Hd.
+// Where the turn puts the pixel upright of a drawing of the given size.
 QPoint OnScreen(TOrientationType o, QPoint upright, QSize size)
 {
-  const int x = upright.x(), y = upright.y(), Wd = size.width(), Hd = size.height();
-  switch (o) {
-  case otUp:
-    return {x, y};
-  case otDown:
-    return {Wd - 1 - x, Hd - 1 - y};
-  case otLeft:
-    return {y, Wd - 1 - x};
-  case otRight:
-    return {Hd - 1 - y, x};
-  }
-  return {};
+  return picturetest::Turned(o, upright.x(), upright.y(), size.width(), size.height());
 }
 
 const char *OrientationName(TOrientationType o)

@@ -11,20 +11,6 @@ using namespace picturetest;
 
 namespace {
 
-QPoint Turned(TOrientationType o, int x, int y, int Wd, int Hd)
-{
-  switch (o) {
-  case otUp:
-    return {x, y};
-  case otDown:
-    return {Wd - 1 - x, Hd - 1 - y};
-  case otLeft:
-    return {y, Wd - 1 - x};
-  case otRight:
-    return {Hd - 1 - y, x};
-  }
-  return {};
-}
 
 // Runs queued calls: the size exchange a paint asked for.
 void RunQueued()

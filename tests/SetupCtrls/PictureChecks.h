@@ -2,6 +2,7 @@
 // Helpers the picture tests share: what a control paints, and the expected
 // pixels of a switch slot with its lever.
 
+#include "SetupCtrls/SetupTypes.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -21,6 +22,22 @@ inline QImage Grab(QWidget &control)
 
 // Maps a pixel of the upright drawing (Wd by Hd) to the screen.
 using ToScreen = std::function<QPoint(int x, int y)>;
+
+// Where a turn puts the pixel (x, y) of an upright drawing Wd by Hd.
+inline QPoint Turned(TOrientationType o, int x, int y, int Wd, int Hd)
+{
+  switch (o) {
+  case otUp:
+    return {x, y};
+  case otDown:
+    return {Wd - 1 - x, Hd - 1 - y};
+  case otLeft:
+    return {y, Wd - 1 - x};
+  case otRight:
+    return {Hd - 1 - y, x};
+  }
+  return {};
+}
 
 // The slot (x, top)-(x + w, b) with its lever (x, ly1)-(x + w, ly2), as the
 // switch pictures draw them: black rings, a grey slot, a white lever. Returns a
