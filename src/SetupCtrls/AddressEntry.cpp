@@ -48,9 +48,9 @@ TAddressEntry ReadAddressEntry(const QString &typed)
   return entry;
 }
 
-QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint32 mask)
+QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint32 mask, bool pasteCleaned)
 {
-  if (entry.Typed == shown)
+  if (entry.Typed == shown && !pasteCleaned)
     return {};
   const QString read = entry.Significant;
   const QString setTo = QStringLiteral(": set to ") + shown;
@@ -69,7 +69,7 @@ QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint3
     const quint32 step = mask & (~mask + 1);
     return read + QStringLiteral(" is not a multiple of ") + Hex(step) + setTo;
   }
-  if (HoldsOtherThanDigits(entry.Typed))
+  if (pasteCleaned || HoldsOtherThanDigits(entry.Typed))
     return QStringLiteral("pasted text cleaned to ") + shown;
   if (entry.Digits != shown && entry.Significant == shown)
     return QStringLiteral("leading zeros dropped: ") + shown;

@@ -34,7 +34,8 @@ TAddressEntry ReadAddressEntry(const QString &typed);
 // How entry was read, in one short sentence, given the text the box then
 // shows and the address bits the switch picture decodes ("123 is not a
 // multiple of 4: set to 120"). Empty when the box shows what was typed,
-// letter case aside.
-QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint32 mask);
+// letter case aside, and no paste into it lost characters on the way
+// (pasteCleaned).
+QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint32 mask, bool pasteCleaned = false);
 
 } // namespace SetupCtrls

@@ -157,6 +157,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
   Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
+  Publish<TNotifyEvent>("BaseEditPasteCleaned", [this](QObject *sender) { BaseEditPasteCleaned(sender); });
   Publish<TNotifyEvent>("IRQPanelEnter", [this](QObject *sender) { IRQPanelEnter(sender); });
   Publish<TNotifyEvent>("IRQBoxChange", [this](QObject *sender) { IRQBoxChange(sender); });
   Publish<TNotifyEvent>("FilterCheckClick", [this](QObject *sender) { FilterCheckClick(sender); });
@@ -264,20 +265,31 @@ void TMainForm::TechnicalSupport1Click(QObject *)
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
 {
   const char16_t c = Key.unicode();
+  if (c == 13) {
+    commitBaseAddress();
+    Key = QChar(); // Enter commits and never reaches the box
+    return;
+  }
+  // Each character entered, typed or pasted, comes here first: what the box
+  // holds last came from a cleaned paste only if the paste says so after.
+  pasteCleaned_ = false;
   if (c == 8 || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))
     return;
   if (c >= u'a' && c <= u'f') {
     Key = QChar(char16_t(c - u'a' + u'A'));
     return;
   }
-  if (c == 13)
-    commitBaseAddress();
-  Key = QChar(); // nothing else reaches the box, not even Enter
+  Key = QChar(); // nothing else reaches the box
 }
 
 void TMainForm::BaseEditExit(QObject *)
 {
   commitBaseAddress();
+}
+
+void TMainForm::BaseEditPasteCleaned(QObject *)
+{
+  pasteCleaned_ = true;
 }
 
 void TMainForm::commitBaseAddress()
@@ -291,7 +303,9 @@ void TMainForm::commitBaseAddress()
   // shows what the switch picture shows, and says why when that is not
   // what was typed.
   BaseEdit->SetText(BaseBA->BaseAddressStr());
-  tellCorrection(SetupCtrls::EntryCorrection(entry, BaseBA->BaseAddressStr(), BaseBA->AddressMask()));
+  tellCorrection(
+      SetupCtrls::EntryCorrection(entry, BaseBA->BaseAddressStr(), BaseBA->AddressMask(), pasteCleaned_));
+  pasteCleaned_ = false;
 }
 
 void TMainForm::tellCorrection(const QString &sentence)

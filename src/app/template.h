@@ -92,6 +92,7 @@ public:
   // Leaving the box, or closing its window, commits the address as Enter
   // does, so that the box never shows what the picture does not.
   void BaseEditExit(QObject *Sender);
+  void BaseEditPasteCleaned(QObject *Sender);
   // Focus entering the IRQ panel: the first time, builds the jumper row
   // with every jumper open and shows "None".
   void IRQPanelEnter(QObject *Sender);
@@ -127,6 +128,7 @@ private:
 
   TIRQJumpers irqJumpers_{};
   QString addressCorrection_;
+  bool pasteCleaned_ = false; // the box's last entry was a paste that lost characters
   template <typename T> void bind(T *&field, const char *name);
 };
 

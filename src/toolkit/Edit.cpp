@@ -118,7 +118,7 @@ void TEditHandle::paste(QClipboard::Mode mode)
 {
   if (isReadOnly())
     return;
-  const QString kept = control_->FilterTyped(QGuiApplication::clipboard()->text(mode));
+  const QString kept = control_->FilterPasted(QGuiApplication::clipboard()->text(mode));
   if (!kept.isEmpty())
     insert(kept);
 }
@@ -165,7 +165,7 @@ void TEditHandle::dropEvent(QDropEvent *event)
     return;
   }
   QMimeData kept;
-  kept.setText(control_->FilterTyped(event->mimeData()->text()));
+  kept.setText(control_->FilterPasted(event->mimeData()->text()));
   QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(), event->modifiers());
   QLineEdit::dropEvent(&filtered);
   event->setDropAction(filtered.dropAction());
@@ -209,30 +209,48 @@ void TEdit::SelectAll()
   lineEdit(this)->selectAll();
 }
 
-QString TEdit::FilterTyped(const QString &text)
+QString TEdit::FilterTyped(const QString &text, bool *refused)
 {
   QString kept;
+  bool keptOut = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar typed = text.at(i);
     // Control codes in pasted or committed text are no typed characters:
     // a line break in a paste must not act as Enter.
-    if (typed.category() == QChar::Other_Control)
+    if (typed.category() == QChar::Other_Control) {
+      keptOut = true;
       continue;
+    }
     // A character beyond one UTF-16 unit comes as a surrogate pair. The
     // handler sees its leading unit and keeps, changes or refuses the whole
     // character by it. A lone surrogate is no character at all.
     const bool pair = typed.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-    if (typed.isSurrogate() && !pair)
+    if (typed.isSurrogate() && !pair) {
+      keptOut = true;
       continue;
+    }
     QChar key = typed;
     filterKey(key);
     if (pair && key == typed)
       kept += text.mid(i, 2);
     else if (!key.isNull() && !key.isSurrogate())
       kept += key;
+    else
+      keptOut = true;
     if (pair)
       ++i;
   }
+  if (refused)
+    *refused = keptOut;
+  return kept;
+}
+
+QString TEdit::FilterPasted(const QString &text)
+{
+  bool refused = false;
+  const QString kept = FilterTyped(text, &refused);
+  if (refused)
+    Raise(OnPasteCleaned, this);
   return kept;
 }
 

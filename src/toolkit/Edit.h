@@ -13,13 +13,16 @@ namespace toolkit {
 // and Enter reach it as character 13, Backspace as character 8. The other
 // editing chords (copy, cut, select all, undo, redo) pass untouched. OnExit follows
 // the focus leaving the box for another control of its window, and the
-// closing of its window.
+// closing of its window. OnPasteCleaned follows a paste or drop of which
+// OnKeyPress kept out a character, so that the owner can say the text
+// entered is not the text pasted.
 class TEdit : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
   Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
   Q_PROPERTY(toolkit::TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
+  Q_PROPERTY(toolkit::TNotifyEvent OnPasteCleaned MEMBER OnPasteCleaned)
 public:
   explicit TEdit(QWidget *parent = nullptr);
 
@@ -32,11 +35,15 @@ public:
 
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnChange;
+  TNotifyEvent OnPasteCleaned;
 
 private:
   friend class TEditHandle;
   // Each character through OnKeyPress; what it keeps, in order.
-  QString FilterTyped(const QString &text);
+  QString FilterTyped(const QString &text, bool *refused = nullptr);
+  // Pasted or dropped text through OnKeyPress, raising OnPasteCleaned when a
+  // character was kept out.
+  QString FilterPasted(const QString &text);
   // One character through OnKeyPress. A handler that fails is reported and
   // the character kept out: no exception leaves for the platform's frames.
   void filterKey(QChar &key);

@@ -14,6 +14,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,40 @@ TEST_F(ReadBack, TheSentenceGoesAtTheNextKeyAndIsSpoken)
   enter("1000");
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "1000 is above 3FC: set to 3FC");
   QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  EXPECT_EQ(popup->PopupStatus->SimpleText(), "");
+}
+
+// A paste reaches the box cleaned by its keyboard filter: the box never holds
+// the pasted text, and only the paste can say it was cleaned.
+TEST_F(ReadBack, ACleanedPasteIsExplainedAtTheCommit)
+{
+  TPopupForm *popup = openPopup(form.BaseHighlight);
+  ASSERT_NE(popup, nullptr);
+  QLineEdit *box = form.BaseEdit->findChild<QLineEdit *>();
+  ASSERT_NE(box, nullptr);
+  const struct {
+    const char *pasted;
+    const char *sentence;
+  } pastes[] = {{"0x2e0", "pasted text cleaned to 2E0"},
+                {"2 e 0", "pasted text cleaned to 2E0"},
+                {"2e0", ""},
+                {"1 000", "1000 is above 3FC: set to 3FC"}};
+  for (const auto &paste : pastes) {
+    form.BaseEdit->SetFocus();
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(paste.pasted);
+    QTest::keySequence(box, QKeySequence::Paste);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(popup->PopupStatus->SimpleText().toStdString(), paste.sentence) << paste.pasted;
+  }
+  // Typing over a cleaned paste leaves nothing of it to explain.
+  box->selectAll();
+  QGuiApplication::clipboard()->setText("3 00");
+  QTest::keySequence(box, QKeySequence::Paste);
+  box->selectAll();
+  QTest::keyClicks(box, "2A0");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(form.BaseEdit->Text(), "2A0");
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "");
 }
 

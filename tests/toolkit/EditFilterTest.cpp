@@ -143,4 +143,34 @@ TEST(EditFilterPaste, ControlCodesInPastedTextAreDropped)
   EXPECT_EQ(seen, (QList<char16_t>{u'1', u'2', u'3'}));
 }
 
+// The owner learns that a paste lost characters, whichever took them out;
+// one that only had characters changed (here to capitals) lost none.
+TEST(EditFilterPaste, APasteThatLosesCharactersSaysSo)
+{
+  TEdit edit;
+  edit.show();
+  int cleaned = 0;
+  edit.OnKeyPress = [](QObject *, QChar &key) {
+    if (key == u'x')
+      key = QChar();
+    else
+      key = key.toUpper();
+  };
+  edit.OnPasteCleaned = [&cleaned](QObject *) { ++cleaned; };
+  QLineEdit *box = edit.findChild<QLineEdit *>();
+  const struct {
+    const char *text;
+    int cleaned;
+  } pastes[] = {{"ab", 0}, {"axb", 1}, {"a\tb", 1}};
+  for (const auto &paste : pastes) {
+    cleaned = 0;
+    pasteByKey(box, QString::fromUtf8(paste.text));
+    EXPECT_EQ(cleaned, paste.cleaned) << paste.text;
+  }
+  // Typed characters kept out are refused keys, not a cleaned paste.
+  cleaned = 0;
+  typeKey(box, "x");
+  EXPECT_EQ(cleaned, 0);
+}
+
 } // namespace
