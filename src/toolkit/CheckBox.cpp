@@ -1,6 +1,7 @@
 #include "toolkit/CheckBox.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 namespace toolkit {
 
@@ -13,8 +14,10 @@ TCheckBox::TCheckBox(QWidget *parent) : TWinControl(parent)
 {
   auto *handle = new QCheckBox(this);
   SetHandle(handle);
-  // The box has toggled itself already when it tells of a click.
-  connect(handle, &QCheckBox::clicked, this, [this] { Raise(OnClick, this); });
+  // The box has toggled itself already when it tells of the change. Every
+  // change that is not a write in code is the user's: a click, Space, or a
+  // screen reader's toggle, which never tells of a click.
+  connect(handle, &QCheckBox::toggled, this, [this] { Raise(OnClick, this); });
 }
 
 QString TCheckBox::Caption() const
@@ -34,6 +37,7 @@ bool TCheckBox::Checked() const
 
 void TCheckBox::SetChecked(bool value)
 {
+  const QSignalBlocker inCode(checkBox(this));
   checkBox(this)->setChecked(value);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/ComboBox.h"
 
+#include "toolkit/ComboBoxAccessible.h"
 #include "toolkit/Exceptions.h"
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ static QComboBox *comboBox(const TWinControl *control)
 
 TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
 {
+  TComboBoxAccessible::Install();
   auto *handle = new QComboBox(this);
   handle->setEditable(true);
   handle->setInsertPolicy(QComboBox::NoInsert);

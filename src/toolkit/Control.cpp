@@ -1,6 +1,7 @@
 #include "toolkit/Control.h"
 
 #include "toolkit/Anchoring.h"
+#include "toolkit/ControlAccessible.h"
 #include "toolkit/Form.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ static void renderArea(QWidget *widget, TBitmap &bitmap, QRect rect)
 TControl::TControl(QWidget *parent) : QWidget(parent)
 {
   setAttribute(Qt::WA_Hover, false);
+  TControlAccessible::Install();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -87,6 +89,17 @@ void TControl::PointerLeave(int) {}
 void TControl::Click()
 {
   Raise(OnClick, this);
+}
+
+void TControl::SetAccessibleName(const QString &value)
+{
+  accessibleName_ = value;
+  AccessibleChanged();
+}
+
+void TControl::AccessibleChanged() const
+{
+  TControlAccessible::Announce(this);
 }
 
 void TControl::Paint(TCanvas &) {}

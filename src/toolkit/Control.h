@@ -13,9 +13,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace toolkit {
 
 class TForm;
+
+// What a control is to a screen reader. With arDefault it reaches readers as
+// Qt presents a widget of its kind.
+enum TAccessibleRole { arDefault, arPushButton, arImage };
 
 class TControl : public QWidget {
   Q_OBJECT
@@ -38,6 +44,7 @@ class TControl : public QWidget {
   Q_PROPERTY(toolkit::TMouseEvent OnMouseDown MEMBER OnMouseDown)
   Q_PROPERTY(toolkit::TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
   Q_PROPERTY(toolkit::TMouseEvent OnMouseUp MEMBER OnMouseUp)
+  Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
 
 public:
   explicit TControl(QWidget *parent = nullptr);
@@ -127,6 +134,22 @@ public:
   // A press and release of the left button on the control.
   virtual void Click();
 
+  // What a screen reader makes of the control (toolkit/ControlAccessible),
+  // asked afresh at every query, so that it hears the state of the moment.
+  virtual TAccessibleRole AccessibleRole() const { return arDefault; }
+  virtual QString AccessibleName() const { return accessibleName_; }
+  // A windowed control gives the name to its handle, the widget the reader
+  // meets.
+  virtual void SetAccessibleName(const QString &value);
+  virtual QString AccessibleDescription() const { return {}; }
+  // Whether a control that can be checked is; none for any other control.
+  virtual std::optional<bool> AccessibleChecked() const { return std::nullopt; }
+  // A reader's press on a control with the push-button role.
+  virtual void AccessiblePress() {}
+  // Tells a reader that has met the control what changed in its name,
+  // description or checked state since it last heard; nothing when none did.
+  void AccessibleChanged() const;
+
   int Tag = 0;
   bool ShowHint = false;
   bool ParentShowHint = true;
@@ -164,6 +187,7 @@ private:
   TFont font_;
   bool parentFont_ = true;
   int tabOrder_ = -1;
+  QString accessibleName_;
   bool followParent_ = false;
   bool shown_ = false;
   QPointer<QWidget> followed_;

@@ -19,6 +19,15 @@ void TWinControl::SetHandle(QWidget *handle)
   setFocusProxy(handle_);
   setFocusPolicy(handle_->focusPolicy());
   setAttribute(Qt::WA_InputMethodEnabled, handle_->testAttribute(Qt::WA_InputMethodEnabled));
+  if (!AccessibleName().isEmpty())
+    handle_->setAccessibleName(AccessibleName());
+}
+
+void TWinControl::SetAccessibleName(const QString &value)
+{
+  TControl::SetAccessibleName(value);
+  if (handle_)
+    handle_->setAccessibleName(value);
 }
 
 bool TWinControl::TabStop() const

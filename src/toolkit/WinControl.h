@@ -22,6 +22,10 @@ public:
   bool TabStop() const;
   void SetTabStop(bool value);
 
+  // The name goes to the handle, the widget a screen reader meets (a text
+  // box, a combo box); the control around it stays a plain container.
+  void SetAccessibleName(const QString &value) override;
+
   // Raises OnExit: the control leaves off, as when its window closes while
   // it has the focus.
   void DoExit();

@@ -1,0 +1,216 @@
+// Controls as screen readers meet them: the role a control names, its name,
+// description and checked state read afresh at every query, its press
+// action, and the events that tell a reader of a change.
+
+#include "AccessibleEvents.h"
+#include "TestSupport.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormReader.h"
+#include "toolkit/GraphicControl.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace toolkit;
+
+namespace {
+
+// A control that says whatever the test sets.
+class TSpokenControl : public TGraphicControl {
+public:
+  using TGraphicControl::TGraphicControl;
+  TAccessibleRole AccessibleRole() const override { return role; }
+  QString AccessibleDescription() const override { return description; }
+  std::optional<bool> AccessibleChecked() const override { return checked; }
+  void AccessiblePress() override { ++presses; }
+
+  TAccessibleRole role = arImage;
+  QString description;
+  std::optional<bool> checked;
+  int presses = 0;
+};
+
+struct RoleCase {
+  const char *name;
+  TAccessibleRole role;
+  QAccessible::Role qtRole;
+  bool pressAction;
+  bool imageInterface;
+};
+
+class ControlRole : public testing::TestWithParam<RoleCase> {};
+
+} // namespace
+
+TEST_P(ControlRole, ReachesReadersWithItsRoleAndItsRolesInterfaces)
+{
+  const RoleCase &c = GetParam();
+  QWidget parent;
+  auto *control = new TSpokenControl(&parent);
+  control->role = c.role;
+  control->description = "three levers";
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), c.qtRole);
+  QAccessibleActionInterface *actions = accessible->actionInterface();
+  EXPECT_EQ(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), c.pressAction);
+  auto *image = static_cast<QAccessibleImageInterface *>(accessible->interface_cast(QAccessible::ImageInterface));
+  ASSERT_EQ(image != nullptr, c.imageInterface);
+  if (image) {
+    EXPECT_EQ(image->imageDescription(), "three levers");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, ControlRole,
+                         testing::Values(RoleCase{"push button", arPushButton, QAccessible::Button, true, false},
+                                         RoleCase{"image", arImage, QAccessible::Graphic, false, true},
+                                         // Left to Qt: a plain container.
+                                         RoleCase{"default", arDefault, QAccessible::Client, false, false}),
+                         [](const auto &info) { return testsupport::CaseName(info.param.name); });
+
+TEST(ControlAccessible, NameDescriptionAndCheckedStateAreTheControlsOfTheMoment)
+{
+  QWidget parent;
+  auto *control = new TSpokenControl(&parent);
+  control->role = arPushButton;
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_FALSE(accessible->state().checkable);
+
+  control->SetAccessibleName("Base Address");
+  control->description = "opens the address window";
+  control->checked = true;
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Base Address");
+  EXPECT_EQ(accessible->text(QAccessible::Description), "opens the address window");
+  EXPECT_TRUE(accessible->state().checkable);
+  EXPECT_TRUE(accessible->state().checked);
+
+  control->checked = false;
+  EXPECT_TRUE(accessible->state().checkable);
+  EXPECT_FALSE(accessible->state().checked);
+}
+
+TEST(ControlAccessible, PressRunsTheControlsPressOnlyForAPushButton)
+{
+  QWidget parent;
+  auto *button = new TSpokenControl(&parent);
+  button->role = arPushButton;
+  QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(button->presses, 1);
+
+  auto *image = new TSpokenControl(&parent);
+  QAccessible::queryAccessibleInterface(image)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(image->presses, 0);
+}
+
+// A reader hears of each change once; a call with nothing changed, or about
+// a control no reader has asked about, tells nothing.
+TEST(ControlAccessible, ChangesAreAnnouncedOnceAndOnlyToAReaderThatMetTheControl)
+{
+  testsupport::AccessibleEvents events;
+  QWidget parent;
+  auto *control = new TSpokenControl(&parent);
+  control->description = "all off";
+  control->AccessibleChanged();
+  control->description = "F2 on";
+  control->AccessibleChanged();
+  EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 0) << "no reader has met the control yet";
+
+  ASSERT_NE(QAccessible::queryAccessibleInterface(control), nullptr);
+  control->AccessibleChanged();
+  EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 0) << "the reader met it as it is";
+
+  control->description = "F3 on";
+  control->AccessibleChanged();
+  control->AccessibleChanged();
+  EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 1);
+
+  control->checked = false;
+  control->AccessibleChanged();
+  control->checked = true;
+  control->AccessibleChanged();
+  EXPECT_EQ(events.CheckedChanges(control), 2) << "checkable, then checked";
+
+  control->SetAccessibleName("Filter switch");
+  control->SetAccessibleName("Filter switch");
+  EXPECT_EQ(events.Count(control, QAccessible::NameChanged), 1);
+  EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 1);
+}
+
+// Announcing for a control made where a destroyed one stood must not reach
+// the destroyed one's interface.
+TEST(ControlAccessible, AnInterfaceGoesWithItsControl)
+{
+  testsupport::AccessibleEvents events;
+  for (int i = 0; i < 20; ++i) {
+    auto control = std::make_unique<TSpokenControl>();
+    ASSERT_NE(QAccessible::queryAccessibleInterface(control.get()), nullptr);
+    control.reset();
+    TSpokenControl successor;
+    successor.description = "changed";
+    successor.AccessibleChanged();
+    EXPECT_EQ(events.Count(&successor, QAccessible::DescriptionChanged), 0);
+  }
+}
+
+// An edit or combo box is a container around Qt's own box: the name from
+// the window description goes to the box the reader meets.
+TEST(ControlAccessible, WindowedControlsNameTheBoxTheReaderMeets)
+{
+  TForm root;
+  FormReader::Read(&root, "object Root: TForm\n"
+                          "  object BaseEdit: TEdit\n"
+                          "    AccessibleName = 'Base address (hexadecimal)'\n"
+                          "  end\n"
+                          "  object IRQBox: TComboBox\n"
+                          "    AccessibleName = 'IRQ level'\n"
+                          "  end\n"
+                          "end\n");
+  auto *edit = root.findChild<TEdit *>("BaseEdit");
+  auto *box = root.findChild<TComboBox *>("IRQBox");
+  ASSERT_TRUE(edit && box);
+  QAccessibleInterface *text = QAccessible::queryAccessibleInterface(edit->Handle());
+  QAccessibleInterface *combo = QAccessible::queryAccessibleInterface(box->Handle());
+  ASSERT_TRUE(text && combo);
+  EXPECT_EQ(text->role(), QAccessible::EditableText);
+  EXPECT_EQ(text->text(QAccessible::Name), "Base address (hexadecimal)");
+  EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+  EXPECT_EQ(combo->text(QAccessible::Name), "IRQ level");
+
+  // Qt's own combo box would take its current text for its name.
+  box->SetItems({"None", "IRQ5"});
+  box->SetItemIndex(1);
+  EXPECT_EQ(combo->text(QAccessible::Name), "IRQ level");
+  EXPECT_EQ(combo->text(QAccessible::Value), "IRQ5");
+  ASSERT_EQ(combo->childCount(), 2) << "the list and the edit field";
+  EXPECT_EQ(combo->child(0)->object(), box->findChild<QAbstractItemView *>());
+  EXPECT_EQ(combo->indexOfChild(combo->child(1)), 1);
+}
+
+// A screen reader ticks a box with its toggle action, which tells of no
+// click: the box's owner must hear of it all the same, once, as of a click.
+TEST(ControlAccessible, AReadersToggleOfACheckBoxIsTheUsersClick)
+{
+  QWidget parent;
+  auto *box = new TCheckBox(&parent);
+  int clicks = 0;
+  box->OnClick = [&clicks](QObject *) { ++clicks; };
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box->Handle());
+  ASSERT_NE(accessible, nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 1);
+
+  box->SetChecked(false);
+  EXPECT_EQ(clicks, 1) << "a write in code is no click";
+  box->Click();
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(clicks, 2);
+}
