@@ -1,6 +1,7 @@
 #include "SetupCtrls/TBaseAddress.h"
 
 #include "SetupCtrls/HexAddress.h"
+#include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "toolkit/Exceptions.h"
 
@@ -128,4 +129,20 @@ QString TBaseAddress::UprightHint(QPoint point) const
 {
   const int i = SwitchAt(point);
   return i < 0 ? QString() : SwitchHint(i);
+}
+
+QString TBaseAddress::AccessibleName() const
+{
+  const QString name = TOrientedControl::AccessibleName();
+  return name.isEmpty() ? QStringLiteral("Address switch") : name;
+}
+
+QString TBaseAddress::AccessibleDescription() const
+{
+  // The lines in their own order, whichever way the switches stand.
+  QList<SetupCtrls::TLineSetting> lines(numSwitches_);
+  const int lowest = kTopLine + 1 - numSwitches_;
+  for (int i = 0; i < numSwitches_; ++i)
+    lines[LabelOfSwitch(i) - lowest] = {QStringLiteral("A%1").arg(LabelOfSwitch(i)), SwitchIsOn(i)};
+  return SetupCtrls::SwitchWords(AccessibleName() + QStringLiteral(" for ") + baseAddressStr_, lines);
 }

@@ -62,6 +62,11 @@ public:
   void FlipSwitch(int i);
   QString SwitchHint(int i) const;
 
+  // "Address switch" unless named otherwise; the description gives the
+  // address and each line's lever, A2 first.
+  QString AccessibleName() const override;
+  QString AccessibleDescription() const override;
+
   // Character height of the label font: 8 points at 96 dots per inch.
   static int FontH();
 

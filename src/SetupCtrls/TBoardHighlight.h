@@ -56,6 +56,16 @@ public:
   void PopupClosed(QObject *Sender, toolkit::TCloseAction &Action);
   void DoneClick(QObject *Sender);
 
+  // To a screen reader the circle is a push button named by its plain title,
+  // checked while its window is pinned; pressing it opens and pins the
+  // window as the circle's menu entry does (TBoardHighlightAccessible.cpp).
+  toolkit::TAccessibleRole AccessibleRole() const override { return toolkit::arPushButton; }
+  QString AccessibleName() const override;
+  std::optional<bool> AccessibleChecked() const override;
+  void AccessiblePress() override;
+  // The group's pinning changed: every linked circle's checked state with it.
+  void TellPinnedChanged() const;
+
   // The circle's entry in the main menu, under the menu of its kind.
   void BuildMenuEntry();
   void SetMenuCheck(bool value);

@@ -8,6 +8,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "toolkit/Component.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/QueuedCall.h"
 
 using namespace toolkit;
 
@@ -108,6 +109,9 @@ void TBoardHighlight::SetMenuCheck(bool value)
 {
   if (TMenuItem *entry = ownEntry())
     entry->SetChecked(value);
+  // Every pinning and closing passes here; a closing window is still shown
+  // until its close ends, so screen readers hear of it once back in the loop.
+  QueueCall(this, [this] { TellPinnedChanged(); });
 }
 
 void TBoardHighlight::MenuItemClick(QObject *Sender)

@@ -1,5 +1,6 @@
 #include "SetupCtrls/TDipSwitch.h"
 
+#include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
 
 #include <algorithm>
@@ -117,4 +118,20 @@ QString TDipSwitch::UprightHint(QPoint point) const
 {
   const int i = SwitchAt(point);
   return i < 0 ? QString() : SwitchHint(i);
+}
+
+QString TDipSwitch::AccessibleName() const
+{
+  const QString name = TOrientedControl::AccessibleName();
+  return name.isEmpty() ? QStringLiteral("DIP switch") : name;
+}
+
+QString TDipSwitch::AccessibleDescription() const
+{
+  QList<SetupCtrls::TLineSetting> lines;
+  for (int i = 0; i < numSwitches_; ++i) {
+    const QString line = i < LineNames.size() ? LineNames.at(i) : QString::number(i + 1);
+    lines.append({line, binaryValueStr_.at(i) == QLatin1Char('1')});
+  }
+  return SetupCtrls::SwitchWords(AccessibleName(), lines);
 }

@@ -43,6 +43,12 @@ public:
   // without a name is "Switch" and its number from 1.
   QStringList SwitchNames;
   QString SwitchHint(int i) const;
+  // What the words for a screen reader call each switch's line, leftmost
+  // first; a switch without one goes by its number from 1.
+  QStringList LineNames;
+
+  QString AccessibleName() const override;
+  QString AccessibleDescription() const override;
 
   // The upright drawing, Wd by Hd, for N switches showing value; public for
   // the gallery and the tests.

@@ -88,6 +88,7 @@ void TOrientedControl::PictureChanged()
 {
   DropPicture();
   Invalidate();
+  AccessibleChanged();
 }
 
 void TOrientedControl::turn()

@@ -60,6 +60,9 @@ public:
   // raises OnClick as every click does.
   void Click() override;
   QString HintAt(QPoint point) const override;
+  // Screen readers meet every picture as an image whose description says
+  // its setting in words.
+  toolkit::TAccessibleRole AccessibleRole() const override { return toolkit::arImage; }
 
 protected:
   explicit TOrientedControl(QWidget *parent = nullptr);
@@ -76,8 +79,8 @@ protected:
   // Draws only when the cached picture is out of date, then copies it out.
   void Paint(toolkit::TCanvas &canvas) override;
 
-  // Something the picture shows has changed: the cached picture is dropped
-  // and a repaint requested. Every property write that changes the picture
+  // Something the picture shows has changed: the cached picture is dropped,
+  // a repaint requested and a screen reader told of new words. Every property write that changes the picture
   // goes through one of these two.
   void PictureChanged();
   template <typename T> void AssignAndRedraw(T &field, const T &value)

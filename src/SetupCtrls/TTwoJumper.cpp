@@ -1,5 +1,6 @@
 #include "SetupCtrls/TTwoJumper.h"
 
+#include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "toolkit/Component.h"
 
@@ -30,7 +31,10 @@ TTwoJumper::TTwoJumper(QWidget *parent) : TOrientedControl(parent)
 
 void TTwoJumper::SetClosed(bool value)
 {
+  if (value == closed_)
+    return;
   AssignAndRedraw(closed_, value);
+  tellRow();
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
@@ -58,6 +62,7 @@ void TTwoJumper::Click()
   // Stored directly: the radio selection below must see the inverted state.
   closed_ = !closed_;
   PictureChanged();
+  tellRow();
   QWidget *parent = Parent();
   if (IsClass(parent, "TRadioPanel")) {
     auto *panel = static_cast<TRadioPanel *>(parent);
@@ -122,4 +127,42 @@ void TTwoJumper::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
   canvas.Brush = TBrush{pinColor_, TBrushStyle::Solid};
   canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
   canvas.Ellipse(Wd - cx - r, cy - r, Wd - cx + r, cy + r);
+}
+
+QList<TTwoJumper *> TTwoJumper::row() const
+{
+  QList<TTwoJumper *> jumpers;
+  QWidget *parent = Parent();
+  if (!parent)
+    return {const_cast<TTwoJumper *>(this)};
+  for (QWidget *child : ChildControls(parent))
+    if (IsClass(child, "TTwoJumper"))
+      jumpers.append(static_cast<TTwoJumper *>(child));
+  return jumpers;
+}
+
+void TTwoJumper::tellRow() const
+{
+  for (const TTwoJumper *jumper : row())
+    jumper->AccessibleChanged();
+}
+
+QString TTwoJumper::AccessibleName() const
+{
+  const QString name = TOrientedControl::AccessibleName();
+  if (!name.isEmpty())
+    return name;
+  return LineName.isEmpty() ? QStringLiteral("Jumper") : QStringLiteral("Jumper for ") + LineName;
+}
+
+QString TTwoJumper::AccessibleDescription() const
+{
+  const QList<TTwoJumper *> jumpers = row();
+  QList<SetupCtrls::TLineSetting> settings;
+  for (const TTwoJumper *jumper : jumpers)
+    settings.append({jumper->LineName, jumper->closed_});
+  const qsizetype self = jumpers.indexOf(const_cast<TTwoJumper *>(this));
+  if (self < 0) // a derived class's jumper is in no row
+    return SetupCtrls::JumperWords({{LineName, closed_}}, 0);
+  return SetupCtrls::JumperWords(settings, int(self));
 }

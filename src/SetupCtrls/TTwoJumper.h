@@ -39,6 +39,15 @@ public:
 
   void Click() override;
 
+  // What the jumper selects, as the words for a screen reader name it
+  // ("IRQ5"); empty for a jumper that selects nothing named.
+  QString LineName;
+  // "Jumper for IRQ5" unless named otherwise. The description says the
+  // jumper's state and those of the other jumpers on its parent: a row of
+  // jumpers is one setting.
+  QString AccessibleName() const override;
+  QString AccessibleDescription() const override;
+
   // The pin geometry for an upright drawing Wd by Hd: the inset a of the
   // pins from the ends, the centre (cx, cy) of the left pin (the right one
   // mirrors it), and the pins' radius r.
@@ -54,6 +63,10 @@ protected:
 private:
   // What shows around the base: an option panel's colour, else the button face.
   toolkit::TColor background() const;
+  // The jumpers on the parent, this one among them, in list order.
+  QList<TTwoJumper *> row() const;
+  // A jumper's change changes the words of its whole row.
+  void tellRow() const;
 
   bool closed_ = false;
   toolkit::TColor baseColor_ = toolkit::clGray;

@@ -191,10 +191,15 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   BaseBA->OnClick = [this](QObject *sender) { BaseBAClick(sender); };
   FilterDips->OnClick = [this](QObject *sender) { FilterDipsClick(sender); };
   QStringList filterNames(kFilterCount);
+  QStringList filterLines(kFilterCount);
   for (TCheckBox *box : FilterChecks)
-    if (box->Tag >= 0 && box->Tag < kFilterCount)
+    if (box->Tag >= 0 && box->Tag < kFilterCount) {
       filterNames[box->Tag] = QStringLiteral("%1 (F%2)").arg(box->Caption()).arg(box->Tag);
+      filterLines[box->Tag] = QStringLiteral("F%1").arg(box->Tag);
+    }
   FilterDips->SwitchNames = filterNames;
+  // The lines as the labels over the switch name them.
+  FilterDips->LineNames = filterLines;
 }
 
 TMainForm::~TMainForm() = default;
@@ -361,6 +366,7 @@ void TMainForm::buildIRQJumpers()
     for (int index = 1; index <= 11; ++index) {
       auto *jumper = new TTwoJumper(nullptr);
       jumper->Tag = index;
+      jumper->LineName = QStringLiteral("IRQ%1").arg(kIRQLevels[index - 1]);
       jumper->SetOrientation(otRight);
       jumper->SetBounds(210 - 17 * index, 48, 18, 34);
       jumper->SetParent(IRQPanel);
