@@ -17,6 +17,9 @@ packages=(
   xvfb xauth openbox xdotool imagemagick x11-utils procps
   # the settings sheet's tests: page count, text and pictures of the PDF
   poppler-utils
+  # the screen-reader test: a session bus, the accessibility bus with its
+  # registry, and a reader that reads the program over it
+  dbus-daemon at-spi2-core python3 python3-pyatspi
   # the Debian package (`make package`): its dependencies read from the
   # binary, and the package test's checks of the desktop entry and metadata
   dpkg-dev file desktop-file-utils appstream

@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""The real Settings program read the way a screen reader reads it: over
+AT-SPI, in a private X server under openbox with a session bus and an
+accessibility bus of its own.
+
+Run by ctest with the program's path in SETTINGS_BINARY. Each test starts the
+program afresh; the X server, the window manager and the buses serve the whole
+run, since a reader connects to one accessibility bus for its life.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SETTINGS = os.environ.get("SETTINGS_BINARY", "")
+INSTRUCTIONS = "Instructions for Settings utility"
+# How long anything the test waits for may take on a loaded machine.
+PATIENCE = 30.0
+POLL = 0.05
+
+pyatspi = None  # imported once the reader's buses are known
+GLib = None
+
+
+class Session:
+    """Xvfb, openbox and a session bus, each in a process group of its own."""
+
+    def __init__(self):
+        self.dir = tempfile.mkdtemp(prefix="settings-atspi-")
+        os.chmod(self.dir, 0o700)
+        dropped = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                   "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")
+        self.env = {k: v for k, v in os.environ.items() if k not in dropped}
+        self.env["XDG_RUNTIME_DIR"] = self.dir
+        self.children = []
+        self.display = ":" + self._start_reporting(
+            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], "xvfb.log")
+        self.env["DISPLAY"] = self.display
+        self._start(["openbox"], "openbox.log")
+        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                 "openbox to take the screen")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
+            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+
+    def _start(self, argv, log, **kwargs):
+        with open(os.path.join(self.dir, log), "ab") as out:
+            child = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                     stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
+        self.children.append(child)
+        return child
+
+    def _start_reporting(self, argv, log):
+        """Starts a server that writes one line once it is ready on a pipe."""
+        read_end, write_end = os.pipe()
+        argv = [a.replace("{fd}", str(write_end)) for a in argv]
+        child = self._start(argv, log, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            line = ready.readline().strip()
+        if not line:
+            raise RuntimeError(f"{argv[0]} did not start: {self.log(log)}")
+        return line
+
+    def run(self, argv):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=PATIENCE).stdout
+
+    def start_program(self):
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        with open(os.path.join(self.dir, "program.log"), "ab") as out:
+            return subprocess.Popen([SETTINGS], env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.STDOUT, start_new_session=True)
+
+    def log(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def close(self, keep):
+        # Last started first: the bus, whose services are its children, then
+        # the window manager, then the X server.
+        for child in reversed(self.children):
+            stop(child)
+        if not keep:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def stop(child):
+    if child.poll() is None:
+        try:
+            os.killpg(child.pid, signal.SIGTERM)
+            child.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.wait(5)
+        except ProcessLookupError:
+            pass
+
+
+def wait_for(condition, what, timeout=PATIENCE):
+    """The condition's first true value, pumping the reader's events meanwhile."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if GLib is not None:
+            context = GLib.MainContext.default()
+            while context.pending():
+                context.iteration(False)
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {timeout:.0f} s for {what}")
+        time.sleep(POLL)
+
+
+def walk(accessible):
+    yield accessible
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def fresh(accessible):
+    """The accessible as the program says it now, not as a cache remembers."""
+    accessible.clearCache()
+    return accessible
+
+
+class ReadByAScreenReader(unittest.TestCase):
+    session = None
+
+    @classmethod
+    def setUpClass(cls):
+        global pyatspi, GLib
+        cls.session = Session()
+        # The reader finds the accessibility bus through the session bus,
+        # which starts it on the first request.
+        os.environ.update({k: cls.session.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi as reader
+        from gi.repository import GLib as loop
+        pyatspi, GLib = reader, loop
+        cls.desktop = pyatspi.Registry.getDesktop(0)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.session:
+            cls.session.close(keep=cls.failed)
+
+    failed = False
+
+    def setUp(self):
+        self.events = []
+        self.listening = []
+        self.program = self.session.start_program()
+        self.app = wait_for(self._own_application, "the program on the accessibility bus")
+        wait_for(lambda: self.window("Setup"), "the main window, showing")
+        self.put_instructions_away()
+
+    def tearDown(self):
+        for listener in self.listening:
+            pyatspi.Registry.deregisterEventListener(self._record, *listener)
+        # Ended as a user ends it, so that a sanitized build checks its exit.
+        try:
+            self.press(self.find("menu item", "Exit"))
+            status = self.program.wait(PATIENCE)
+        except Exception as error:  # the program no longer answers
+            status = f"not ended by File > Exit: {error}"
+        stop(self.program)
+        self.assertEqual(status, 0, "the program's exit")
+        result = self._outcome.result
+        if any(test is self for test, _ in result.failures + result.errors):
+            type(self).failed = True
+            print("\n--- program output ---\n" + self.session.log("program.log"), file=sys.stderr)
+            print("kept: " + self.session.dir, file=sys.stderr)
+
+    # ---- what the reader finds ---------------------------------------------
+
+    def _own_application(self):
+        for app in self.desktop:
+            if app is not None and app.get_process_id() == self.program.pid:
+                return app
+        return None
+
+    def window(self, name, role=None):
+        """The program's top-level window of that name while it shows."""
+        for i in range(self.app.childCount):
+            w = self.app.getChildAtIndex(i)
+            if w is not None and w.name == name and "showing" in states(w):
+                if role is None or w.getRoleName() == role:
+                    return w
+        return None
+
+    def find(self, role, name, within=None):
+        for accessible in walk(within or self.app):
+            if accessible.getRoleName() == role and accessible.name == name:
+                return accessible
+        return None
+
+    def find_all(self, role, within=None):
+        return [a for a in walk(within or self.app) if a.getRoleName() == role]
+
+    def press(self, accessible, action="Press"):
+        actions = accessible.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        self.assertIn(action, names, f"{accessible.name!r} offers {names}")
+        actions.doAction(names.index(action))
+
+    def listen(self, *kinds):
+        pyatspi.Registry.registerEventListener(self._record, *kinds)
+        self.listening.append(kinds)
+        # The program hears of a new listener on the accessibility bus; a
+        # question answered after that comes after it in the program's queue,
+        # so whatever the test does next is told.
+        self.assertTrue(fresh(self.app).name)
+
+    def _record(self, event):
+        self.events.append((event.type, event.source, event.source.description))
+
+    def described(self, accessible, description):
+        """Waits for an event telling of accessible's new description."""
+        return wait_for(lambda: any(t.startswith("object:property-change:accessible-description") and s == accessible
+                                    and d == description for t, s, d in self.events),
+                        f"the event telling {accessible.name!r} now says {description!r}; heard {self.heard()}")
+
+    def heard(self):
+        return [(t, s.name, d) for t, s, d in self.events]
+
+    def put_instructions_away(self):
+        """With their close box, as a user who knows the program would."""
+        wait_for(lambda: self.window(INSTRUCTIONS, "frame"), "the instructions to come up")
+        found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{INSTRUCTIONS}$"])
+        window = found.split()[0]
+        info = self.session.run(["xwininfo", "-id", window])
+        field = lambda name: int(info.split(name)[1].split()[0])
+        x, y, width = field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:")
+        extents = self.session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).split("=")[1]
+        left, right, top, bottom = (int(n) for n in extents.split(","))
+        self.session.run(["xdotool", "mousemove", str(x + width + right - 10), str(y - top // 2), "click", "1"])
+        wait_for(lambda: not self.window(INSTRUCTIONS), "the instructions to close")
+
+    # ---- the tests -----------------------------------------------------------
+
+    def test_windows_circles_pictures_and_boxes_say_what_they_are(self):
+        main = self.window("Setup")
+        self.assertEqual(main.getRoleName(), "frame")
+        for title in ("Base Address", "IRQ Level", "Manual Filter Selection"):
+            circle = self.find("push button", title, main)
+            self.assertIsNotNone(circle, f"no push button {title!r}")
+            self.assertNotIn("checked", states(circle))
+        address = self.find("image", "Address switch")
+        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off")
+        filters = self.find("image", "Filter switch")
+        self.assertEqual(filters.description, "Filter switch: all off")
+        self.assertIsNotNone(self.find("text", "Base address (hexadecimal)"))
+        self.assertIsNotNone(self.find("combo box", "IRQ level"))
+
+    def test_pressing_a_circle_pins_its_window_and_checks_the_circle_until_done(self):
+        circle = self.find("push button", "IRQ Level")
+        self.press(circle)
+        popup = wait_for(lambda: self.window("IRQ Level", "dialog"), "the IRQ Level window, a dialog")
+        wait_for(lambda: "checked" in states(fresh(circle)), "the circle to read checked")
+        self.assertIsNotNone(self.find("combo box", "IRQ level", popup))
+        # The window's jumper row, one image each, says the row's setting.
+        jumpers = wait_for(lambda: self.find_all("image", popup), "the jumper row")
+        self.assertEqual([j.name for j in jumpers],
+                         [f"Jumper for IRQ{n}" for n in (2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15)])
+        self.assertEqual(jumpers[3].description, "Jumper for IRQ5 open, the others open")
+
+        self.press(self.find("push button", "Done", popup))
+        wait_for(lambda: not self.window("IRQ Level"), "Done to close the window")
+        wait_for(lambda: "checked" not in states(fresh(circle)), "the circle to read unchecked")
+
+    def test_a_typed_address_changes_the_switchs_words_and_tells_the_reader(self):
+        self.listen("object:property-change:accessible-description")
+        self.press(self.find("push button", "Base Address"))
+        popup = wait_for(lambda: self.window("Base Address", "dialog"), "the Base Address window")
+        box = self.find("text", "Base address (hexadecimal)", popup)
+        wait_for(lambda: "focused" in states(fresh(box)), "the focus in the address box")
+        address = self.find("image", "Address switch", popup)
+        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off")
+        self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "0", "0", "Return"])
+        self.described(address, "Address switch for 300: A2 to A7 on, A8 and A9 off")
+        self.assertEqual(fresh(address).description, "Address switch for 300: A2 to A7 on, A8 and A9 off")
+
+    def test_a_filter_ticked_by_the_reader_changes_the_filter_switchs_words(self):
+        self.listen("object:property-change:accessible-description")
+        self.press(self.find("push button", "Manual Filter Selection"))
+        popup = wait_for(lambda: self.window("Manual Filter Selection", "dialog"), "the filter window")
+        filters = self.find("image", "Filter switch", popup)
+        self.press(self.find("check box", "Filter 3", popup), "Toggle")
+        self.described(filters, "Filter switch: F2 on, the rest off")
+
+    def test_a_jumper_clicked_changes_the_words_of_the_whole_row(self):
+        self.listen("object:property-change:accessible-description")
+        self.press(self.find("push button", "IRQ Level"))
+        popup = wait_for(lambda: self.window("IRQ Level", "dialog"), "the IRQ Level window")
+        jumpers = {j.name: j for j in wait_for(lambda: self.find_all("image", popup), "the jumper row")}
+        irq5 = jumpers["Jumper for IRQ5"]
+        extents = irq5.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                          str(extents.y + extents.height // 2), "click", "1"])
+        self.described(irq5, "Jumper for IRQ5 closed, the others open")
+        self.described(jumpers["Jumper for IRQ3"], "Jumper for IRQ3 open, IRQ5 closed, the rest open")
+
+
+if __name__ == "__main__":
+    if not SETTINGS:
+        sys.exit("SETTINGS_BINARY names the program to read")
+    # The reader's bindings warn of their own deprecated calls, which are not ours.
+    unittest.main(verbosity=2, warnings="ignore")
