@@ -22,6 +22,7 @@ INSTRUCTIONS = "Instructions for Settings utility"
 # How long anything the test waits for may take on a loaded machine.
 PATIENCE = 30.0
 POLL = 0.05
+SCREEN_ATTEMPTS = 3
 
 pyatspi = None  # imported once the reader's buses are known
 GLib = None
@@ -38,14 +39,34 @@ class Session:
         self.env = {k: v for k, v in os.environ.items() if k not in dropped}
         self.env["XDG_RUNTIME_DIR"] = self.dir
         self.children = []
-        self.display = ":" + self._start_reporting(
-            ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], "xvfb.log")
-        self.env["DISPLAY"] = self.display
-        self._start(["openbox"], "openbox.log")
-        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                 "openbox to take the screen")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
-            ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+        try:
+            self._start_screen()
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_reporting(
+                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], "dbus.log")
+        except BaseException:
+            self.close(keep=True)
+            raise
+
+    def _start_screen(self):
+        """An X server with openbox managing it. A server that another one,
+        ending on this machine at the same time, has robbed of its display's
+        socket cannot be reached: openbox then ends at once, and the test
+        takes another server rather than fail for a neighbour's sake."""
+        for _ in range(SCREEN_ATTEMPTS):
+            display = self._start_reporting(
+                ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], "xvfb.log")
+            server = self.children[-1]
+            self.env["DISPLAY"] = ":" + display
+            manager = self._start(["openbox"], "openbox.log")
+            wait_for(lambda: manager.poll() is not None
+                     or "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                     "openbox to take the screen")
+            if manager.poll() is None:
+                return
+            for child in (manager, server):
+                stop(child)
+                self.children.remove(child)
+        raise RuntimeError(f"no X server openbox could manage: {self.log('openbox.log')}")
 
     def _start(self, argv, log, **kwargs):
         with open(os.path.join(self.dir, log), "ab") as out:
@@ -144,14 +165,20 @@ class ReadByAScreenReader(unittest.TestCase):
     def setUpClass(cls):
         global pyatspi, GLib
         cls.session = Session()
-        # The reader finds the accessibility bus through the session bus,
-        # which starts it on the first request.
-        os.environ.update({k: cls.session.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        import pyatspi as reader
-        from gi.repository import GLib as loop
-        pyatspi, GLib = reader, loop
-        cls.desktop = pyatspi.Registry.getDesktop(0)
+        try:
+            # The reader finds the accessibility bus through the session bus,
+            # which starts it on the first request.
+            os.environ.update({k: cls.session.env[k]
+                               for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+            os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+            import pyatspi as reader
+            from gi.repository import GLib as loop
+            pyatspi, GLib = reader, loop
+            cls.desktop = pyatspi.Registry.getDesktop(0)
+        except BaseException:
+            # unittest runs no tearDownClass after a failed setUpClass.
+            cls.session.close(keep=True)
+            raise
 
     @classmethod
     def tearDownClass(cls):
