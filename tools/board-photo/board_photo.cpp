@@ -9,6 +9,8 @@
 //
 // Output must be byte-identical from run to run: all "randomness" comes
 // from a fixed-seed generator and the JPEG encoder settings are pinned.
+// With --scale 2 it paints the same card with twice the pixels a side, for
+// screens of twice the density.
 
 #include <QColor>
 #include <QFont>
@@ -25,7 +27,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -34,6 +39,28 @@ namespace {
 
 constexpr int W = 600;
 constexpr int H = 411;
+
+// Everything is laid out in the coordinates above and rendered Scale pixels
+// to each of them: 1 for the photograph screens at the usual density show,
+// 2 for the one high-density screens show, the same card twice as sharp.
+int Scale = 1;
+int PixW()
+{
+    return W * Scale;
+}
+int PixH()
+{
+    return H * Scale;
+}
+
+// A painter on the picture that draws in the layout's coordinates. At
+// Scale 1 it is left as it comes: not even a unit scale is set, so the
+// photograph stays byte for byte what it always was.
+void layoutCoordinates(QPainter &p)
+{
+    if (Scale != 1)
+        p.scale(Scale, Scale);
+}
 
 // Highlight rectangles used by the UI (x, y, w, h).
 constexpr QRectF kAddressSwitchRect(1, 222, 89, 51);
@@ -749,44 +776,48 @@ void addSticker(Board &b, QRectF r, double angle, Rng &rng)
 
 std::vector<float> maskOf(const std::function<void(QPainter &)> &paint)
 {
-    QImage m(W, H, QImage::Format_Grayscale8);
+    const int w = PixW(), h = PixH();
+    QImage m(w, h, QImage::Format_Grayscale8);
     m.fill(0);
     {
         QPainter p(&m);
+        layoutCoordinates(p);
         p.setRenderHint(QPainter::Antialiasing);
         paint(p);
     }
-    std::vector<float> out(size_t(W) * H);
-    for (int y = 0; y < H; ++y) {
+    std::vector<float> out(size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
         const uchar *row = m.constScanLine(y);
-        for (int x = 0; x < W; ++x)
-            out[size_t(y) * W + x] = row[x] / 255.0f;
+        for (int x = 0; x < w; ++x)
+            out[size_t(y) * w + x] = row[x] / 255.0f;
     }
     return out;
 }
 
 void boxBlur(std::vector<float> &a, int r)
 {
+    const int w = PixW(), h = PixH();
+    r *= Scale; // the radius is in layout units
     std::vector<float> tmp(a.size());
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < H; ++y) {
+        for (int y = 0; y < h; ++y) {
             double sum = 0;
             for (int x = -r; x <= r; ++x)
-                sum += a[size_t(y) * W + std::clamp(x, 0, W - 1)];
-            for (int x = 0; x < W; ++x) {
-                tmp[size_t(y) * W + x] = float(sum / (2 * r + 1));
-                sum += a[size_t(y) * W + std::min(x + r + 1, W - 1)];
-                sum -= a[size_t(y) * W + std::max(x - r, 0)];
+                sum += a[size_t(y) * w + std::clamp(x, 0, w - 1)];
+            for (int x = 0; x < w; ++x) {
+                tmp[size_t(y) * w + x] = float(sum / (2 * r + 1));
+                sum += a[size_t(y) * w + std::min(x + r + 1, w - 1)];
+                sum -= a[size_t(y) * w + std::max(x - r, 0)];
             }
         }
-        for (int x = 0; x < W; ++x) {
+        for (int x = 0; x < w; ++x) {
             double sum = 0;
             for (int y = -r; y <= r; ++y)
-                sum += tmp[size_t(std::clamp(y, 0, H - 1)) * W + x];
-            for (int y = 0; y < H; ++y) {
-                a[size_t(y) * W + x] = float(sum / (2 * r + 1));
-                sum += tmp[size_t(std::min(y + r + 1, H - 1)) * W + x];
-                sum -= tmp[size_t(std::max(y - r, 0)) * W + x];
+                sum += tmp[size_t(std::clamp(y, 0, h - 1)) * w + x];
+            for (int y = 0; y < h; ++y) {
+                a[size_t(y) * w + x] = float(sum / (2 * r + 1));
+                sum += tmp[size_t(std::min(y + r + 1, h - 1)) * w + x];
+                sum -= tmp[size_t(std::max(y - r, 0)) * w + x];
             }
         }
     }
@@ -794,10 +825,11 @@ void boxBlur(std::vector<float> &a, int r)
 
 void darken(QImage &img, const std::vector<float> &m, double strength)
 {
-    for (int y = 0; y < H; ++y) {
+    const int w = PixW(), h = PixH();
+    for (int y = 0; y < h; ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const double k = 1.0 - strength * m[size_t(y) * W + x];
+        for (int x = 0; x < w; ++x) {
+            const double k = 1.0 - strength * m[size_t(y) * w + x];
             const QRgb c = row[x];
             row[x] = qRgb(int(qRed(c) * k), int(qGreen(c) * k), int(qBlue(c) * k));
         }
@@ -1208,8 +1240,12 @@ void layoutTraces(Board &b, const Dip &u1, const Dip &u2, const Dip &u11, const 
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
+    // board-photo [--scale N] OUTPUT.jpg
+    const char *output = argc == 2 ? argv[1] : argc == 4 ? argv[3] : nullptr;
+    if (argc == 4)
+        Scale = std::string_view(argv[1]) == "--scale" ? std::atoi(argv[2]) : 0;
+    if (!output || Scale < 1 || Scale > 4) {
+        std::fprintf(stderr, "usage: %s [--scale 1..4] OUTPUT.jpg\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -1217,15 +1253,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     Rng rng(0x51524c2d38ULL);
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(PixW(), PixH(), QImage::Format_RGB32);
 
     // Backdrop: soft white card stock, lit from the top left.
     {
         QPainter p(&img);
+        layoutCoordinates(p);
         QLinearGradient g(0, 0, W, H);
         g.setColorAt(0, QColor(250, 250, 249));
         g.setColorAt(1, QColor(234, 234, 232));
-        p.fillRect(img.rect(), g);
+        p.fillRect(QRect(0, 0, W, H), g);
     }
     const QPainterPath outline = boardOutline();
     const QPainterPath bracketArea = [] {
@@ -1360,6 +1397,7 @@ int main(int argc, char **argv)
     // Board: solder mask over laminate, copper showing through as lighter green.
     {
         QPainter p(&img);
+        layoutCoordinates(p);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, kBoardTop, W, kTabBottom);
         g.setColorAt(0, kMask.lighter(112));
@@ -1394,22 +1432,38 @@ int main(int argc, char **argv)
 
     // Uneven mask thickness and glass weave show as faint mottling.
     {
-        const auto board = maskOf([&](QPainter &p) { p.fillPath(outline, Qt::white); });
+        const auto paintBoard = [&](QPainter &p) { p.fillPath(outline, Qt::white); };
+        const auto board = maskOf(paintBoard);
         ValueNoise coarse(rng, 48), fine(rng, 7);
-        for (int y = 0; y < H; ++y) {
-            QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-            for (int x = 0; x < W; ++x) {
-                const float m = board[size_t(y) * W + x];
+        // The grain takes one draw a pixel. At a larger scale it comes from a
+        // generator of its own, and the main one then moves on exactly as at
+        // scale 1, so that everything drawn after (lighting, the bracket's
+        // brushing) is the same in both photographs.
+        Rng fineGrain(0x51524c2d3832ULL);
+        Rng &grain = Scale == 1 ? rng : fineGrain;
+        for (int py = 0; py < PixH(); ++py) {
+            QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(py));
+            for (int px = 0; px < PixW(); ++px) {
+                const float m = board[size_t(py) * PixW() + px];
                 if (m <= 0)
                     continue;
+                const double x = double(px) / Scale, y = double(py) / Scale;
                 // Broad sheen of the studio light on the glossy mask.
                 const double d = (x * 0.55 + y - 250) / 110.0;
                 const double sheen = 0.10 * std::exp(-d * d);
-                const double k = 1 + m * (sheen + 0.045 * coarse.at(x, y) + 0.03 * fine.at(x, y) + 0.018 * rng.bell());
-                const QRgb c = row[x];
-                row[x] = qRgb(std::clamp(int(qRed(c) * k), 0, 255), std::clamp(int(qGreen(c) * k), 0, 255),
-                              std::clamp(int(qBlue(c) * k), 0, 255));
+                const double k =
+                    1 + m * (sheen + 0.045 * coarse.at(x, y) + 0.03 * fine.at(x, y) + 0.018 * grain.bell());
+                const QRgb c = row[px];
+                row[px] = qRgb(std::clamp(int(qRed(c) * k), 0, 255), std::clamp(int(qGreen(c) * k), 0, 255),
+                               std::clamp(int(qBlue(c) * k), 0, 255));
             }
+        }
+        if (Scale != 1) {
+            const int scale = std::exchange(Scale, 1);
+            for (float m : maskOf(paintBoard))
+                if (m > 0)
+                    rng.bell();
+            Scale = scale;
         }
     }
 
@@ -1428,6 +1482,7 @@ int main(int argc, char **argv)
     }
     {
         QPainter p(&img);
+        layoutCoordinates(p);
         for (const auto &f : b.parts)
             f(p);
     }
@@ -1436,21 +1491,23 @@ int main(int argc, char **argv)
         boxBlur(m, 3);
         darken(img, m, 0.35);
         QPainter p(&img);
+        layoutCoordinates(p);
         drawBracket(p, rng);
     }
 
     // Lens falloff, key light from the top left, and sensor grain.
     {
         ValueNoise light(rng, 220);
-        for (int y = 0; y < H; ++y) {
-            QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-            for (int x = 0; x < W; ++x) {
+        for (int py = 0; py < PixH(); ++py) {
+            QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(py));
+            for (int px = 0; px < PixW(); ++px) {
+                const double x = double(px) / Scale, y = double(py) / Scale;
                 const double nx = (x - W * 0.45) / W, ny = (y - H * 0.45) / H;
                 const double k =
                     1.04 - 0.16 * (nx * nx + ny * ny) - 0.05 * (x + y) / double(W + H) + 0.015 * light.at(x, y);
                 const double grain = 2.2 * rng.bell();
-                const QRgb c = row[x];
-                row[x] =
+                const QRgb c = row[px];
+                row[px] =
                     qRgb(std::clamp(int(qRed(c) * k + grain), 0, 255), std::clamp(int(qGreen(c) * k + grain), 0, 255),
                          std::clamp(int(qBlue(c) * k + grain), 0, 255));
             }
@@ -1459,9 +1516,9 @@ int main(int argc, char **argv)
     // A touch of softness: real lenses never render single-pixel edges.
     {
         const QImage src = img.copy();
-        for (int y = 1; y < H - 1; ++y) {
+        for (int y = 1; y < PixH() - 1; ++y) {
             QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(y));
-            for (int x = 1; x < W - 1; ++x) {
+            for (int x = 1; x < PixW() - 1; ++x) {
                 int acc[3] = {0, 0, 0};
                 for (int dy = -1; dy <= 1; ++dy) {
                     const QRgb *s = reinterpret_cast<const QRgb *>(src.constScanLine(y + dy));
@@ -1477,8 +1534,8 @@ int main(int argc, char **argv)
         }
     }
 
-    if (!writeJpeg(img, argv[1])) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!writeJpeg(img, output)) {
+        std::fprintf(stderr, "cannot write %s\n", output);
         return 1;
     }
     return 0;
