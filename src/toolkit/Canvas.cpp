@@ -1,6 +1,7 @@
 #include "toolkit/Canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -140,17 +141,46 @@ int TCanvas::TextHeight(const QString &text)
   return QFontMetrics(Font.ToQFont(), painter_->device()).height();
 }
 
+double TCanvas::PixelRatio() const
+{
+  // The surface the pixels go to: a window's back buffer, a grab's pixmap, a
+  // bitmap. A widget redirected into another surface reports its own screen's
+  // ratio, not the surface's, so the ratio is asked of the paint engine.
+  const QPaintEngine *engine = painter_->paintEngine();
+  const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter_->device();
+  return device ? device->devicePixelRatio() : 1.0;
+}
+
 void TCanvas::Draw(int x, int y, const QImage &image)
 {
-  painter_->drawImage(x, y, image);
+  if (image.devicePixelRatio() == 1.0 && PixelRatio() == 1.0)
+    painter_->drawImage(x, y, image); // the ordinary case, as it always was
+  else
+    drawImage(QRectF(QPointF(x, y), image.deviceIndependentSize()), image);
 }
 
 void TCanvas::StretchDraw(const QRect &rect, const QImage &image)
 {
-  if (rect.size() == image.size())
+  if (image.devicePixelRatio() == 1.0 && PixelRatio() == 1.0) {
+    if (rect.size() == image.size())
+      painter_->drawImage(rect.topLeft(), image);
+    else
+      painter_->drawImage(rect, image);
+    return;
+  }
+  drawImage(QRectF(rect), image);
+}
+
+void TCanvas::drawImage(const QRectF &rect, const QImage &image)
+{
+  const bool exact = image.devicePixelRatio() == PixelRatio() && rect.size() == image.deviceIndependentSize();
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+  if (exact)
     painter_->drawImage(rect.topLeft(), image);
   else
-    painter_->drawImage(rect, image);
+    painter_->drawImage(rect, image, QRectF(image.rect()));
+  painter_->restore();
 }
 
 void TCanvas::SetCrispText()

@@ -57,7 +57,13 @@ public:
   int TextHeight(const QString &text);
   void Draw(int x, int y, const QImage &image);
   void Draw(int x, int y, const TBitmap &bitmap) { Draw(x, y, bitmap.Image()); }
+  // A picture whose pixel ratio is not the surface's is resampled smoothly.
   void StretchDraw(const QRect &rect, const QImage &image);
+
+  // Pixels a side per unit of the surface painted on: 1 on an ordinary
+  // screen, 2 on one at twice the density, 1.5 between; coordinates are in
+  // units whatever it is.
+  double PixelRatio() const;
 
   QPainter &Painter() { return *painter_; }
   // Text drawn from now on without smoothing: crisp pixels in the text
@@ -69,6 +75,9 @@ private:
   struct RowRun {
     int from = 0, to = 0;
   };
+  // Draws image with smooth resampling when its pixel ratio is not the
+  // surface's; an image of the surface's ratio is copied pixel for pixel.
+  void drawImage(const QRectF &rect, const QImage &image);
   static std::vector<RowRun> roundedRuns(int x1, int y1, int x2, int y2, int ew, int eh);
   // Paints a shape given as one run of columns a row, from row y1 down.
   void fillRuns(int y1, const std::vector<RowRun> &runs);

@@ -14,7 +14,7 @@ namespace toolkit {
 // What widget paints in rect, its background included.
 static void renderArea(QWidget *widget, TBitmap &bitmap, QRect rect)
 {
-  bitmap.SetSize(rect.width(), rect.height());
+  bitmap.SetUnitSize(rect.width(), rect.height());
   bitmap.Image().fill(widget->palette().color(widget->backgroundRole()));
   widget->render(&bitmap.Image(), QPoint(), QRegion(rect), QWidget::DrawWindowBackground);
 }

@@ -89,7 +89,7 @@ public:
   QPoint ClientToScreen(QPoint point) const { return mapToGlobal(point); }
   QPoint ScreenToClient(QPoint point) const { return mapFromGlobal(point); }
   // Draws rect of the control (client coordinates) as it paints it into
-  // bitmap, which is given the size of rect.
+  // bitmap, which is given the size of rect at the bitmap's pixel ratio.
   virtual void PaintArea(TBitmap &bitmap, QRect rect);
   // What the parent paints under the control, into bitmap (the control's size).
   void PaintParentArea(TBitmap &bitmap) const;
