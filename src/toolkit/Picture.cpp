@@ -2,6 +2,9 @@
 
 #include "toolkit/Exceptions.h"
 #include "toolkit/JPEGImage.h"
+#include "toolkit/JPEGImageSet.h"
+
+#include <QGuiApplication>
 
 #include <QResource>
 
@@ -29,16 +32,43 @@ void TPicture::LoadFromResource(const QString &name, bool inBackground)
   // description, and no file or device may stand in for it. A directory
   // holds no data, which no picture decodes from.
   static const QString resourceRoot = QStringLiteral(":/");
-  const QResource resource(name.startsWith(resourceRoot) ? name : resourceRoot + name);
+  const QString path = name.startsWith(resourceRoot) ? name : resourceRoot + name;
+  const QResource resource(path);
   if (name.isEmpty() || !resource.isValid())
     throw EInvalidGraphic(QStringLiteral("Resource %1 not found").arg(name));
-  LoadJPEG(resource.uncompressedData(), inBackground);
+  const QResource large(largeName(path));
+  if (!large.isValid()) {
+    LoadJPEG(resource.uncompressedData(), inBackground);
+    return;
+  }
+  auto normal = std::make_shared<TJPEGImage>();
+  if (inBackground)
+    normal->StartLoadFromData(resource.uncompressedData());
+  else
+    normal->LoadFromData(resource.uncompressedData());
+  auto set = std::make_shared<TJPEGImageSet>(std::move(normal), large.uncompressedData());
+  // Starting on a high-density screen, the large photograph is the one the
+  // first paint shows: its decoding starts now, beside the rest of the start.
+  if (qApp && qApp->devicePixelRatio() > 1.0)
+    set->PrepareLarge();
+  SetGraphic(std::move(set));
+}
+
+QString TPicture::largeName(const QString &path)
+{
+  // "board.jpg" -> "board@2x.jpg", the name high-density pictures go by.
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const qsizetype at = dot > slash ? dot : path.size();
+  return path.left(at) + QStringLiteral("@2x") + path.mid(at);
 }
 
 void TPicture::WaitUntilDecoded() const
 {
   if (const auto *jpeg = dynamic_cast<const TJPEGImage *>(graphic_.get()))
     jpeg->Image();
+  else if (const auto *set = dynamic_cast<const TJPEGImageSet *>(graphic_.get()))
+    set->Normal().Image();
 }
 
 void TPicture::Assign(const TPicture &other)

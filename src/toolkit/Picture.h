@@ -22,7 +22,9 @@ public:
   // Loads a picture built into the program ("board.jpg" or ":/board.jpg").
   // A JPEG decodes through TJPEGImage, as LoadJPEG does; a name the program
   // holds no resource by, or data that is no picture, raises EInvalidGraphic
-  // and keeps the old graphic.
+  // and keeps the old graphic. A picture also built in at twice the size
+  // ("board@2x.jpg") becomes a TJPEGImageSet, which high-density screens
+  // draw from the large one.
   void LoadFromResource(const QString &name, bool inBackground = false);
   // Waits for a picture decoding in the background to be done; raises
   // EInvalidGraphic if its data turned out bad.
@@ -33,6 +35,7 @@ public:
   std::function<void()> OnChange;
 
 private:
+  static QString largeName(const QString &path);
   void changed();
   std::shared_ptr<TGraphic> graphic_;
 };

@@ -1,0 +1,71 @@
+#include "toolkit/JPEGImageSet.h"
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Exceptions.h"
+
+namespace toolkit {
+
+namespace {
+
+// The large photograph has twice the pixels a side.
+constexpr double LargeRatio = 2.0;
+
+QImage decodeLarge(const QByteArray &data)
+{
+  TJPEGImage jpeg;
+  jpeg.LoadFromData(data);
+  QImage image = jpeg.Image();
+  image.setDevicePixelRatio(LargeRatio);
+  return image;
+}
+
+} // namespace
+
+TJPEGImageSet::TJPEGImageSet(std::shared_ptr<TJPEGImage> normal, QByteArray large)
+    : normal_(std::move(normal)), largeData_(std::move(large))
+{
+}
+
+TJPEGImageSet::~TJPEGImageSet()
+{
+  if (pending_.valid())
+    pending_.wait();
+}
+
+void TJPEGImageSet::PrepareLarge() const
+{
+  if (largeRequested_)
+    return;
+  largeRequested_ = true;
+  pending_ = std::async(std::launch::async, [data = largeData_] { return decodeLarge(data); });
+}
+
+const QImage &TJPEGImageSet::Large() const
+{
+  PrepareLarge();
+  if (pending_.valid()) {
+    std::future<QImage> pending = std::move(pending_);
+    try {
+      large_ = pending.get();
+    } catch (const EInvalidGraphic &) {
+      large_ = QImage(); // the normal photograph stands in
+    }
+  }
+  return large_;
+}
+
+void TJPEGImageSet::Draw(TCanvas &canvas, const QRect &rect) const
+{
+  // A large photograph that is damaged or of the wrong size is never shown:
+  // the normal one is.
+  if (canvas.PixelRatio() > 1.0) {
+    const QImage &large = Large();
+    if (large.deviceIndependentSize() == QSizeF(Width(), Height())) {
+      canvas.StretchDraw(rect, large);
+      return;
+    }
+  }
+  normal_->Draw(canvas, rect);
+}
+
+} // namespace toolkit
