@@ -145,6 +145,7 @@ void TOrientedControl::Paint(toolkit::TCanvas &canvas)
     } // the canvas lets go of the bitmap before it is read
     turn();
     pictureCurrent_ = true;
+    denseCurrent_ = false;
   }
 
   if (sizeSwapPending_) {
@@ -153,8 +154,22 @@ void TOrientedControl::Paint(toolkit::TCanvas &canvas)
       queueSizeExchange();
   }
 
-  canvas.Draw(0, 0, oriented_);
+  canvas.Draw(0, 0, pictureFor(canvas.PixelRatio()));
   hasPainted_ = true;
+}
+
+const toolkit::TBitmap &TOrientedControl::pictureFor(double ratio)
+{
+  // The pictures are drawn pixel for pixel at their size; a denser screen
+  // gets that exact drawing enlarged to its own pixels, made once per change
+  // like the turn, rather than the screen's enlargement of the small one.
+  if (ratio == 1.0)
+    return oriented_;
+  if (!denseCurrent_ || dense_.PixelRatio() != ratio) {
+    dense_.AssignEnlarged(oriented_, ratio);
+    denseCurrent_ = true;
+  }
+  return dense_;
 }
 
 void TOrientedControl::queueSizeExchange()

@@ -97,12 +97,17 @@ protected:
 private:
   // Turns upright_ into oriented_ for the current orientation.
   void turn();
+  // The turned picture for a surface of the given pixel ratio.
+  const toolkit::TBitmap &pictureFor(double ratio);
   void queueSizeExchange();
 
   TOrientationType orientation_ = otUp;
   toolkit::TBitmap upright_;
   toolkit::TBitmap oriented_;
+  // oriented_ at the pixel ratio of a high-density screen.
+  toolkit::TBitmap dense_;
   bool pictureCurrent_ = false;
+  bool denseCurrent_ = false;
   bool sizeSwapPending_ = false;
   bool hasPainted_ = false;
   int uprightDrawings_ = 0;
