@@ -25,6 +25,8 @@ constexpr double InnerDiscWeight = 0.16;
 constexpr double InnerDiscLimit = 0.5929;
 constexpr double RingRadius = 0.875;
 constexpr double RingFalloff = 8.0;
+// A pixel ratio this close above a whole number counts as that number.
+constexpr double RatioTolerance = 1e-6;
 
 bool isAsciiLetter(QChar c)
 {
@@ -188,9 +190,19 @@ void TBoardHighlight::copyParentPixels(TBitmap &look) const
 
 void TBoardHighlight::PrepareLooks()
 {
-  const int w = Width(), h = Height();
-  for (TBitmap *look : {&restingLook_, &activeLook_, &litLook_})
-    look->SetSize(w, h);
+  PrepareLooks(1);
+}
+
+void TBoardHighlight::PrepareLooks(int scale)
+{
+  // On a denser screen the looks are shaded, by the same rule, over the
+  // photograph's pixels at that density: a sharp ring on a sharp photograph.
+  lookScale_ = scale;
+  for (TBitmap *look : {&restingLook_, &activeLook_, &litLook_}) {
+    look->SetPixelRatio(scale);
+    look->SetUnitSize(Width(), Height());
+  }
+  const int w = restingLook_.Width(), h = restingLook_.Height();
   copyParentPixels(restingLook_);
   activeLook_ = restingLook_;
   litLook_ = restingLook_;
@@ -201,12 +213,22 @@ void TBoardHighlight::PrepareLooks()
   ShadeLook(litLook_, w, h, litIntensity_, tintColor_, false);
 }
 
+int TBoardHighlight::LookScaleFor(double pixelRatio)
+{
+  // Whole pixels of the photograph a side per unit: 2 from 1.5 up, where
+  // the program's photograph has its large copy.
+  return std::max(1, int(std::ceil(pixelRatio - RatioTolerance)));
+}
+
 void TBoardHighlight::Paint(TCanvas &canvas)
 {
+  const int scale = LookScaleFor(canvas.PixelRatio());
   if (!prepared_) {
-    PrepareLooks();
+    PrepareLooks(scale);
     menuStep();
     prepared_ = true;
+  } else if (scale != lookScale_) {
+    PrepareLooks(scale); // the window went to a screen of another density
   }
   const TBitmap &look = lit_ && popupActive_ ? activeLook_ : (lit_ || popupActive_) ? litLook_ : restingLook_;
   canvas.Draw(0, 0, look);

@@ -99,7 +99,13 @@ public:
   // photograph under the circle.
   static void ShadeLook(toolkit::TBitmap &look, int width, int height, float intensity, toolkit::TColor tint,
                         bool whiteCore);
+  // The looks at the circle's size, in the photograph's pixels; at scale 2
+  // each look has twice the pixels a side, for a screen of that density.
   void PrepareLooks();
+  void PrepareLooks(int scale);
+  int LookScale() const { return lookScale_; }
+  // The scale of the looks a surface of the given pixel ratio shows.
+  static int LookScaleFor(double pixelRatio);
 
   bool CreatePopup = true;
 
@@ -131,6 +137,7 @@ private:
   bool popupActive_ = false;
   bool pinned_ = false;
   bool prepared_ = false;
+  int lookScale_ = 1;
   QPointer<TPopupForm> popup_;
   QPointer<toolkit::TMainMenu> linkedMenu_;
 };

@@ -205,7 +205,7 @@ void TBoardImage::Paint(TCanvas &canvas)
 
 void TBoardImage::PaintArea(TBitmap &bitmap, QRect rect)
 {
-  bitmap.SetSize(rect.width(), rect.height());
+  bitmap.SetUnitSize(rect.width(), rect.height());
   TCanvas canvas(bitmap);
   if (!Opaque()) {
     canvas.Brush.Color = Color();
