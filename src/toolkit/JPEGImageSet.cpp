@@ -12,19 +12,19 @@ constexpr double LargeRatio = 2.0;
 
 QImage decodeLarge(const QByteArray &data)
 {
-  TJPEGImage jpeg;
-  jpeg.LoadFromData(data);
-  QImage image = jpeg.Image();
+  QImage image;
+  {
+    TJPEGImage jpeg;
+    jpeg.LoadFromData(data);
+    image = jpeg.Image();
+  } // the decoder's copy goes first, so the ratio is set without a copy
   image.setDevicePixelRatio(LargeRatio);
   return image;
 }
 
 } // namespace
 
-TJPEGImageSet::TJPEGImageSet(std::shared_ptr<TJPEGImage> normal, QByteArray large)
-    : normal_(std::move(normal)), largeData_(std::move(large))
-{
-}
+TJPEGImageSet::TJPEGImageSet(QByteArray large) : largeData_(std::move(large)) {}
 
 TJPEGImageSet::~TJPEGImageSet()
 {
@@ -65,7 +65,7 @@ void TJPEGImageSet::Draw(TCanvas &canvas, const QRect &rect) const
       return;
     }
   }
-  normal_->Draw(canvas, rect);
+  TJPEGImage::Draw(canvas, rect);
 }
 
 } // namespace toolkit

@@ -41,12 +41,11 @@ void TPicture::LoadFromResource(const QString &name, bool inBackground)
     LoadJPEG(resource.uncompressedData(), inBackground);
     return;
   }
-  auto normal = std::make_shared<TJPEGImage>();
+  auto set = std::make_shared<TJPEGImageSet>(large.uncompressedData());
   if (inBackground)
-    normal->StartLoadFromData(resource.uncompressedData());
+    set->StartLoadFromData(resource.uncompressedData());
   else
-    normal->LoadFromData(resource.uncompressedData());
-  auto set = std::make_shared<TJPEGImageSet>(std::move(normal), large.uncompressedData());
+    set->LoadFromData(resource.uncompressedData());
   // Starting on a high-density screen, the large photograph is the one the
   // first paint shows: its decoding starts now, beside the rest of the start.
   if (qApp && qApp->devicePixelRatio() > 1.0)
@@ -67,8 +66,6 @@ void TPicture::WaitUntilDecoded() const
 {
   if (const auto *jpeg = dynamic_cast<const TJPEGImage *>(graphic_.get()))
     jpeg->Image();
-  else if (const auto *set = dynamic_cast<const TJPEGImageSet *>(graphic_.get()))
-    set->Normal().Image();
 }
 
 void TPicture::Assign(const TPicture &other)

@@ -65,10 +65,10 @@ class PhotographChoice : public testing::TestWithParam<RatioCase> {};
 TEST_P(PhotographChoice, TheLargeOneOnDenseSurfacesOnly)
 {
   const RatioCase &c = GetParam();
-  auto normal = std::make_shared<TJPEGImage>();
-  normal->LoadFromData(SolidJpeg({40, 30}, Qt::red));
+  auto pair = std::make_shared<TJPEGImageSet>(SolidJpeg({80, 60}, Qt::blue));
+  pair->LoadFromData(SolidJpeg({40, 30}, Qt::red));
   TBoardImage board;
-  board.Picture().SetGraphic(std::make_shared<TJPEGImageSet>(normal, SolidJpeg({80, 60}, Qt::blue)));
+  board.Picture().SetGraphic(pair);
   ASSERT_EQ(board.size(), QSize(40, 30));
   const QImage shown = PaintAt(board, c.ratio);
   const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
