@@ -269,10 +269,11 @@ class ReadByAScreenReader(unittest.TestCase):
         wait_for(lambda: self.window(INSTRUCTIONS, "frame"), "the instructions to come up")
         found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{INSTRUCTIONS}$"])
         window = found.split()[0]
+        extents = wait_for(lambda: self.session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).partition("=")[2],
+                           "openbox to frame the instructions")
         info = self.session.run(["xwininfo", "-id", window])
         field = lambda name: int(info.split(name)[1].split()[0])
         x, y, width = field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:")
-        extents = self.session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).split("=")[1]
         left, right, top, bottom = (int(n) for n in extents.split(","))
         self.session.run(["xdotool", "mousemove", str(x + width + right - 10), str(y - top // 2), "click", "1"])
         wait_for(lambda: not self.window(INSTRUCTIONS), "the instructions to close")
