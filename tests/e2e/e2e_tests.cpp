@@ -189,16 +189,18 @@ bool Near(QRgb a, QRgb b, int tolerance)
 
 // Where the card photograph lies on a screenshot, found by matching a sparse
 // grid of the photograph's own pixels. The switch and jumper areas are left
-// out: the program may draw highlight circles over them.
-std::optional<QPoint> FindBoard(const QImage &screen, const QImage &board)
+// out: the program may draw highlight circles over them. A photograph of
+// scale times the pixels a side has them at scale times their place.
+std::optional<QPoint> FindBoard(const QImage &screen, const QImage &board, int scale = 1)
 {
   const QRect overdrawn[] = {{1, 222, 89, 51}, {0, 270, 116, 28}, {130, 96, 99, 48}};
   std::vector<QPoint> samples;
   for (int y = 2; y < board.height(); y += 7)
     for (int x = 3; x < board.width(); x += 7) {
       const QPoint p(x, y);
-      if (std::none_of(std::begin(overdrawn), std::end(overdrawn),
-                       [&](const QRect &r) { return r.adjusted(-4, -4, 4, 4).contains(p); }))
+      if (std::none_of(std::begin(overdrawn), std::end(overdrawn), [&](const QRect &r) {
+            return QRect(r.topLeft() * scale, r.size() * scale).adjusted(-4, -4, 4, 4).contains(p);
+          }))
         samples.push_back(p);
     }
   // Two decoders need not agree to the last bit at sharp colour edges.
@@ -479,6 +481,22 @@ TEST_F(X11Session, StartsMaximizedWithThePhotographCentredOnTheOuterFrame)
   EXPECT_NEAR(found->y() - clientTop, (outer.height - BoardHeight) / 2, 3);
 
   EXPECT_TRUE(ProgramExit(0ms) == std::nullopt) << "the program ended by itself";
+}
+
+// On a screen of twice the density the photograph is the one made at twice
+// the size, shown pixel for pixel, not the small one enlarged.
+TEST_F(X11Session, DenseScreenShowsTheLargePhotograph)
+{
+  env_.push_back("QT_SCALE_FACTOR=2");
+  ASSERT_FALSE(StartProgram().empty());
+  QImage large(QStringLiteral(BOARD_JPEG).replace(QStringLiteral("board.jpg"), QStringLiteral("board@2x.jpg")));
+  ASSERT_EQ(large.size(), QSize(2 * BoardWidth, 2 * BoardHeight)) << "cannot decode the large photograph";
+  large = large.convertToFormat(QImage::Format_RGB32);
+  // Mapped is not yet painted: look until the photograph shows.
+  std::optional<QPoint> found;
+  for (const auto deadline = Clock::now() + 10s; !found && Clock::now() < deadline;)
+    found = FindBoard(Screenshot(), large, 2);
+  EXPECT_TRUE(found) << "the large photograph is nowhere on the screen";
 }
 
 // Restored from maximized with the caption's maximize button, the window
