@@ -5,7 +5,6 @@
 #include "toolkit/JPEGImageSet.h"
 
 #include <QGuiApplication>
-
 #include <QResource>
 
 namespace toolkit {
@@ -48,7 +47,8 @@ void TPicture::LoadFromResource(const QString &name, bool inBackground)
     set->LoadFromData(resource.uncompressedData());
   // Starting on a high-density screen, the large photograph is the one the
   // first paint shows: its decoding starts now, beside the rest of the start.
-  if (qApp && qApp->devicePixelRatio() > 1.0)
+  const auto *application = qobject_cast<const QGuiApplication *>(QCoreApplication::instance());
+  if (application && application->devicePixelRatio() > 1.0)
     set->PrepareLarge();
   SetGraphic(std::move(set));
 }
