@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Prints one table: every start-up figure of Settings beside the floor it is
+# held against, measured side by side in the same run (whole processes in
+# turn, A B A B ...), as medians, on Qt's offscreen platform and in Xvfb
+# under openbox. README "Reading make bench" says how to read it.
+#
+# Usage: bench/run.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=${1:-build-bench}
+runs=${2:-21}
+probe=$build/bench/startup_probe
+pair_run=$build/bench/pair_run
+decode=$build/bench/decode_probe
+for program in "$probe" "$pair_run" "$decode"; do
+  [[ -x "$program" ]] || { echo "bench: $program is not built" >&2; exit 1; }
+done
+
+xvfb_pid='' wm_pid=''
+workdir=$(mktemp -d)
+cleanup() {
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# A private X server (it reports its own free display number) and a window
+# manager that has claimed the screen.
+start_x() {
+  exec {fd}>"$workdir/display"
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  exec {fd}>&-
+  for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.1; done
+  [[ -s "$workdir/display" ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(tr -d '[:space:]' <"$workdir/display")"
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+# row TITLE FIGURE_LINE SCALE UNIT GOAL: one table row from a pair_run line
+# "name median_a median_b median_ratio"; memory rows show the difference.
+row() {
+  local title=$1 line=$2 scale=$3 unit=$4 goal=$5
+  awk -v t="$title" -v s="$scale" -v u="$unit" -v g="$goal" '{
+    a = $2 * s; b = $3 * s
+    if (u == "MiB")
+      printf "| %-34s | %9.1f %-3s | %9.1f %-3s | %+7.1f MiB | %-12s |\n", t, a, u, b, u, a - b, g
+    else
+      printf "| %-34s | %9.1f %-3s | %9.1f %-3s | %7.3f x   | %-12s |\n", t, a, u, b, u, $4, g
+  }' <<<"$line"
+}
+
+figure() { grep "^$1 " <<<"$2"; }
+
+startup_rows() {
+  local where=$1 out
+  out=$("$pair_run" "$runs" "$probe" settings -- "$probe" empty)
+  row "start-up wall, $where" "$(figure wall_s "$out")" 1000 ms "<= 1.05 x"
+  row "start-up CPU, $where" "$(figure cpu_s "$out")" 1000 ms "<= 1.05 x"
+  row "peak memory, $where" "$(figure peak_kib "$out")" "$(awk 'BEGIN{print 1/1024}')" MiB "<= +2 MiB"
+}
+
+popup_rows() {
+  local where=$1 size out
+  size=$("$probe" popup 2>/dev/null | awk '{print $3, $4}')
+  # shellcheck disable=SC2086 # the size is two words
+  out=$("$pair_run" "$runs" "$probe" popup -- "$probe" toolwindow $size)
+  row "popup first opening, $where" "$(figure out1 "$out")" 0.001 ms "<= 2 x"
+  row "popup reopening, $where" "$(figure out2 "$out")" 0.001 ms "a show"
+}
+
+echo "Settings beside its floors: medians of $runs runs each, in turn; ratio = median of the pairs' ratios"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo
+echo "| figure                             |      Settings |         floor |       ratio | goal         |"
+echo "|------------------------------------|---------------|---------------|-------------|--------------|"
+read -r ours bare < <("$decode")
+awk -v a="$ours" -v b="$bare" '{}
+  END { printf "| %-34s | %9.1f %-3s | %9.1f %-3s | %7.3f x   | %-12s |\n", "photograph decode (in process)", a / 1000, "ms", b / 1000, "ms", a / b, "<= 1.05 x" }' </dev/null
+(
+  export QT_QPA_PLATFORM=offscreen
+  startup_rows offscreen
+  popup_rows offscreen
+)
+(
+  trap cleanup EXIT
+  start_x
+  export QT_QPA_PLATFORM=xcb
+  startup_rows "Xvfb + openbox"
+  popup_rows "Xvfb + openbox"
+)
+echo
+echo "floors: start-up = an empty maximized window with the same menu bar, quitting after its first paint;"
+echo "        decode = a bare libjpeg decode of the same bytes; popup = an empty tool window of the same size."
