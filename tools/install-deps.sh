@@ -15,6 +15,8 @@ packages=(
   # headless runs and end-to-end tests: X server, window manager, input,
   # screenshots, window properties, process tools used by the scripts
   xvfb xauth openbox xdotool imagemagick x11-utils procps
+  # a session bus for the test of start-up beside a stuck accessibility bus
+  dbus-daemon
   # the settings sheet's tests: page count, text and pictures of the PDF
   poppler-utils
   # the screen-reader test: a session bus, the accessibility bus with its

@@ -6,6 +6,7 @@
 #include "app/template.h"
 #include "toolkit/Application.h"
 #include "toolkit/CommandLine.h"
+#include "toolkit/DesktopBuses.h"
 #include "toolkit/DesktopIdentity.h"
 
 #include <QByteArray>
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
   // (XWayland) allows; the user's own choice of platform is left alone.
   if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb");
+
+  // Before anything opens them: a stuck bus must not hold the window back.
+  toolkit::LeaveOutSilentBuses();
 
   // Qt's own options are not offered: the application sees the name alone.
   int qtArgc = 1;

@@ -25,7 +25,9 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -1190,6 +1192,83 @@ TEST_F(CircleSession, KeyboardAloneOpensWorksAndClosesAPopup)
   Run({"xdotool", "key", "space"});
   EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "Space on the focused Done did not close the window";
 }
+
+// Buses that take the connection and never answer, as a stuck desktop's
+// would: the program must not wait on them. A silent bus is a listening
+// socket that nobody serves; the accessibility bus is announced on the root
+// window, where screen-reader support looks for it, and is reached only
+// through a session bus that answers.
+enum class Silent { SessionBus, AccessibilityBus };
+
+class HungBuses : public X11Session, public ::testing::WithParamInterface<Silent> {
+protected:
+  void SetUp() override
+  {
+    X11Session::SetUp();
+    if (HasFatalFailure())
+      return;
+    const std::string session = dir_ + "/session-bus", accessibility = dir_ + "/a11y-bus";
+    accessibilityBus_ = Listen(accessibility);
+    ASSERT_GE(accessibilityBus_, 0) << std::strerror(errno);
+    Run({"xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", "unix:path=" + accessibility});
+    ASSERT_NE(Run({"xprop", "-root", "AT_SPI_BUS"}).find(accessibility), std::string::npos);
+    if (GetParam() == Silent::SessionBus) {
+      sessionBus_ = Listen(session);
+      ASSERT_GE(sessionBus_, 0) << std::strerror(errno);
+    } else {
+      bus_.Start({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + session}, env_,
+                 dir_ + "/bus.log");
+      const auto deadline = Clock::now() + 10s;
+      while (!std::filesystem::exists(session)) {
+        ASSERT_TRUE(bus_.Running()) << "the session bus ended\n" << Log("bus.log");
+        ASSERT_LT(Clock::now(), deadline) << "the session bus did not start";
+        std::this_thread::sleep_for(20ms);
+      }
+    }
+    env_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + session);
+  }
+
+  void TearDown() override
+  {
+    X11Session::TearDown();
+    bus_.Stop();
+    for (const int socket : {sessionBus_, accessibilityBus_})
+      if (socket >= 0)
+        ::close(socket);
+  }
+
+  // A socket that takes connections into its backlog and never reads them.
+  static int Listen(const std::string &path)
+  {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(socket, 16) != 0)
+      return -1;
+    return socket;
+  }
+
+  int sessionBus_ = -1;
+  int accessibilityBus_ = -1;
+  Child bus_;
+};
+
+// A bus call that is never answered gives up after 25 s: the window must be
+// up well before, and the program must go on to greet the user, which it
+// does after the window's first activation.
+TEST_P(HungBuses, TheWindowComesUpAndTheProgramGoesOn)
+{
+  const std::string window = StartProgram(false);
+  ASSERT_FALSE(window.empty()) << "the main window did not come up while the bus hangs";
+  EXPECT_FALSE(WaitForInstructions().empty()) << "the instructions did not come up while the bus hangs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buses, HungBuses, ::testing::Values(Silent::SessionBus, Silent::AccessibilityBus),
+                         [](const auto &info) {
+                           return info.param == Silent::SessionBus ? "SilentSessionBus" : "SilentAccessibilityBus";
+                         });
 
 } // namespace
 
