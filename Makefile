@@ -16,7 +16,10 @@ TEST_FUZZ_SECONDS ?= 4
 FUZZ_SEED ?= 0
 
 .DEFAULT_GOAL := help
-.PHONY: help deps configure run test sanitized fuzz package
+.PHONY: help deps configure run test sanitized fuzz package bench
+# The benchmarks' own tree, built for speed; RUNS whole runs of each figure.
+BENCH_BUILD_DIR ?= build-bench
+RUNS ?= 21
 
 help:
 	@echo "make run   build Settings and start it (headless: a private X server, a screenshot in $(BUILD_DIR)/screenshot.png)"
@@ -24,12 +27,17 @@ help:
 	@echo "make sanitized  build everything sanitized and run all test suites there; any report fails"
 	@echo "make fuzz  build the fuzz targets and run each for SECONDS (default 60)"
 	@echo "make package  build the Debian package (a .deb in $(BUILD_DIR))"
+	@echo "make bench  build the start-up probes in Release and print Settings beside its floors (RUNS, default 21)"
 	@echo "BUILD_DIR=... picks another build directory (default: build)"
 
 deps:
 	@tools/install-deps.sh
 
-configure: deps
+# Each tree is configured once: afterwards its build files run CMake again
+# by themselves when a CMakeLists.txt changes. Delete the tree to start anew.
+configure: deps $(BUILD_DIR)/CMakeCache.txt
+
+$(BUILD_DIR)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 run: configure
@@ -47,18 +55,30 @@ test: configure
 	$(MAKE) --no-print-directory fuzz SECONDS=$(TEST_FUZZ_SECONDS) FUZZ_SEED=1
 
 # Any sanitizer report, also from a program a test starts, fails the run.
-sanitized: deps
-	cmake -S . -B $(SAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSETTINGS_SANITIZE=ON -DSETTINGS_BENCH=OFF
+sanitized: deps $(SAN_BUILD_DIR)/CMakeCache.txt
 	cmake --build $(SAN_BUILD_DIR) -j$(JOBS)
 	tests/sanitizers/run.sh $(SAN_BUILD_DIR) -j$(JOBS)
 
-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
-	  -DSETTINGS_FUZZ=ON -DSETTINGS_TESTS=OFF -DSETTINGS_BENCH=OFF
+$(SAN_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(SAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DSETTINGS_SANITIZE=ON -DSETTINGS_BENCH=OFF
+
+fuzz: deps $(FUZZ_BUILD_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD_DIR) -j$(JOBS) --target fuzz_targets
 	FUZZ_SEED=$(FUZZ_SEED) fuzz/run.sh $(FUZZ_BUILD_DIR) $(SECONDS)
+
+$(FUZZ_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	  -DSETTINGS_FUZZ=ON -DSETTINGS_TESTS=OFF -DSETTINGS_BENCH=OFF
 
 # CPack builds the package from the install rules, its dependencies computed
 # from the binary.
 package: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS) --target package
+
+# Release build of the probes alone (no tests), then the table of bench/run.sh.
+bench: deps $(BENCH_BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS) --target startup_probe decode_probe pair_run
+	bench/run.sh $(BENCH_BUILD_DIR) $(RUNS)
+
+$(BENCH_BUILD_DIR)/CMakeCache.txt: | deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSETTINGS_TESTS=OFF
