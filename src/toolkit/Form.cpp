@@ -6,6 +6,7 @@
 #include "toolkit/Font.h"
 #include "toolkit/FormAccessible.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/QueuedCall.h"
 #include "toolkit/WinControl.h"
 #include "toolkit/WindowManagerHints.h"
 
@@ -377,7 +378,7 @@ bool TForm::event(QEvent *event)
   case QEvent::WindowActivate:
     activated_ = ++activations;
     ActivationChange(true);
-    Raise(OnActivate, this);
+    raiseActivateOnScreen();
     break;
   case QEvent::WindowDeactivate:
     ActivationChange(false);
@@ -409,6 +410,34 @@ bool TForm::event(QEvent *event)
     break;
   }
   return QWidget::event(event);
+}
+
+// What a handler of the first activation builds (the main window's
+// instructions and header) must not hold back the window's first paint. A
+// window system exposes, and so paints, a window before activating it;
+// Qt's offscreen platform activates first: there OnActivate waits until the
+// exposure has been handled, the first paint with it.
+void TForm::raiseActivateOnScreen()
+{
+  QWindow *window = windowHandle();
+  if (!window || window->isExposed()) {
+    Raise(OnActivate, this);
+    return;
+  }
+  if (!activatePending_) {
+    activatePending_ = true;
+    window->installEventFilter(this);
+  }
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+  if (activatePending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+    activatePending_ = false;
+    watched->removeEventFilter(this);
+    QueueCall(this, [this] { Raise(OnActivate, this); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm::applyOuterSize()

@@ -142,6 +142,7 @@ protected:
   // the program.
   virtual TCloseAction DefaultCloseAction() const;
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
@@ -163,6 +164,7 @@ private:
   void placeForShow();
   QRect centringArea() const;
   TButton *buttonToPress(int key) const;
+  void raiseActivateOnScreen();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
@@ -181,6 +183,7 @@ private:
   TPosition position_ = poDesigned;
   quint64 created_;       // order of making, for Screen::Forms
   quint64 activated_ = 0; // order of the last activation; 0: never active
+  bool activatePending_ = false; // OnActivate waits for the window's first exposure
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
   TFont font_;
