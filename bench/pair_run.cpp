@@ -4,6 +4,10 @@
 // Alternating puts whatever else the machine does on both alike; medians keep
 // one slow run from moving the figure.
 //
+// Each command finds the moment it was started in the environment, as
+// PAIR_RUN_START_NS (nanoseconds of the monotonic clock), so that it can
+// print how long after its start something happened.
+//
 // Usage: pair_run RUNS COMMAND_A... -- COMMAND_B...
 // Output, one figure a line: NAME MEDIAN_A MEDIAN_B MEDIAN_OF_RATIOS
 //   wall_s, cpu_s, peak_kib, then out1, out2, ... for the printed numbers.
@@ -58,8 +62,11 @@ Run runOnce(const std::vector<char *> &command)
     std::exit(1);
   }
   const auto start = std::chrono::steady_clock::now();
+  const std::string startNs = std::to_string(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count());
   const pid_t child = fork();
   if (child == 0) {
+    setenv("PAIR_RUN_START_NS", startNs.c_str(), 1);
     dup2(out[1], STDOUT_FILENO);
     if (std::FILE *null = std::fopen("/dev/null", "w"))
       dup2(fileno(null), STDERR_FILENO);

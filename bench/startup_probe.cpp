@@ -5,6 +5,11 @@
 //               circles have painted.
 //   empty       an empty maximized window with the same menu bar; quits after
 //               its first paint.
+//               Both print, at the end of the window's first exposure (its
+//               paint flushed), the microseconds since the process started
+//               (from PAIR_RUN_START_NS, see pair_run), the CPU microseconds
+//               used so far and the peak memory so far in KiB: start-up to
+//               the first paint without what quitting costs.
 //   popup       the real main window, then the Base Address circle's popup
 //               window opened, closed and opened again; prints the
 //               microseconds from each opening to the window's first paint,
@@ -23,6 +28,9 @@
 #include "toolkit/DesktopBuses.h"
 
 #include <QElapsedTimer>
+#include <QWindow>
+#include <chrono>
+#include <sys/resource.h>
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
@@ -38,6 +46,51 @@ namespace {
 // window brings up by itself soon after start, before they go on anyway.
 constexpr int kSettleLimitMs = 5000;
 constexpr int kPollMs = 5;
+
+// Quits once the window has been exposed and has painted the watched widget,
+// and prints what that cost (see above). The exposure is handled inside the
+// filter, so that the measurement ends with it, before anything the window
+// queued for later.
+class FirstPaint : public QObject {
+public:
+  FirstPaint(QWidget *window, QObject *last) : window_(window), last_(last) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    if (watched == last_ && event->type() == QEvent::Paint)
+      lastPainted_ = true;
+    if (event->type() != QEvent::Expose || handling_ || watched != static_cast<QObject *>(window_->windowHandle()))
+      return false;
+    handling_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    handling_ = false;
+    if (lastPainted_) {
+      qApp->removeEventFilter(this);
+      report();
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return true;
+  }
+
+private:
+  static void report()
+  {
+    const char *start = std::getenv("PAIR_RUN_START_NS");
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                            usage.ru_stime.tv_usec;
+    std::printf("%lld %lld %ld\n", start ? (now - std::atoll(start)) / 1000 : 0, cpuUs, usage.ru_maxrss);
+    std::fflush(stdout);
+  }
+
+  QWidget *window_;
+  QObject *last_;
+  bool handling_ = false;
+  bool lastPainted_ = false;
+};
 
 // Runs a step once the watched widget has painted.
 class PaintWatch : public QObject {
@@ -59,7 +112,6 @@ private:
 
 int runEmpty(toolkit::TApplication &app)
 {
-  PaintWatch watch([] { QCoreApplication::quit(); });
   QWidget window;
   window.setWindowTitle("Setup");
   auto *layout = new QVBoxLayout(&window);
@@ -71,7 +123,7 @@ int runEmpty(toolkit::TApplication &app)
   layout->setMenuBar(bar);
   auto *client = new QWidget(&window);
   layout->addWidget(client);
-  watch.Watch(client);
+  FirstPaint watch(&window, client);
   window.setGeometry(481, 188, 831, 645);
   window.showMaximized();
   return app.exec();
@@ -161,10 +213,10 @@ int main(int argc, char **argv)
     return runEmpty(app);
   InitSettings();
   TMainForm form;
+  form.BoardImage1->Picture().WaitUntilDecoded(); // as the program does
   app.SetMainForm(&form);
   if (std::strcmp(mode, "settings") == 0) {
-    PaintWatch watch([] { QCoreApplication::quit(); });
-    watch.Watch(form.FilterHighlight); // the last of the board's first paint
+    FirstPaint watch(&form, form.FilterHighlight); // the last of the board's first paint
     return app.Run();
   }
   std::unique_ptr<OpenTwice> opener;
