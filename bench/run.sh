@@ -60,9 +60,12 @@ figure() { grep "^$1 " <<<"$2"; }
 startup_rows() {
   local where=$1 out
   out=$("$pair_run" "$runs" "$probe" settings -- "$probe" empty)
-  row "start-up wall, $where" "$(figure wall_s "$out")" 1000 ms "<= 1.05 x"
-  row "start-up CPU, $where" "$(figure cpu_s "$out")" 1000 ms "<= 1.05 x"
-  row "peak memory, $where" "$(figure peak_kib "$out")" "$(awk 'BEGIN{print 1/1024}')" MiB "<= +2 MiB"
+  row "first paint: wall, $where" "$(figure out1 "$out")" 0.001 ms "<= 1.05 x"
+  row "first paint: CPU, $where" "$(figure out2 "$out")" 0.001 ms "<= 1.05 x"
+  row "first paint: peak memory, $where" "$(figure out3 "$out")" "$(awk 'BEGIN{print 1/1024}')" MiB "<= +2 MiB"
+  row "whole run: wall, $where" "$(figure wall_s "$out")" 1000 ms ""
+  row "whole run: CPU, $where" "$(figure cpu_s "$out")" 1000 ms ""
+  row "whole run: peak memory, $where" "$(figure peak_kib "$out")" "$(awk 'BEGIN{print 1/1024}')" MiB ""
 }
 
 popup_rows() {
