@@ -15,12 +15,11 @@ packages=(
   # headless runs and end-to-end tests: X server, window manager, input,
   # screenshots, window properties, process tools used by the scripts
   xvfb xauth openbox xdotool imagemagick x11-utils procps
-  # a session bus for the test of start-up beside a stuck accessibility bus
-  dbus-daemon
   # the settings sheet's tests: page count, text and pictures of the PDF
   poppler-utils
   # the screen-reader test: a session bus, the accessibility bus with its
-  # registry, and a reader that reads the program over it
+  # registry, and a reader that reads the program over it (the session bus
+  # also serves the test of start-up beside a stuck accessibility bus)
   dbus-daemon at-spi2-core python3 python3-pyatspi
   # the Debian package (`make package`): its dependencies read from the
   # binary, and the package test's checks of the desktop entry and metadata
