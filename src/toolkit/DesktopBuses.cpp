@@ -18,9 +18,12 @@ namespace toolkit {
 
 namespace {
 
-// A bus on this machine answers a greeting within a millisecond or two, even
-// on a loaded machine within tens; one silent for this long is stuck.
-constexpr auto kAnswerLimit = std::chrono::milliseconds(150);
+// A bus answers a greeting within a millisecond or two, on a loaded machine
+// within tens. A working bus never makes start-up wait this long, so the
+// limit can leave room for a machine that is very busy (dropping a working
+// accessibility bus would leave a screen reader without the program), while
+// a stuck one costs half a second instead of the platform's 25 s a call.
+constexpr auto kAnswerLimit = std::chrono::milliseconds(500);
 // An address the bus library rejects at once, without trying to connect.
 constexpr const char *kNoBus = "disabled:";
 constexpr const char *kSessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
