@@ -230,6 +230,11 @@ void TForm::Show()
     applyOuterSize();
     QTimer::singleShot(FrameSettleMs, this, [this] { outerPending_ = false; });
   }
+  if (position_ != poDefault) {
+    settling_ = true;
+    settleMoves_ = 0;
+    QTimer::singleShot(FrameSettleMs, this, [this] { settling_ = false; });
+  }
 }
 
 void TForm::placeForShow()
@@ -448,6 +453,10 @@ void TForm::applyOuterSize()
   const QSize extra = frameExtra();
   if ((extra.isNull() && !restoring_) || extra == appliedFrame_)
     return;
+  // A frame is never smaller than its window: such a difference comes from a
+  // configuration that crossed ours while the window was being framed.
+  if (extra.width() < 0 || extra.height() < 0)
+    return;
   appliedFrame_ = extra;
   outerPending_ = false;
   const bool firstFrame = !framed_;
@@ -521,18 +530,44 @@ void TForm::rememberRestored()
   restored_ = frameGeometry();
 }
 
+// Under some window managers (openbox among them) a window just mapped can
+// be moved by a configuration that crossed ours: a popup then lands in the
+// screen's corner with its frame partly off the screen, its title bar out of
+// reach. A window the program placed and that so leaves the screen while it
+// settles goes back where it was put. A move that keeps the frame's corner on
+// the screen is taken as it comes (the user's, or the window manager's), and
+// so is one the window manager insists on.
+bool TForm::keepAskedPlace()
+{
+  if (!settling_ || !framed_ || outerPending_ || windowState() != Qt::WindowNoState)
+    return false;
+  const QScreen *screen = this->screen();
+  const QPoint corner = frameGeometry().topLeft();
+  if (!screen || screen->geometry().contains(corner) || corner == restored_.topLeft() ||
+      settleMoves_ >= MaxSettleMoves)
+    return false;
+  ++settleMoves_;
+  QTimer::singleShot(0, this, [this] {
+    if (settling_ && isVisible() && frameGeometry().topLeft() != restored_.topLeft())
+      move(restored_.topLeft());
+  });
+  return true;
+}
+
 void TForm::moveEvent(QMoveEvent *event)
 {
   QWidget::moveEvent(event);
   applyOuterSize();
-  rememberRestored();
+  if (!keepAskedPlace())
+    rememberRestored();
 }
 
 void TForm::resizeEvent(QResizeEvent *event)
 {
   QWidget::resizeEvent(event);
   applyOuterSize();
-  rememberRestored();
+  if (!keepAskedPlace())
+    rememberRestored();
 }
 
 void TForm::closeEvent(QCloseEvent *event)

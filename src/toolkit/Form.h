@@ -154,12 +154,16 @@ private:
   // How long a window manager may take to frame a window that was shown or
   // restored; frames that arrive later are not waited for.
   static constexpr int FrameSettleMs = 1500;
+  // How often a settling window is put back where the program placed it: a
+  // window manager that insists (keeping a window on the screen) wins.
+  static constexpr int MaxSettleMoves = 3;
   static constexpr int FrameWatchMs = 20;
 
   QSize frameExtra() const;
   void applyOuterSize();
   void applyFlags();
   void rememberRestored();
+  bool keepAskedPlace();
   void applyAskedClientSize(QSize frame);
   void placeForShow();
   QRect centringArea() const;
@@ -173,6 +177,8 @@ private:
   bool outerPending_ = true;  // frame size not known yet: correct the client size once it is
   bool framed_ = false;       // the window manager has framed the window once
   bool restoring_ = false;    // just restored from maximized: the frame may still change
+  bool settling_ = false;     // just shown where the program put it: hold it there
+  int settleMoves_ = 0;       // moves back to the asked place while settling
   QSize appliedFrame_;        // the frame the client size was last worked out with
   QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
   QTimer *frameWatch_ = nullptr;

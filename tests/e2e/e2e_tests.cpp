@@ -612,6 +612,52 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
   Screenshot("started");
 }
 
+// A user who reads the instructions before pressing Start gets the first
+// setting's window where the program puts it: whole on the screen, title bar
+// included, at its designed size. (Under openbox a configuration crossing
+// the program's own used to leave it in the screen's corner, its title bar
+// off the screen, sometimes twice its size.)
+TEST_F(X11Session, StartAfterReadingLeavesTheFirstSettingOnTheScreen)
+{
+  ASSERT_FALSE(StartProgram(false).empty());
+  const std::string help = WaitForInstructions();
+  ASSERT_FALSE(help.empty());
+  // The time it takes to read them: the window manager is long done with
+  // the main window and the instructions.
+  std::this_thread::sleep_for(2s);
+  Activate(help);
+  Run({"xdotool", "key", "Return"});
+  // The search may also print the X errors it met: the window is the
+  // number on a line of its own.
+  const std::regex idLine(R"((^|\n)(\d+)\n)");
+  std::smatch id;
+  std::string found;
+  const auto shown = Clock::now() + 10s;
+  while (!std::regex_search(found = Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}), id,
+                            idLine) &&
+         Clock::now() < shown)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_FALSE(id.empty()) << "Start did not open the Base Address window";
+  const std::string popup = id[2].str();
+  // The designed window is 194 by 238 outside: a doubled one is the fault.
+  constexpr int kDesignedClientBound = 300;
+  auto placed = [&] {
+    const Geometry client = WindowGeometry(popup);
+    const FrameExtents frame = Frame(popup);
+    return frame.top > 0 && client.x - frame.left >= 0 && client.y - frame.top >= 0 &&
+           client.x + client.width + frame.right <= ScreenWidth &&
+           client.y + client.height + frame.bottom <= ScreenHeight && client.width < kDesignedClientBound &&
+           client.height < kDesignedClientBound;
+  };
+  const auto settled = Clock::now() + 10s;
+  while (!placed() && Clock::now() < settled)
+    std::this_thread::sleep_for(50ms);
+  const Geometry client = WindowGeometry(popup);
+  EXPECT_TRUE(placed()) << "the Base Address window is at " << client.x << "," << client.y << ", " << client.width
+                        << " by " << client.height;
+  Screenshot("started-after-reading");
+}
+
 // The Help menu shows both support windows again, by keyboard; the main
 // window's later activations build neither again nor bring the instructions
 // up by themselves a second time.
