@@ -9,6 +9,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "toolkit/Component.h"
+#include "toolkit/QueuedCall.h"
 
 #include <cmath>
 
@@ -206,11 +207,33 @@ void TBoardHighlight::PrepareLooks(int scale)
   copyParentPixels(restingLook_);
   activeLook_ = restingLook_;
   litLook_ = restingLook_;
+  laterLooks_ = LaterLooks();
   if (w < 2 || h < 2)
     return; // too thin for a ring: the circle shows the photograph as it is
   ShadeLook(restingLook_, w, h, restingIntensity_, tintColor_, false);
-  ShadeLook(activeLook_, w, h, activeIntensity_, tintColor_, true);
-  ShadeLook(litLook_, w, h, litIntensity_, tintColor_, false);
+  laterLooks_ = LaterLooks{true, litIntensity_, activeIntensity_, tintColor_};
+}
+
+void TBoardHighlight::shadeLaterLooks() const
+{
+  if (!laterLooks_.pending)
+    return;
+  laterLooks_.pending = false;
+  const int w = restingLook_.Width(), h = restingLook_.Height();
+  ShadeLook(activeLook_, w, h, laterLooks_.activeIntensity, laterLooks_.tint, true);
+  ShadeLook(litLook_, w, h, laterLooks_.litIntensity, laterLooks_.tint, false);
+}
+
+const TBitmap &TBoardHighlight::LitLook() const
+{
+  shadeLaterLooks();
+  return litLook_;
+}
+
+const TBitmap &TBoardHighlight::ActiveLook() const
+{
+  shadeLaterLooks();
+  return activeLook_;
 }
 
 int TBoardHighlight::LookScaleFor(double pixelRatio)
@@ -227,10 +250,13 @@ void TBoardHighlight::Paint(TCanvas &canvas)
     PrepareLooks(scale);
     menuStep();
     prepared_ = true;
+    // Ready before the pointer comes: lighting up stays a plain copy.
+    QueueCall(this, [this] { shadeLaterLooks(); });
   } else if (scale != lookScale_) {
     PrepareLooks(scale); // the window went to a screen of another density
+    QueueCall(this, [this] { shadeLaterLooks(); });
   }
-  const TBitmap &look = lit_ && popupActive_ ? activeLook_ : (lit_ || popupActive_) ? litLook_ : restingLook_;
+  const TBitmap &look = lit_ && popupActive_ ? ActiveLook() : (lit_ || popupActive_) ? LitLook() : restingLook_;
   canvas.Draw(0, 0, look);
 }
 

@@ -92,8 +92,8 @@ public:
   float LitIntensity() const { return litIntensity_; }
   float ActiveIntensity() const { return activeIntensity_; }
   const toolkit::TBitmap &RestingLook() const { return restingLook_; }
-  const toolkit::TBitmap &LitLook() const { return litLook_; }
-  const toolkit::TBitmap &ActiveLook() const { return activeLook_; }
+  const toolkit::TBitmap &LitLook() const;
+  const toolkit::TBitmap &ActiveLook() const;
 
   // Tints the circle's inscribed ellipse in look, which holds a copy of the
   // photograph under the circle.
@@ -114,6 +114,8 @@ protected:
 
 private:
   void copyParentPixels(toolkit::TBitmap &look) const;
+  // Shades the lit and active looks if PrepareLooks left them for later.
+  void shadeLaterLooks() const;
   bool linkedWindowExists() const;
   void menuStep();
   toolkit::TMenuItem *typeMenu() const;
@@ -127,8 +129,17 @@ private:
   QString plainTitle_;
   QString identTitle_;
   toolkit::TBitmap restingLook_;
-  toolkit::TBitmap activeLook_;
-  toolkit::TBitmap litLook_;
+  // The first paint shows the resting look alone; the other two are shaded
+  // after it, or when first asked for, with the tint of the first paint.
+  mutable toolkit::TBitmap activeLook_;
+  mutable toolkit::TBitmap litLook_;
+  struct LaterLooks {
+    bool pending = false;
+    float litIntensity = 0;
+    float activeIntensity = 0;
+    toolkit::TColor tint = 0;
+  };
+  mutable LaterLooks laterLooks_;
   float restingIntensity_ = 0;
   float activeIntensity_ = 0;
   float litIntensity_ = 0;

@@ -37,7 +37,10 @@ void EnsureFontSubstitutes()
 QFont TFont::ToQFont() const
 {
   EnsureFontSubstitutes();
-  QFont font(Name);
+  // Asked for by its substitute's name, a window font is found at once; by its
+  // own name, the font database first searches every face for it and then
+  // asks fontconfig for fallbacks, a cost paid before the first paint.
+  QFont font(QFont::substitute(Name));
   // The window fonts the layout names ("MS Sans Serif", "Tahoma", ...) are not
   // on every machine: let fontconfig pick the nearest sans-serif face.
   font.setStyleHint(QFont::SansSerif);
