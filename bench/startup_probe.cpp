@@ -84,6 +84,10 @@ private:
                             usage.ru_stime.tv_usec;
     std::printf("%lld %lld %ld\n", start ? (now - std::atoll(start)) / 1000 : 0, cpuUs, usage.ru_maxrss);
     std::fflush(stdout);
+    // For a profiler: the run ends at the first paint, without what comes
+    // after it or what quitting costs.
+    if (std::getenv("STARTUP_PROBE_END_AT_FIRST_PAINT"))
+      std::_Exit(0);
   }
 
   QWidget *window_;
