@@ -11,6 +11,7 @@ runs=${2:-21}
 probe=$build/bench/startup_probe
 pair_run=$build/bench/pair_run
 decode=$build/bench/decode_probe
+repaint=$build/bench/repaint_probe
 for program in "$probe" "$pair_run" "$decode"; do
   [[ -x "$program" ]] || { echo "bench: $program is not built" >&2; exit 1; }
 done
@@ -77,6 +78,29 @@ popup_rows() {
   row "popup reopening, $where" "$(figure out2 "$out")" 0.001 ms "a show"
 }
 
+# repaint_rows: instructions of one repaint that draws nothing new, counted
+# by callgrind (the probe collects around each repaint alone), beside a
+# control of the same size whose paint is one drawImage.
+instructions() {
+  local out
+  out=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+    --callgrind-out-file=/dev/null "$repaint" "$@" 2>&1)
+  awk '/^[0-9]+ [0-9]+ [0-9]+$/ { n = $1; size = $2 " " $3 }
+       /Collected :/ { collected = $NF }
+       END { if (n) print collected / n, size }' <<<"$out"
+}
+
+repaint_rows() {
+  local mode title ours floor
+  for mode in switch circle; do
+    [[ $mode == switch ]] && title="repaint: same switch" || title="repaint: circle lit/unlit"
+    read -r ours w h < <(instructions "$mode")
+    read -r floor _ < <(instructions blockcopy "$w" "$h")
+    awk -v t="$title, ${w}x$h" -v a="$ours" -v b="$floor" 'BEGIN {
+      printf "| %-34s | %7.1f k Ir | %7.1f k Ir | %7.3f x   | %-12s |\n", t, a / 1000, b / 1000, a / b, "a block copy" }'
+  done
+}
+
 echo "Settings beside its floors: medians of $runs runs each, in turn; ratio = median of the pairs' ratios"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 echo
@@ -90,6 +114,11 @@ awk -v a="$ours" -v b="$bare" '{}
   startup_rows offscreen
   popup_rows offscreen
 )
+if [[ -x "$repaint" ]] && command -v valgrind >/dev/null; then
+  repaint_rows
+else
+  echo "| repaints: not counted (needs valgrind and $repaint)                               |"
+fi
 (
   trap cleanup EXIT
   start_x
@@ -99,4 +128,5 @@ awk -v a="$ours" -v b="$bare" '{}
 )
 echo
 echo "floors: start-up = an empty maximized window with the same menu bar, quitting after its first paint;"
-echo "        decode = a bare libjpeg decode of the same bytes; popup = an empty tool window of the same size."
+echo "        decode = a bare libjpeg decode of the same bytes; popup = an empty tool window of the same size;"
+echo "        repaint = a control of the same size painting one drawImage (instructions per repaint, callgrind)."

@@ -26,6 +26,8 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
+  # make bench: the repaint probe counts instructions under callgrind
+  valgrind
   # the fuzz targets: clang with libFuzzer and its sanitizer run-times (the
   # sanitized test run uses g++'s own, which come with it)
   clang-14 libclang-rt-14-dev

@@ -7,7 +7,12 @@
 
 namespace SetupCtrls {
 
-TOrientedControl::TOrientedControl(QWidget *parent) : TPointerGraphicControl(parent) {}
+TOrientedControl::TOrientedControl(QWidget *parent) : TPointerGraphicControl(parent)
+{
+  // Every paint copies the whole picture, drawn and turned to the control's
+  // size: what lies behind needs no painting first.
+  SetOpaque(true);
+}
 
 QSize TOrientedControl::UprightSize() const
 {
