@@ -32,10 +32,10 @@ bool ClassRegistry::IsRegistered(const QString &className)
   return creators().contains(className);
 }
 
-QObject *ClassRegistry::Create(const QString &className, QObject *owner)
+QObject *ClassRegistry::Create(const QString &className, QObject *owner, QWidget *parent)
 {
   const auto it = creators().constFind(className);
-  return it == creators().constEnd() ? nullptr : (*it)(owner);
+  return it == creators().constEnd() ? nullptr : (*it)(owner, parent);
 }
 
 void RegisterStandardClasses()

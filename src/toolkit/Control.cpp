@@ -245,10 +245,16 @@ void TControl::mouseDoubleClickEvent(QMouseEvent *event)
   event->accept();
 }
 
-void SetParentControl(QWidget *control, QWidget *parent)
+QWidget *PlaceOn(QWidget *parent)
 {
   if (auto *form = qobject_cast<TForm *>(parent))
-    parent = form->ClientArea();
+    return form->ClientArea();
+  return parent;
+}
+
+void SetParentControl(QWidget *control, QWidget *parent)
+{
+  parent = PlaceOn(parent);
   if (control->parentWidget() == parent)
     return;
   // A control is visible unless it was hidden: one made without a parent

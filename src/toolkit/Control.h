@@ -196,6 +196,9 @@ private:
 // Places control on parent the way the documents mean it: on a form, the
 // form's client area. The control keeps its own visibility.
 void SetParentControl(QWidget *control, QWidget *parent);
+// The widget a control placed on parent stands in: on a form, its client
+// area; otherwise parent itself.
+QWidget *PlaceOn(QWidget *parent);
 // The documents' parent of a control (a form rather than its client area).
 QWidget *ParentControl(const QWidget *control);
 // The control a widget stands for: the control itself, or the control whose

@@ -226,7 +226,7 @@ void FormBuilder::buildInto(QObject *object, const FormNode &node)
   for (const FormNode &child : node.children) {
     // Held until placed: a component that cannot be placed must not stay
     // behind, least of all as a hidden window of its own.
-    std::unique_ptr<QObject> created(create(child));
+    std::unique_ptr<QObject> created(create(child, object));
     attach(object, created.get(), child.line);
     QObject *placed = created.release();
     indexComponents(placed);
@@ -249,8 +249,10 @@ QObject *FormBuilder::component(const QString &name) const
   return components_.value(name.toCaseFolded(), nullptr);
 }
 
-// Every component is owned by the root, whatever it stands on.
-QObject *FormBuilder::create(const FormNode &node)
+// Every component is owned by the root, whatever it stands on. A control is
+// made on the widget it will stand in, and shows there unless hidden later,
+// as one placed there does.
+QObject *FormBuilder::create(const FormNode &node, QObject *parent)
 {
   if (!ClassRegistry::IsRegistered(node.className))
     FailAtLine(node.line, QStringLiteral("class %1 not found").arg(node.className));
@@ -258,11 +260,15 @@ QObject *FormBuilder::create(const FormNode &node)
     FailAtLine(node.line, QStringLiteral("a component named %1 already exists").arg(node.name));
   QObject *created = nullptr;
   try {
-    created = ClassRegistry::Create(node.className, root_);
+    auto *parentWidget = qobject_cast<QWidget *>(parent);
+    created = ClassRegistry::Create(node.className, root_, parentWidget ? PlaceOn(parentWidget) : nullptr);
   } catch (const Exception &error) {
     FailAtLine(node.line, error.Message);
   }
   created->setObjectName(node.name);
+  auto *control = qobject_cast<QWidget *>(created);
+  if (control && control->parentWidget() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    control->show(); // unless its constructor hid it
   return created;
 }
 

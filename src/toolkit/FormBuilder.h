@@ -31,7 +31,7 @@ private:
   };
 
   void buildInto(QObject *object, const FormNode &node);
-  QObject *create(const FormNode &node);
+  QObject *create(const FormNode &node, QObject *parent);
   void indexComponents(QObject *object);
   QObject *component(const QString &name) const;
   void attach(QObject *parent, QObject *child, int line);
