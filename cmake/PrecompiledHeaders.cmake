@@ -10,9 +10,20 @@ set(SETTINGS_PCH_HEADERS
   <QHash> <QPointer> <QTimer> <QEvent> <QKeyEvent> <QMouseEvent> <QVariant>
   <algorithm> <functional> <memory> <optional> <vector>)
 
-# settings_precompile(target): precompiles the headers for the target.
+# The test suites add the test framework's headers, which every test file
+# includes after Qt's.
+set(SETTINGS_TEST_PCH_HEADERS ${SETTINGS_PCH_HEADERS} <gtest/gtest.h> <QTest>)
+
+# settings_precompile(target [TESTS]): precompiles the headers for the
+# target; TESTS adds the test framework's.
 function(settings_precompile target)
-  if(SETTINGS_PCH)
+  cmake_parse_arguments(PARSE_ARGV 1 pch "TESTS" "" "")
+  if(NOT SETTINGS_PCH)
+    return()
+  endif()
+  if(pch_TESTS)
+    target_precompile_headers(${target} PRIVATE ${SETTINGS_TEST_PCH_HEADERS})
+  else()
     target_precompile_headers(${target} PRIVATE ${SETTINGS_PCH_HEADERS})
   endif()
 endfunction()
