@@ -133,6 +133,21 @@ TEST_F(Board, ChangingTheTypeAfterTheFirstPaintKeepsWhatIsShown)
   EXPECT_EQ(c->ActiveIntensity(), 1.0f);
 }
 
+// The lit and active looks are shaded after the first paint: a type changed
+// in between must not reach them either.
+TEST_F(Board, TheLaterLooksKeepTheTintOfTheFirstPaint)
+{
+  TBoardHighlight *c = circle("Base", "&Base Address");
+  c->CreatePopup = false;
+  c->grab();
+  c->SetHighlightType(htCalibration);
+  const unsigned yellow = 0xFFFF00;
+  EXPECT_EQ(at(c->LitLook(), 60, 32), blend(photo, yellow, 0.75));
+  EXPECT_EQ(at(c->ActiveLook(), 60, 32), 0xFFFFFFu);
+  c->PointerEnter(0);
+  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), blend(photo, yellow, 0.75));
+}
+
 TEST_F(Board, EnteringLightsTheLinkedCirclesWithoutEcho)
 {
   TBoardHighlight *a = circle("A", "&IRQ Level");
