@@ -36,11 +36,19 @@ static QComboBox *comboBox(const TWinControl *control)
 TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
 {
   TComboBoxAccessible::Install();
+}
+
+QWidget *TComboBox::CreateHandle()
+{
   auto *handle = new QComboBox(this);
   handle->setEditable(true);
   handle->setInsertPolicy(QComboBox::NoInsert);
   handle->setItemDelegate(new TItemHeightDelegate(this, handle));
-  SetHandle(handle);
+  if (!items_.isEmpty()) {
+    handle->addItems(items_);
+    handle->setCurrentIndex(-1);
+    items_.clear();
+  }
   connect(handle, &QComboBox::activated, this, [this](int index) {
     itemIndex_ = index;
     Raise(OnChange, this);
@@ -51,10 +59,13 @@ TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
     itemIndex_ = comboBox(this)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     Raise(OnChange, this);
   });
+  return handle;
 }
 
 QStringList TComboBox::Items() const
 {
+  if (!HandleAllocated())
+    return items_;
   QStringList items;
   for (int i = 0; i < comboBox(this)->count(); ++i)
     items.append(comboBox(this)->itemText(i));
@@ -63,6 +74,11 @@ QStringList TComboBox::Items() const
 
 void TComboBox::SetItems(const QStringList &items)
 {
+  if (!HandleAllocated()) {
+    items_ = items;
+    itemIndex_ = -1;
+    return;
+  }
   QComboBox *box = comboBox(this);
   box->clear();
   box->addItems(items);

@@ -31,7 +31,11 @@ public:
   void SetItemHeight(int value);
   TNotifyEvent OnChange;
 
+protected:
+  QWidget *CreateHandle() override;
+
 private:
+  QStringList items_; // the items until the handle is made
   int itemIndex_ = -1;
   int itemHeight_ = 16;
 };

@@ -5,9 +5,12 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QPair>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -250,6 +253,21 @@ QWidget *PlaceOn(QWidget *parent)
   if (auto *form = qobject_cast<TForm *>(parent))
     return form->ClientArea();
   return parent;
+}
+
+void OrderTabStops(QWidget *parent)
+{
+  QList<QPair<int, QWidget *>> ordered;
+  for (QObject *child : parent->children()) {
+    auto *widget = qobject_cast<QWidget *>(child);
+    const int order = widget && !widget->isWindow() ? widget->property("TabOrder").toInt() : -1;
+    if (order >= 0)
+      ordered.append({order, widget});
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  for (qsizetype i = 1; i < ordered.size(); ++i)
+    QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
 }
 
 void SetParentControl(QWidget *control, QWidget *parent)

@@ -199,6 +199,9 @@ void SetParentControl(QWidget *control, QWidget *parent);
 // The widget a control placed on parent stands in: on a form, its client
 // area; otherwise parent itself.
 QWidget *PlaceOn(QWidget *parent);
+// Puts parent's controls into the tab order by their TabOrder (those with a
+// negative one stay out of it).
+void OrderTabStops(QWidget *parent);
 // The documents' parent of a control (a form rather than its client area).
 QWidget *ParentControl(const QWidget *control);
 // The control a widget stands for: the control itself, or the control whose

@@ -172,11 +172,15 @@ void TEditHandle::dropEvent(QDropEvent *event)
   event->setAccepted(filtered.isAccepted());
 }
 
-TEdit::TEdit(QWidget *parent) : TWinControl(parent)
+TEdit::TEdit(QWidget *parent) : TWinControl(parent) {}
+
+QWidget *TEdit::CreateHandle()
 {
   auto *handle = new TEditHandle(this);
-  SetHandle(handle);
+  handle->setText(text_);
+  text_.clear();
   connect(handle, &QLineEdit::textChanged, this, [this] { Raise(OnChange, this); });
+  return handle;
 }
 
 static QLineEdit *lineEdit(const TWinControl *control)
@@ -186,12 +190,20 @@ static QLineEdit *lineEdit(const TWinControl *control)
 
 QString TEdit::Text() const
 {
-  return lineEdit(this)->text();
+  return HandleAllocated() ? lineEdit(this)->text() : text_;
 }
 
 void TEdit::SetText(const QString &value)
 {
-  lineEdit(this)->setText(value);
+  if (HandleAllocated()) {
+    lineEdit(this)->setText(value);
+    return;
+  }
+  // As the box would: a change of text is a change, whoever makes it.
+  if (value == text_)
+    return;
+  text_ = value;
+  Raise(OnChange, this);
 }
 
 bool TEdit::ReadOnly() const

@@ -37,6 +37,9 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnPasteCleaned;
 
+protected:
+  QWidget *CreateHandle() override;
+
 private:
   friend class TEditHandle;
   // Each character through OnKeyPress; what it keeps, in order.
@@ -47,6 +50,8 @@ private:
   // One character through OnKeyPress. A handler that fails is reported and
   // the character kept out: no exception leaves for the platform's frames.
   void filterKey(QChar &key);
+
+  QString text_; // the text until the handle is made
 };
 
 } // namespace toolkit

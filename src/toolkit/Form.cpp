@@ -426,7 +426,7 @@ void TForm::raiseActivateOnScreen()
 {
   QWindow *window = windowHandle();
   if (!window || window->isExposed()) {
-    Raise(OnActivate, this);
+    activatedOnScreen();
     return;
   }
   if (!activatePending_) {
@@ -440,9 +440,24 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
   if (activatePending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
     activatePending_ = false;
     watched->removeEventFilter(this);
-    QueueCall(this, [this] { Raise(OnActivate, this); });
+    QueueCall(this, [this] { activatedOnScreen(); });
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm::activatedOnScreen()
+{
+  Raise(OnActivate, this);
+  if (handlesMade_)
+    return;
+  handlesMade_ = true;
+  // The window is up: the handles its controls left for first need are made
+  // now, so that opening one of its hidden panels later costs no more than
+  // showing it.
+  QueueCall(this, [this] {
+    for (TWinControl *control : findChildren<TWinControl *>())
+      control->HandleNeeded();
+  });
 }
 
 void TForm::applyOuterSize()

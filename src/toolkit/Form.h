@@ -169,6 +169,7 @@ private:
   QRect centringArea() const;
   TButton *buttonToPress(int key) const;
   void raiseActivateOnScreen();
+  void activatedOnScreen();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
@@ -190,6 +191,7 @@ private:
   quint64 created_;       // order of making, for Screen::Forms
   quint64 activated_ = 0; // order of the last activation; 0: never active
   bool activatePending_ = false; // OnActivate waits for the window's first exposure
+  bool handlesMade_ = false;     // the controls' handles were made after the first activation
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
   TFont font_;

@@ -146,20 +146,8 @@ void applyTabOrders(QObject *object)
 {
   for (QObject *child : object->children())
     applyTabOrders(child);
-  auto *parent = qobject_cast<QWidget *>(object);
-  if (!parent)
-    return;
-  QList<QWidget *> ordered;
-  for (QObject *child : parent->children()) {
-    auto *widget = qobject_cast<QWidget *>(child);
-    if (widget && !widget->isWindow() && widget->property("TabOrder").toInt() >= 0)
-      ordered.append(widget);
-  }
-  std::stable_sort(ordered.begin(), ordered.end(), [](QWidget *a, QWidget *b) {
-    return a->property("TabOrder").toInt() < b->property("TabOrder").toInt();
-  });
-  for (qsizetype i = 1; i < ordered.size(); ++i)
-    QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+  if (auto *parent = qobject_cast<QWidget *>(object))
+    OrderTabStops(parent);
 }
 
 // ---- the font's fields -------------------------------------------------

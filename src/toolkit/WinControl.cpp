@@ -10,6 +10,30 @@ namespace toolkit {
 
 TWinControl::TWinControl(QWidget *parent) : TControl(parent) {}
 
+QWidget *TWinControl::Handle() const
+{
+  const_cast<TWinControl *>(this)->HandleNeeded();
+  return handle_;
+}
+
+void TWinControl::HandleNeeded()
+{
+  if (handle_ || makingHandle_)
+    return;
+  makingHandle_ = true;
+  QWidget *handle = CreateHandle();
+  makingHandle_ = false;
+  if (!handle)
+    return;
+  SetHandle(handle);
+  // Made after the window was read, the handle joins the tab order where the
+  // control stands in it, and shows if the control already does.
+  if (QWidget *parent = parentWidget())
+    OrderTabStops(parent);
+  if (isVisible())
+    handle_->show();
+}
+
 void TWinControl::SetHandle(QWidget *handle)
 {
   handle_ = handle;
@@ -23,6 +47,25 @@ void TWinControl::SetHandle(QWidget *handle)
     handle_->setAccessibleName(AccessibleName());
 }
 
+void TWinControl::showEvent(QShowEvent *event)
+{
+  HandleNeeded();
+  TControl::showEvent(event);
+}
+
+void TWinControl::focusInEvent(QFocusEvent *event)
+{
+  // Focus given before the handle was made lands on the control itself.
+  if (!handle_) {
+    HandleNeeded();
+    if (handle_) {
+      handle_->setFocus(event->reason());
+      return;
+    }
+  }
+  TControl::focusInEvent(event);
+}
+
 void TWinControl::SetAccessibleName(const QString &value)
 {
   TControl::SetAccessibleName(value);
@@ -32,13 +75,14 @@ void TWinControl::SetAccessibleName(const QString &value)
 
 bool TWinControl::TabStop() const
 {
-  return handle_ ? handle_->focusPolicy() & Qt::TabFocus : false;
+  QWidget *handle = Handle();
+  return handle ? handle->focusPolicy() & Qt::TabFocus : false;
 }
 
 void TWinControl::SetTabStop(bool value)
 {
-  if (handle_)
-    handle_->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+  if (QWidget *handle = Handle())
+    handle->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TWinControl::DoExit()
@@ -57,7 +101,10 @@ bool TWinControl::forwardToHandle(QEvent *event)
 {
   // A key the handle leaves unused comes back up to its parent, this
   // control: it goes on to the parent, not round again.
-  if (!handle_ || forwarding_)
+  if (forwarding_)
+    return false;
+  HandleNeeded();
+  if (!handle_)
     return false;
   forwarding_ = true;
   QCoreApplication::sendEvent(handle_, event);

@@ -3,6 +3,11 @@
 // button, an edit box, ...). The handle fills the control and takes the
 // keyboard focus for it; only the toolkit touches it. Keys sent to the
 // control reach the handle, so the control can be driven like any other.
+// A control whose handle costs much to make (an edit box lays out its text,
+// a combo box builds its list) makes it on first need: when the control is
+// shown, takes the focus, or is asked for anything only the handle knows;
+// at the latest right after its window's first activation. Until then it
+// keeps what it is given (its text, its items) itself.
 
 #include "toolkit/Control.h"
 
@@ -17,7 +22,10 @@ class TWinControl : public TControl {
 public:
   explicit TWinControl(QWidget *parent = nullptr);
 
-  QWidget *Handle() const { return handle_; }
+  // The handle, made now if it was not yet.
+  QWidget *Handle() const;
+  bool HandleAllocated() const { return handle_ != nullptr; }
+  void HandleNeeded();
 
   bool TabStop() const;
   void SetTabStop(bool value);
@@ -36,6 +44,11 @@ public:
 protected:
   // Makes handle the control's Qt widget; the control owns it.
   void SetHandle(QWidget *handle);
+  // Makes the handle of a control that makes it on first need; the others
+  // set theirs in their constructor.
+  virtual QWidget *CreateHandle() { return nullptr; }
+  void showEvent(QShowEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
@@ -46,6 +59,7 @@ private:
   bool forwardToHandle(QEvent *event);
 
   QWidget *handle_ = nullptr;
+  bool makingHandle_ = false;
   bool forwarding_ = false;
 };
 

@@ -15,7 +15,7 @@
 TEST(AddressBoxInput, PastedAndComposedTextKeepsHexadecimalDigitsAlone)
 {
   TMainForm form;
-  QLineEdit *box = form.BaseEdit->findChild<QLineEdit *>();
+  auto *box = qobject_cast<QLineEdit *>(form.BaseEdit->Handle());
   ASSERT_NE(box, nullptr);
   form.BaseEdit->Clear();
   QGuiApplication::clipboard()->setText(QStringLiteral("2\U0001F600" "0\u200C" "0\u200D\u00AD\r\n"));

@@ -1,0 +1,120 @@
+#include "TestSupport.h"
+#include "toolkit/ComboBox.h"
+#include "toolkit/Control.h"
+#include "toolkit/Edit.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormReader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace toolkit;
+
+namespace {
+
+// Edit and combo boxes in a window as read: the tab order differs from the
+// order of making, and one box is hidden.
+class HandleOnFirstNeed : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    FormReader::Read(&form, "object Form1: TForm\n"
+                            "  Width = 300\n"
+                            "  Height = 200\n"
+                            "  object Later: TEdit\n"
+                            "    Top = 60\n"
+                            "    TabOrder = 2\n"
+                            "  end\n"
+                            "  object OK: TButton\n"
+                            "    Top = 90\n"
+                            "    TabOrder = 1\n"
+                            "  end\n"
+                            "  object Address: TEdit\n"
+                            "    TabOrder = 0\n"
+                            "    Text = '200'\n"
+                            "  end\n"
+                            "  object Levels: TComboBox\n"
+                            "    Top = 30\n"
+                            "    TabOrder = 3\n"
+                            "    Items = (\n"
+                            "      'None'\n"
+                            "      'IRQ5')\n"
+                            "  end\n"
+                            "  object Hidden: TEdit\n"
+                            "    Top = 120\n"
+                            "    TabOrder = 4\n"
+                            "    Visible = False\n"
+                            "  end\n"
+                            "end\n");
+  }
+  template <typename T> T *control(const char *name) { return form.findChild<T *>(name); }
+  static QString focusedName()
+  {
+    TControl *focused = FindControl(QApplication::focusWidget());
+    return focused ? focused->Name() : QStringLiteral("(none)");
+  }
+
+  TForm form;
+};
+
+} // namespace
+
+// Until its handle is made a box keeps what it is given, and tells of a
+// change of text as the box would; the handle, once made, holds it all.
+TEST_F(HandleOnFirstNeed, BoxesKeepWhatTheyAreGivenUntilTheHandleIsMade)
+{
+  auto *address = control<TEdit>("Address");
+  auto *levels = control<TComboBox>("Levels");
+  ASSERT_TRUE(address && levels);
+  EXPECT_FALSE(address->HandleAllocated());
+  EXPECT_FALSE(levels->HandleAllocated());
+  EXPECT_EQ(address->Text(), "200");
+  EXPECT_EQ(levels->Items(), QStringList({"None", "IRQ5"}));
+  EXPECT_EQ(levels->ItemIndex(), -1);
+
+  int changes = 0;
+  address->OnChange = [&changes](QObject *) { ++changes; };
+  address->SetText("2E0");
+  address->SetText("2E0");
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(address->HandleAllocated());
+
+  auto *line = qobject_cast<QLineEdit *>(address->Handle());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "2E0");
+  EXPECT_EQ(changes, 1) << "making the handle is no change";
+  address->SetText("300");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(address->Text(), "300");
+
+  auto *box = qobject_cast<QComboBox *>(levels->Handle());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(1), "IRQ5");
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_EQ(levels->Text(), "");
+}
+
+// Shown, the boxes make their handles, which take their places in the tab
+// order; a hidden one makes its own right after the window's first
+// activation.
+TEST_F(HandleOnFirstNeed, HandlesMadeLaterTakeTheirPlaceInTheTabOrder)
+{
+  form.Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form.isActiveWindow(); }));
+  auto *hidden = control<TEdit>("Hidden");
+  ASSERT_TRUE(QTest::qWaitFor([hidden] { return hidden->HandleAllocated(); }));
+
+  control<TEdit>("Address")->SetFocus();
+  ASSERT_TRUE(QTest::qWaitFor([] { return focusedName() == "Address"; }));
+  QStringList visited{focusedName()};
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focusedName();
+  }
+  EXPECT_EQ(visited.join(", ").toStdString(), "Address, OK, Later, Levels, Address");
+}
