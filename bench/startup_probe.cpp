@@ -217,7 +217,8 @@ int main(int argc, char **argv)
     return runEmpty(app);
   InitSettings();
   TMainForm form;
-  form.BoardImage1->Picture().WaitUntilDecoded(); // as the program does
+  form.LayOut(); // as the program does
+  form.BoardImage1->Picture().WaitUntilDecoded();
   app.SetMainForm(&form);
   if (std::strcmp(mode, "settings") == 0) {
     FirstPaint watch(&form, form.FilterHighlight); // the last of the board's first paint

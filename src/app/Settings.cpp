@@ -42,8 +42,10 @@ int main(int argc, char **argv)
   try {
     InitSettings();
     TMainForm mainForm;
-    // The photograph decodes while the window is built. A damaged one must
-    // end the start here, not leave the window showing without it.
+    // The photograph decodes while the window is built and laid out. A
+    // damaged one must end the start here, not leave the window showing
+    // without it.
+    mainForm.LayOut();
     mainForm.BoardImage1->Picture().WaitUntilDecoded();
     if (mainForm.StartWith(start))
       return 0;

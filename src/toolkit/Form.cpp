@@ -422,6 +422,13 @@ bool TForm::event(QEvent *event)
 // window system exposes, and so paints, a window before activating it;
 // Qt's offscreen platform activates first: there OnActivate waits until the
 // exposure has been handled, the first paint with it.
+void TForm::LayOut()
+{
+  ensurePolished();
+  if (QLayout *box = layout())
+    box->activate();
+}
+
 void TForm::raiseActivateOnScreen()
 {
   QWindow *window = windowHandle();

@@ -100,6 +100,10 @@ public:
 
   bool Visible() const { return isVisible(); }
   void SetVisible(bool value);
+  // Does, before the window is shown, what its first paint needs first:
+  // the fonts found, the menu bar measured, the controls laid out. Showing
+  // does it anyway; done earlier, it can run while something else does.
+  void LayOut();
   void Show();
   void Close() { close(); }
   void BringToFront();
