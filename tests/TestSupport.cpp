@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include "toolkit/Control.h"
+
+#include <QApplication>
+
 namespace testsupport {
 
 namespace {
@@ -20,6 +24,12 @@ QStringList TakeReportedErrors()
   QStringList messages = reported();
   reported().clear();
   return messages;
+}
+
+QString FocusedControlName()
+{
+  toolkit::TControl *control = toolkit::FindControl(QApplication::focusWidget());
+  return control ? control->Name() : QStringLiteral("(none)");
 }
 
 } // namespace testsupport

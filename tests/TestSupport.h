@@ -22,6 +22,10 @@ public:
 // Messages the standard error handler received since the last call.
 QStringList TakeReportedErrors();
 
+// The name of the control that has the focus, a control's inner widget
+// counting as the control; "(none)" when no control has it.
+QString FocusedControlName();
+
 // A table row's description as a test name: its words run together, each
 // capitalised ("the close box is Done" gives TheCloseBoxIsDone).
 inline std::string CaseName(const char *description)

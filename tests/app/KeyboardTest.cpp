@@ -44,14 +44,6 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
 
-  // The named control that has the focus: a control's inner widget counts as
-  // the control.
-  static QString focusedName()
-  {
-    TControl *control = FindControl(QApplication::focusWidget());
-    return control ? control->Name() : QStringLiteral("(none)");
-  }
-
   TMainForm form;
 };
 
@@ -78,10 +70,10 @@ TEST_P(KeyboardCourse, OpenWorkAndCloseWithoutAMouse)
   // its activation): wait for the platform's focus itself.
   popup->windowHandle()->requestActivate();
   ASSERT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
-  QStringList visited{focusedName()};
+  QStringList visited{testsupport::FocusedControlName()};
   for (int i = 1; i < c.tabCycle.size() + 1; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << focusedName();
+    visited << testsupport::FocusedControlName();
   }
   EXPECT_EQ(visited.join(", ").toStdString(), (c.tabCycle + QStringList{c.tabCycle.front()}).join(", ").toStdString());
 

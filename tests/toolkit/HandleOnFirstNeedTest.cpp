@@ -51,11 +51,6 @@ protected:
                             "end\n");
   }
   template <typename T> T *control(const char *name) { return form.findChild<T *>(name); }
-  static QString focusedName()
-  {
-    TControl *focused = FindControl(QApplication::focusWidget());
-    return focused ? focused->Name() : QStringLiteral("(none)");
-  }
 
   TForm form;
 };
@@ -110,11 +105,11 @@ TEST_F(HandleOnFirstNeed, HandlesMadeLaterTakeTheirPlaceInTheTabOrder)
   ASSERT_TRUE(QTest::qWaitFor([hidden] { return hidden->HandleAllocated(); }));
 
   control<TEdit>("Address")->SetFocus();
-  ASSERT_TRUE(QTest::qWaitFor([] { return focusedName() == "Address"; }));
-  QStringList visited{focusedName()};
+  ASSERT_TRUE(QTest::qWaitFor([] { return testsupport::FocusedControlName() == "Address"; }));
+  QStringList visited{testsupport::FocusedControlName()};
   for (int i = 0; i < 4; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << focusedName();
+    visited << testsupport::FocusedControlName();
   }
   EXPECT_EQ(visited.join(", ").toStdString(), "Address, OK, Later, Levels, Address");
 }
