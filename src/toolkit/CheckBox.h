@@ -5,7 +5,8 @@
 namespace toolkit {
 
 // A check box whose OnClick follows the user's clicks (and keys), not
-// changes made in code.
+// changes made in code. Its Qt box is made on first need; until then the
+// control keeps its caption and state itself.
 class TCheckBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -14,13 +15,20 @@ class TCheckBox : public TWinControl {
 public:
   explicit TCheckBox(QWidget *parent = nullptr);
 
-  QString Caption() const;
+  QString Caption() const { return caption_; }
   void SetCaption(const QString &value);
-  bool Checked() const;
+  bool Checked() const { return checked_; }
   void SetChecked(bool value); // raises nothing
 
   // The user's click: toggles the box, then raises OnClick.
   void Click() override;
+
+protected:
+  QWidget *CreateHandle() override;
+
+private:
+  QString caption_;
+  bool checked_ = false;
 };
 
 } // namespace toolkit

@@ -10,23 +10,31 @@ static QLabel *label(const TWinControl *control)
   return static_cast<QLabel *>(control->Handle());
 }
 
-TLabel::TLabel(QWidget *parent) : TWinControl(parent)
+static Qt::Alignment qtAlignment(TAlignment value)
 {
-  auto *handle = new QLabel(this);
-  handle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  handle->setAutoFillBackground(false);
-  handle->setTextFormat(Qt::PlainText);
-  SetHandle(handle);
+  const Qt::Alignment across = value == taCenter        ? Qt::AlignHCenter
+                               : value == taRightJustify ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+  return across | Qt::AlignTop;
 }
 
-QString TLabel::Caption() const
+TLabel::TLabel(QWidget *parent) : TWinControl(parent) {}
+
+QWidget *TLabel::CreateHandle()
 {
-  return label(this)->text();
+  auto *handle = new QLabel(this);
+  handle->setAlignment(qtAlignment(alignment_));
+  handle->setAutoFillBackground(false);
+  handle->setTextFormat(Qt::PlainText);
+  handle->setText(caption_);
+  return handle;
 }
 
 void TLabel::SetCaption(const QString &caption)
 {
-  label(this)->setText(caption);
+  caption_ = caption;
+  if (HandleAllocated())
+    label(this)->setText(caption);
   fit();
 }
 
@@ -39,10 +47,8 @@ void TLabel::SetAutoSize(bool value)
 void TLabel::SetAlignment(TAlignment value)
 {
   alignment_ = value;
-  const Qt::Alignment across = value == taCenter        ? Qt::AlignHCenter
-                               : value == taRightJustify ? Qt::AlignRight
-                                                         : Qt::AlignLeft;
-  label(this)->setAlignment(across | Qt::AlignTop);
+  if (HandleAllocated())
+    label(this)->setAlignment(qtAlignment(value));
 }
 
 void TLabel::changeEvent(QEvent *event)
@@ -62,9 +68,9 @@ void TLabel::fit()
 {
   // Measuring loads the font; a hidden label is measured when it shows, so
   // that labels on panels not yet shown cost nothing at start-up.
-  if (!autoSize_ || Caption().isEmpty() || !isVisible())
+  if (!autoSize_ || caption_.isEmpty() || !isVisible())
     return;
-  const QSize needed = fontMetrics().size(Qt::TextSingleLine, Caption());
+  const QSize needed = fontMetrics().size(Qt::TextSingleLine, caption_);
   // Only ever grows: the designed size is kept where the text fits in it.
   const QSize size(std::max(width(), needed.width()), std::max(height(), needed.height()));
   if (size != this->size())

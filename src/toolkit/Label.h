@@ -5,7 +5,8 @@
 namespace toolkit {
 
 // A line of static text, placed by its top-left corner. With AutoSize (the
-// default) it grows to fit its text, so no face ever clips it.
+// default) it grows to fit its text, so no face ever clips it. Its Qt label
+// is made on first need; until then the control keeps the text itself.
 class TLabel : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -13,7 +14,7 @@ class TLabel : public TWinControl {
   Q_PROPERTY(toolkit::TAlignment Alignment READ Alignment WRITE SetAlignment)
 public:
   explicit TLabel(QWidget *parent = nullptr);
-  QString Caption() const;
+  QString Caption() const { return caption_; }
   void SetCaption(const QString &caption);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
@@ -22,11 +23,13 @@ public:
   void SetAlignment(TAlignment value);
 
 protected:
+  QWidget *CreateHandle() override;
   void changeEvent(QEvent *event) override;
   void showEvent(QShowEvent *event) override;
 
 private:
   void fit();
+  QString caption_;
   bool autoSize_ = true;
   TAlignment alignment_ = taLeftJustify;
 };

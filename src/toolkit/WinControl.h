@@ -3,8 +3,9 @@
 // button, an edit box, ...). The handle fills the control and takes the
 // keyboard focus for it; only the toolkit touches it. Keys sent to the
 // control reach the handle, so the control can be driven like any other.
-// A control whose handle costs much to make (an edit box lays out its text,
-// a combo box builds its list) makes it on first need: when the control is
+// A control whose handle costs much to make, or of which a window has many
+// (an edit box lays out its text, a combo box builds its list; labels and
+// check boxes fill the hidden option panels), makes it on first need: when the control is
 // shown, takes the focus, or is asked for anything only the handle knows;
 // at the latest right after its window's first activation. Until then it
 // keeps what it is given (its text, its items) itself.

@@ -1,12 +1,16 @@
 #include "TestSupport.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Control.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormReader.h"
+#include "toolkit/Label.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +20,7 @@ using namespace toolkit;
 namespace {
 
 // Edit and combo boxes in a window as read: the tab order differs from the
-// order of making, and one box is hidden.
+// order of making; one box, a label and a check box are hidden.
 class HandleOnFirstNeed : public testing::Test {
 protected:
   void SetUp() override
@@ -46,6 +50,19 @@ protected:
                             "  object Hidden: TEdit\n"
                             "    Top = 120\n"
                             "    TabOrder = 4\n"
+                            "    Visible = False\n"
+                            "  end\n"
+                            "  object Note: TLabel\n"
+                            "    Top = 145\n"
+                            "    Alignment = taRightJustify\n"
+                            "    Caption = 'Filter'\n"
+                            "    Visible = False\n"
+                            "  end\n"
+                            "  object Filter: TCheckBox\n"
+                            "    Top = 160\n"
+                            "    TabOrder = 5\n"
+                            "    Caption = 'Filter &0'\n"
+                            "    Checked = True\n"
                             "    Visible = False\n"
                             "  end\n"
                             "end\n");
@@ -93,9 +110,46 @@ TEST_F(HandleOnFirstNeed, BoxesKeepWhatTheyAreGivenUntilTheHandleIsMade)
   EXPECT_EQ(levels->Text(), "");
 }
 
+// A label and a check box keep their caption, alignment and state until
+// their handles are made; making one is no click, a click on it is.
+TEST_F(HandleOnFirstNeed, LabelsAndCheckBoxesKeepWhatTheyAreGiven)
+{
+  auto *note = control<TLabel>("Note");
+  auto *filter = control<TCheckBox>("Filter");
+  ASSERT_TRUE(note && filter);
+  EXPECT_FALSE(note->HandleAllocated());
+  EXPECT_FALSE(filter->HandleAllocated());
+  EXPECT_EQ(note->Caption(), "Filter");
+  EXPECT_EQ(note->Alignment(), taRightJustify);
+  EXPECT_TRUE(filter->Checked());
+
+  int clicks = 0;
+  filter->OnClick = [&clicks](QObject *) { ++clicks; };
+  filter->SetCaption("Filter &1");
+  note->SetCaption("Filters");
+  EXPECT_FALSE(filter->HandleAllocated());
+
+  auto *text = qobject_cast<QLabel *>(note->Handle());
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "Filters");
+  EXPECT_EQ(text->alignment(), Qt::AlignRight | Qt::AlignTop);
+  EXPECT_EQ(text->textFormat(), Qt::PlainText);
+
+  auto *box = qobject_cast<QCheckBox *>(filter->Handle());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Filter &1");
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(clicks, 0) << "making the handle is no click";
+  box->click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(filter->Checked());
+  filter->SetChecked(true);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(clicks, 1);
+}
+
 // Shown, the boxes make their handles, which take their places in the tab
-// order; a hidden one makes its own right after the window's first
-// activation.
+// order; hidden ones make theirs right after the window's first activation.
 TEST_F(HandleOnFirstNeed, HandlesMadeLaterTakeTheirPlaceInTheTabOrder)
 {
   form.Show();
@@ -103,6 +157,8 @@ TEST_F(HandleOnFirstNeed, HandlesMadeLaterTakeTheirPlaceInTheTabOrder)
   ASSERT_TRUE(QTest::qWaitFor([this] { return form.isActiveWindow(); }));
   auto *hidden = control<TEdit>("Hidden");
   ASSERT_TRUE(QTest::qWaitFor([hidden] { return hidden->HandleAllocated(); }));
+  EXPECT_TRUE(control<TLabel>("Note")->HandleAllocated());
+  EXPECT_TRUE(control<TCheckBox>("Filter")->HandleAllocated());
 
   control<TEdit>("Address")->SetFocus();
   ASSERT_TRUE(QTest::qWaitFor([] { return testsupport::FocusedControlName() == "Address"; }));
