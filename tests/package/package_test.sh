@@ -57,10 +57,11 @@ echo "package: $(basename "$deb")"
 [[ $(dpkg-deb -f "$deb" Package) == "$command" ]] || fail "package name is not $command"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 # Computed from the binary, so the libraries it links are there by their
-# Debian package names; the platform plugins are added by hand.
+# Debian package names; the platform plugins are added by hand. libjpeg is
+# linked into the program.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libjpeg62-turbo libxcb1 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libxcb1 libc6 qt6-qpa-plugins; do
   [[ ",$depends," =~ [,\ ]$needed[\ ,\(] ]] || fail "Depends lacks $needed"
 done
 
