@@ -5,10 +5,10 @@
 // control reach the handle, so the control can be driven like any other.
 // A control whose handle costs much to make, or of which a window has many
 // (an edit box lays out its text, a combo box builds its list; labels and
-// check boxes fill the hidden option panels), makes it on first need: when the control is
-// shown, takes the focus, or is asked for anything only the handle knows;
-// at the latest right after its window's first activation. Until then it
-// keeps what it is given (its text, its items) itself.
+// check boxes fill the hidden option panels), makes it on first need: when
+// the control is shown, takes the focus, or is asked for anything only the
+// handle knows; at the latest right after its window's first activation.
+// Until then it keeps what it is given (its text, its items) itself.
 
 #include "toolkit/Control.h"
 
