@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
 
 namespace testsupport {
@@ -48,3 +49,9 @@ inline unsigned Rgb(const QImage &image, int x, int y)
 }
 
 } // namespace testsupport
+
+// A failed comparison of texts, or of lists of them, shows the texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+  *out << '"' << text.toStdString() << '"';
+}
