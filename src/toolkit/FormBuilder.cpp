@@ -152,7 +152,8 @@ void applyTabOrders(QObject *object)
 
 // ---- the font's fields -------------------------------------------------
 // A description sets a font field by field ("Font.Height = -9"): each field
-// changes the component's declared Font, read and written whole.
+// changes the component's declared Font, read and written whole, once for
+// the fields stored in a row.
 
 void changeFontField(TFont &font, const QString &field, const FormProperty &p)
 {
@@ -176,15 +177,24 @@ void changeFontField(TFont &font, const QString &field, const FormProperty &p)
   }
 }
 
-void writeFontField(QObject *object, const FormProperty &p)
+bool isFontField(const FormProperty &p)
 {
-  const int index = object->metaObject()->indexOfProperty("Font");
-  if (!p.name.startsWith(QLatin1String("Font.")) || index < 0)
-    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), p.name));
-  const QMetaProperty property = object->metaObject()->property(index);
-  TFont font = property.read(object).value<TFont>();
-  changeFontField(font, p.name.mid(5), p);
-  property.write(object, QVariant::fromValue(font));
+  return p.name.startsWith(QLatin1String("Font."));
+}
+
+// A setter that refuses a value raises its own error: it is reported with
+// the line of the property at fault like any other fault in the description.
+template <typename Write> void atLine(int line, Write &&write)
+{
+  try {
+    write();
+  } catch (const EReadError &) {
+    throw;
+  } catch (const Exception &error) {
+    FailAtLine(line, error.Message);
+  } catch (const std::exception &error) {
+    FailAtLine(line, QString::fromLocal8Bit(error.what()));
+  }
 }
 
 } // namespace
@@ -209,8 +219,7 @@ void FormBuilder::Build(const FormNode &node)
 
 void FormBuilder::buildInto(QObject *object, const FormNode &node)
 {
-  for (const FormProperty &property : node.properties)
-    write(object, property);
+  writeProperties(object, node.properties);
   for (const FormNode &child : node.children) {
     // Held until placed: a component that cannot be placed must not stay
     // behind, least of all as a hidden window of its own.
@@ -282,19 +291,38 @@ void FormBuilder::attach(QObject *parent, QObject *child, int line)
     child->setParent(root_);
 }
 
-// A setter that refuses a value raises its own error: it is reported with
-// the property's line like any other fault in the description.
+void FormBuilder::writeProperties(QObject *object, const Properties &properties)
+{
+  for (auto p = properties.begin(); p != properties.end();) {
+    if (!isFontField(*p)) {
+      write(object, *p++);
+      continue;
+    }
+    const auto fieldsEnd = std::find_if_not(p, properties.end(), isFontField);
+    writeFont(object, p, fieldsEnd);
+    p = fieldsEnd;
+  }
+}
+
 void FormBuilder::write(QObject *object, const FormProperty &p)
 {
-  try {
-    writeChecked(object, p);
-  } catch (const EReadError &) {
-    throw;
-  } catch (const Exception &error) {
-    FailAtLine(p.line, error.Message);
-  } catch (const std::exception &error) {
-    FailAtLine(p.line, QString::fromLocal8Bit(error.what()));
-  }
+  atLine(p.line, [&] { writeChecked(object, p); });
+}
+
+// The fields stored in a row change the declared Font once: each write hands
+// the font to the widget and its palette to the widget's children, work that
+// a field written on its own would do again for every field.
+void FormBuilder::writeFont(QObject *object, Properties::const_iterator first, Properties::const_iterator last)
+{
+  const QMetaObject *meta = object->metaObject();
+  const int index = meta->indexOfProperty("Font");
+  if (index < 0)
+    FailAtLine(first->line, QStringLiteral("%1 has no property %2").arg(ClassName(object), first->name));
+  const QMetaProperty property = meta->property(index);
+  TFont font = property.read(object).value<TFont>();
+  for (auto field = first; field != last; ++field)
+    atLine(field->line, [&] { changeFontField(font, field->name.mid(5), *field); });
+  atLine(first->line, [&] { property.write(object, QVariant::fromValue(font)); });
 }
 
 void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
@@ -303,10 +331,8 @@ void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
     FailAtLine(p.line, QStringLiteral("Name is given in the object line"));
   const QMetaObject *meta = object->metaObject();
   const int index = p.name.contains(QLatin1Char('.')) ? -1 : meta->indexOfProperty(p.name.toLatin1().constData());
-  if (index < firstDeclaredProperty(meta)) {
-    writeFontField(object, p);
-    return;
-  }
+  if (index < firstDeclaredProperty(meta))
+    FailAtLine(p.line, QStringLiteral("%1 has no property %2").arg(ClassName(object), p.name));
   const QMetaProperty property = meta->property(index);
   const QMetaType type = property.metaType();
   if (!property.isWritable())

@@ -35,7 +35,10 @@ private:
   void indexComponents(QObject *object);
   QObject *component(const QString &name) const;
   void attach(QObject *parent, QObject *child, int line);
+  using Properties = std::vector<FormProperty>;
+  void writeProperties(QObject *object, const Properties &properties);
   void write(QObject *object, const FormProperty &p);
+  void writeFont(QObject *object, Properties::const_iterator first, Properties::const_iterator last);
   void writeChecked(QObject *object, const FormProperty &p);
   void bind(const Deferred &item);
 

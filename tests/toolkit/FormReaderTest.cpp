@@ -32,6 +32,7 @@ class TProbe : public TControl {
   Q_PROPERTY(TProbe *Buddy READ Buddy WRITE SetBuddy)
   Q_PROPERTY(toolkit::TNotifyEvent OnPoke READ OnPoke WRITE SetOnPoke)
   Q_PROPERTY(QStringList Lines MEMBER Lines)
+  Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetProbeFont)
 public:
   explicit TProbe(QWidget *parent = nullptr) : TControl(parent) {}
   int Count() const { return count_; }
@@ -63,6 +64,15 @@ public:
   {
     writes() << QStringLiteral("%1.OnPoke").arg(objectName());
     onPoke_ = value;
+  }
+  void SetProbeFont(const TFont &value)
+  {
+    writes() << QStringLiteral("%1.Font=%2 %3%4 #%5")
+                    .arg(objectName(), value.Name)
+                    .arg(value.Height)
+                    .arg(value.Bold ? " bold" : "")
+                    .arg(value.Color, 6, 16, QLatin1Char('0'));
+    SetFont(value);
   }
   QStringList Lines;
 
@@ -148,6 +158,28 @@ TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
   EXPECT_EQ(Tag(label), 7);
 }
 
+// A font is stored field by field; the fields in a row are one write of the
+// whole font, which the control hands to its widget once.
+TEST_F(FormReaderTest, FontFieldsInARowAreWrittenAsOneFont)
+{
+  TProbeForm form;
+  FormReader::Read(&form, "object Form1: TProbeForm\n"
+                          "  object First: TProbe\n"
+                          "    Font.Charset = DEFAULT_CHARSET\n"
+                          "    Font.Name = 'Arial'\n    Font.Height = -9\n    Font.Style = [fsBold]\n"
+                          "    Count = 1\n"
+                          "    Font.Color = clRed\n"
+                          "  end\n"
+                          "end\n");
+  EXPECT_EQ(writes(), QStringList({"First.Font=Arial -9 bold #80000008", "First.Count=1",
+                                   "First.Font=Arial -9 bold #0000ff"}));
+  auto *first = qobject_cast<TProbe *>(FindComponent(&form, "First"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->font().pixelSize(), 9);
+  EXPECT_TRUE(first->font().bold());
+  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
 // Labels fit their text unless told not to: a face wider than the one the
 // layout was designed with must not clip a caption.
 TEST_F(FormReaderTest, LabelsGrowToTheirText)
@@ -217,7 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"style sheet", "object F: TProbeForm\n  object P: TProbe\n    styleSheet = 'x'\n  end\nend\n", 3},
         BadDescription{"input mask", "object F: TProbeForm\n  object E: TEdit\n    inputMask = '999'\n  end\nend\n", 3},
         BadDescription{"window title", "object F: TProbeForm\n\n  windowTitle = 'x'\nend\n", 3},
-        BadDescription{"object name", "object F: TProbeForm\n  objectName = 'G'\nend\n", 2}),
+        BadDescription{"object name", "object F: TProbeForm\n  objectName = 'G'\nend\n", 2},
+        BadDescription{"unknown font field in a row",
+                       "object F: TProbeForm\n  object P: TProbe\n    Font.Name = 'Arial'\n    Font.Width = 3\n"
+                       "    Font.Height = -9\n  end\nend\n",
+                       4},
+        BadDescription{"font field of the wrong type",
+                       "object F: TProbeForm\n  object P: TProbe\n    Font.Name = 'Arial'\n\n    Font.Height = 'x'\n"
+                       "  end\nend\n",
+                       5},
+        BadDescription{"font field where there is no font",
+                       "object F: TProbeForm\n  object M: TMainMenu\n    Font.Name = 'Arial'\n  end\nend\n", 3}),
     [](const auto &info) { return testsupport::CaseName(info.param.what); });
 
 // The parser alone: the tree keeps every object and property in stored order
