@@ -4,9 +4,12 @@
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "toolkit/Exceptions.h"
 #include "toolkit/PdfPage.h"
+#include "toolkit/Printable.h"
 
 #include <algorithm>
+#include <new>
 
 using namespace toolkit;
 
@@ -15,15 +18,23 @@ namespace {
 // Three quarters of an inch around the page's content.
 constexpr int kMargin = 72;
 // From the top of the title to the date, from a line of words to what stands
-// under it, and between one setting and the next.
+// under it, between one setting and the next, and between the rows of
+// fields filled in by hand.
 constexpr int kTitleLine = 48;
 constexpr int kWordsLine = 32;
 constexpr int kLabelLine = 24;
-constexpr int kSectionGap = 40;
+constexpr int kSectionGap = 28;
+constexpr int kFieldRow = 40;
+// Between a picture and the words beneath it.
+constexpr int kBeneathGap = 6;
+// The fields' second column, and how far each writing line runs.
+constexpr int kFieldColumn = 340;
+constexpr int kFieldWidth = 310;
 
 constexpr int kTitlePoints = 20;
 constexpr int kWordsPoints = 13;
 constexpr int kLabelPoints = 11;
+
 // The family the sheet is printed in: plain and easy to read on paper.
 const char *const kSheetFont = "Arial";
 
@@ -42,6 +53,11 @@ void Words(TCanvas &canvas, int x, int y, int points, bool bold, const QString &
   canvas.Font = SheetFont(points, bold);
   canvas.TransparentText = true;
   canvas.TextOut(x, y, text);
+}
+
+void Label(TCanvas &canvas, int x, int y, const QString &text)
+{
+  Words(canvas, x, y, kLabelPoints, false, text);
 }
 
 // Text centred over the span from left, width wide.
@@ -86,18 +102,25 @@ QSize TSettingsSheet::rowSize() const
 
 TSettingsSheet::TPlacement TSettingsSheet::Placement() const
 {
+  const int frame = SwitchFrame * SwitchScale;
   TPlacement at;
-  int y = kMargin + kTitleLine + kWordsLine + kSectionGap;
+  at.Legend = kMargin + kTitleLine + kWordsLine;
+  int y = at.Legend + kLabelLine + kSectionGap;
   at.AddressWords = y;
-  at.Address = {kMargin, y + kWordsLine};
-  y = at.Address.y() + (Address ? ShownSize(*Address).height() * SwitchScale : 0) + kSectionGap;
+  at.AddressCaption = y + kWordsLine;
+  at.Address = {kMargin + frame, at.AddressCaption + kLabelLine + frame};
+  at.AddressBeneath = at.Address.y() + (Address ? ShownSize(*Address).height() * SwitchScale : 0) + frame + kBeneathGap;
+  y = at.AddressBeneath + kLabelLine + kSectionGap;
   at.IRQWords = y;
   at.Jumpers = {kMargin, y + kWordsLine};
   at.JumperLabels = at.Jumpers.y() + rowSize().height() * JumperScale;
-  y = at.JumperLabels + kLabelLine + kSectionGap;
+  at.IRQBeneath = at.JumperLabels + kLabelLine;
+  y = at.IRQBeneath + kLabelLine + kSectionGap;
   at.FilterWords = y;
   at.FilterLabels = y + kWordsLine;
-  at.Filters = {kMargin, at.FilterLabels + kLabelLine};
+  at.Filters = {kMargin + frame, at.FilterLabels + kLabelLine + frame};
+  at.FilterBeneath = at.Filters.y() + (Filters ? ShownSize(*Filters).height() * SwitchScale : 0) + frame + kBeneathGap;
+  at.Fields = at.FilterBeneath + kLabelLine + kSectionGap + kWordsLine;
   return at;
 }
 
@@ -124,6 +147,67 @@ QString TSettingsSheet::FilterWords() const
         on << (i < FilterNames.size() ? FilterNames.at(i) : QString::number(i + 1));
   }
   return QStringLiteral("Filters on: ") + (on.isEmpty() ? QStringLiteral("none") : on.join(QStringLiteral(", ")));
+}
+
+QString TSettingsSheet::AddressBeneath() const
+{
+  return Address ? Address->AccessibleDescription() : QString();
+}
+
+QString TSettingsSheet::IRQBeneath() const
+{
+  for (const TRowJumper &row : Jumpers)
+    if (row.Jumper->Closed())
+      return row.Jumper->AccessibleDescription();
+  return Jumpers.isEmpty() ? QString() : QStringLiteral("Every jumper open");
+}
+
+QString TSettingsSheet::FilterBeneath() const
+{
+  return Filters ? Filters->AccessibleDescription() : QString();
+}
+
+QString TSettingsSheet::AddressCaption() const
+{
+  static const char *const edges[] = {"at the top", "on the right", "at the bottom", "on the left"};
+  const int turns = Address ? ((Address->QuarterTurns() % 4) + 4) % 4 : 0;
+  return QStringLiteral("Drawn as it sits on the card%1, its ON edge %2.")
+      .arg(turns == 2 ? QStringLiteral(", upside down") : QString(), QLatin1String(edges[turns]));
+}
+
+QString TSettingsSheet::Legend()
+{
+  return QStringLiteral("A lever drawn white at the edge marked ON is on, at the other edge off. "
+                        "The jumper drawn red is closed.");
+}
+
+QStringList TSettingsSheet::FieldNames()
+{
+  return {QStringLiteral("Machine:"), QStringLiteral("Card serial number:"), QStringLiteral("Set by:"),
+          QStringLiteral("Date:")};
+}
+
+void TSettingsSheet::drawFields(TCanvas &canvas, int top) const
+{
+  const QStringList names = FieldNames();
+  for (int i = 0; i < names.size(); ++i) {
+    const int x = kMargin + (i % 2) * kFieldColumn, y = top + (i / 2) * kFieldRow;
+    Words(canvas, x, y, kWordsPoints, false, names.at(i));
+    const int lineFrom = x + canvas.TextWidth(names.at(i)) + 8;
+    const int baseline = y + canvas.TextHeight(names.at(i));
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect(lineFrom, baseline, x + kFieldWidth, baseline + 1);
+  }
+}
+
+void TSettingsSheet::drawSwitch(TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const
+{
+  const int frame = SwitchFrame * SwitchScale;
+  const QSize size = ShownSize(picture) * SwitchScale;
+  page.Canvas().Brush.Color = clBlack;
+  page.Canvas().FillRect(at.x() - frame, at.y() - frame, at.x() + size.width() + frame,
+                         at.y() + size.height() + frame);
+  drawPicture(page, picture, at, SwitchScale);
 }
 
 void TSettingsSheet::drawPicture(TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at,
@@ -160,27 +244,44 @@ void TSettingsSheet::drawFilterLabels(TPdfPage &page, QPoint at) const
             Placement().FilterLabels, FilterLabels.at(i));
 }
 
-void TSettingsSheet::Write(const QString &fileName) const
+void TSettingsSheet::Write(const std::string &path) const
+{
+  try {
+    drawPage(path);
+  } catch (const std::bad_alloc &) {
+    // The page half drawn has been dropped; the file is as it was.
+    throw toolkit::Exception(
+        QStringLiteral("Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
+  }
+}
+
+void TSettingsSheet::drawPage(const std::string &path) const
 {
   const QString title = CardName + QStringLiteral(" settings");
-  TPdfPage page(fileName, title);
+  TPdfPage page(path, title);
   TCanvas &canvas = page.Canvas();
   const TPlacement at = Placement();
 
   Words(canvas, kMargin, kMargin, kTitlePoints, true, title);
   Words(canvas, kMargin, kMargin + kTitleLine, kWordsPoints, false, QStringLiteral("Date: ") + Date);
+  Label(canvas, kMargin, at.Legend, Legend());
 
   Words(canvas, kMargin, at.AddressWords, kWordsPoints, true, AddressWords());
+  Label(canvas, kMargin, at.AddressCaption, AddressCaption());
   if (Address)
-    drawPicture(page, *Address, at.Address, SwitchScale);
+    drawSwitch(page, *Address, at.Address);
+  Label(canvas, kMargin, at.AddressBeneath, AddressBeneath());
 
   Words(canvas, kMargin, at.IRQWords, kWordsPoints, true, IRQWords());
   drawJumperRow(page, at.Jumpers);
+  Label(canvas, kMargin, at.IRQBeneath, IRQBeneath());
 
   Words(canvas, kMargin, at.FilterWords, kWordsPoints, true, FilterWords());
   drawFilterLabels(page, at.Filters);
   if (Filters)
-    drawPicture(page, *Filters, at.Filters, SwitchScale);
+    drawSwitch(page, *Filters, at.Filters);
+  Label(canvas, kMargin, at.FilterBeneath, FilterBeneath());
 
+  drawFields(canvas, at.Fields);
   page.Finish();
 }

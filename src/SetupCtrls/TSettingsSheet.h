@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class TBaseAddress;
 class TDipSwitch;
 class TTwoJumper;
@@ -17,8 +19,9 @@ namespace SetupCtrls {
 class TOrientedControl;
 }
 namespace toolkit {
+class TCanvas;
 class TPdfPage;
-}
+} // namespace toolkit
 
 class TSettingsSheet {
 public:
@@ -41,17 +44,22 @@ public:
   QList<TRowJumper> Jumpers;
 
   // A picture pixel becomes a square this many units (96 to the inch) on a
-  // side: the switches at four times their screen size, the wider jumper row
-  // at three.
-  static constexpr int SwitchScale = 4;
+  // side: the pictures at three times their screen size.
+  static constexpr int SwitchScale = 3;
   static constexpr int JumperScale = 3;
+  // A switch's black body runs on around it by this many of its pixels, so
+  // that no label (ON above all) stands at the picture's very edge.
+  static constexpr int SwitchFrame = 3;
 
   // Where the pictures' top left corners land on the page, in units.
   struct TPlacement {
     QPoint Address, Jumpers, Filters;
-    // The tops of the lines of words: each setting over its picture, the
-    // levels under the jumpers, the filter labels over their switches.
-    int AddressWords, IRQWords, FilterWords, JumperLabels, FilterLabels;
+    // The tops of the lines of words: the legend; each setting over its
+    // picture; the address switch's caption; the levels under the jumpers;
+    // the filter labels over their switches; each picture's words beneath
+    // it; and the fields filled in by hand.
+    int Legend, AddressWords, AddressCaption, IRQWords, FilterWords, JumperLabels, FilterLabels;
+    int AddressBeneath, IRQBeneath, FilterBeneath, Fields;
   };
   TPlacement Placement() const;
 
@@ -59,16 +67,33 @@ public:
   QString AddressWords() const;
   QString IRQWords() const;
   QString FilterWords() const;
+  // Under each picture, what a screen reader hears of it.
+  QString AddressBeneath() const;
+  QString IRQBeneath() const;
+  QString FilterBeneath() const;
+  // How the address switch is drawn: as it sits on the card, and where that
+  // puts its ON edge.
+  QString AddressCaption() const;
+  // How to read the pictures, in one line.
+  static QString Legend();
+  // What the technician fills in by hand, in two rows of two.
+  static QStringList FieldNames();
 
-  // Writes the sheet to fileName as a one-page PDF. Throws toolkit::Exception
-  // when the file cannot be written.
-  void Write(const QString &fileName) const;
+  // Writes the sheet to path (the system's bytes, as the user gave them) as
+  // a one-page PDF, in place of what was there only once it is whole.
+  // Throws toolkit::Exception when the file cannot be written; what was at
+  // path is then left as it was.
+  void Write(const std::string &path) const;
 
 private:
+  void drawPage(const std::string &path) const;
   // The bounds of the jumper row in screen pixels, relative to its panel.
   QPoint rowOrigin() const;
   QSize rowSize() const;
   void drawPicture(toolkit::TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at, int scale) const;
+  // A switch at SwitchScale, its body run on around it.
+  void drawSwitch(toolkit::TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const;
   void drawJumperRow(toolkit::TPdfPage &page, QPoint at) const;
   void drawFilterLabels(toolkit::TPdfPage &page, QPoint at) const;
+  void drawFields(toolkit::TCanvas &canvas, int top) const;
 };

@@ -8,8 +8,33 @@
 #include "toolkit/CommandLine.h"
 #include "toolkit/DesktopBuses.h"
 #include "toolkit/DesktopIdentity.h"
+#include "toolkit/WindowSystem.h"
 
-#include <QByteArray>
+#include <cstdio>
+
+namespace {
+
+// Opens no window, so needs no display, and nothing outside the process can
+// hold it; or the window system and the desktop's buses as the user has them.
+// False, with the reason said, when the program cannot have a window.
+bool ChooseWindowSystem(bool withWindow)
+{
+  if (!withWindow) {
+    toolkit::UseNoWindowSystem();
+    return true;
+  }
+  toolkit::PreferX11OnWayland();
+  if (const std::optional<QString> missing = toolkit::MissingDisplay()) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::InvokedName()), qPrintable(*missing));
+    return false;
+  }
+  // Before anything opens them: a stuck bus must not hold the window back.
+  toolkit::LeaveOutSilentBuses();
+  toolkit::WatchWindowSystemStart();
+  return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -21,23 +46,17 @@ int main(int argc, char **argv)
       CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
   if (!start.Error.isEmpty())
     return ReportStartSettingsError(start);
-  // The settings sheet is drawn without showing a window: no display needed.
-  if (start.Sheet && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-
-  // On a Wayland session the program must place its windows at screen
-  // positions and read the pointer's screen position, which only X11
-  // (XWayland) allows; the user's own choice of platform is left alone.
-  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "xcb");
-
-  // Before anything opens them: a stuck bus must not hold the window back.
-  toolkit::LeaveOutSilentBuses();
+  // The settings sheet is drawn without showing a window.
+  const bool withWindow = !start.Sheet;
+  if (!ChooseWindowSystem(withWindow))
+    return toolkit::StartFailedStatus;
 
   // Qt's own options are not offered: the application sees the name alone.
   int qtArgc = 1;
   char *args[] = {argv[0], nullptr};
   toolkit::TApplication application(qtArgc, args);
+  if (withWindow)
+    toolkit::EndWindowSystemWatch();
   toolkit::SetDesktopIdentity();
   try {
     InitSettings();

@@ -22,9 +22,11 @@
 #include "toolkit/Edit.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/FileDialog.h"
+#include "toolkit/FileReplace.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/PdfPage.h"
+#include "toolkit/Printable.h"
 #include "toolkit/StatusBar.h"
 
 #include <cstdio>
@@ -37,7 +39,6 @@ namespace {
 // items after "None" and of the jumpers' Tags.
 constexpr std::array<int, 11> kIRQLevels = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
 constexpr int kFilterCount = 8;
-constexpr const char *kProgramName = "Settings";
 
 bool IsHexDigits(const QString &text)
 {
@@ -78,6 +79,13 @@ std::optional<QList<int>> FilterTagsOf(const QString &text)
   return tags;
 }
 
+// The filter switch's lever for the filter with Tag tag, as the card and the
+// picture label it.
+QString FilterLever(int tag)
+{
+  return QStringLiteral("lever F%1").arg(tag);
+}
+
 QString LevelList()
 {
   QStringList levels;
@@ -89,7 +97,7 @@ QString LevelList()
 } // namespace
 
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
-                                  const std::optional<QString> &filters, const std::optional<QString> &sheet)
+                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet)
 {
   TStartSettings settings;
   settings.Sheet = sheet;
@@ -101,21 +109,21 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
       settings.Address = address;
     else
       errors << QStringLiteral("--address \"%1\": an address is hexadecimal digits 0-9 and A-F, such as 300")
-                    .arg(*address);
+                    .arg(Printable(*address));
   }
   if (irq) {
     settings.IRQItem = IRQItemOf(*irq);
     if (!settings.IRQItem)
-      errors << QStringLiteral("--irq \"%1\": the levels are %2, or none").arg(*irq, LevelList());
+      errors << QStringLiteral("--irq \"%1\": the levels are %2, or none").arg(Printable(*irq), LevelList());
   }
   if (filters) {
     settings.FilterTags = FilterTagsOf(*filters);
     if (!settings.FilterTags)
       errors << QStringLiteral("--filters \"%1\": the filters are 1 to %2, separated by commas, such as 1,3")
-                    .arg(*filters)
+                    .arg(Printable(*filters))
                     .arg(kFilterCount);
   }
-  if (sheet && sheet->isEmpty())
+  if (sheet && sheet->empty())
     errors << QStringLiteral("--sheet: the file to write is missing");
   settings.Error = errors.join(QLatin1Char('\n'));
   return settings;
@@ -124,8 +132,8 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
 int ReportStartSettingsError(const TStartSettings &settings)
 {
   for (const QString &line : settings.Error.split(QLatin1Char('\n')))
-    std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(line));
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgramName);
+    std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(line));
+  std::fprintf(stderr, "Try '%s --help' for more information.\n", qPrintable(InvokedName()));
   return UsageErrorStatus;
 }
 
@@ -190,15 +198,16 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   // The switch pictures read clicks on their levers; the form follows them.
   BaseBA->OnClick = [this](QObject *sender) { BaseBAClick(sender); };
   FilterDips->OnClick = [this](QObject *sender) { FilterDipsClick(sender); };
+  // The boxes count the filters from 1, the card and the switch picture
+  // name their levers from F0: wherever the two meet, both are said.
   QStringList filterNames(kFilterCount);
   QStringList filterLines(kFilterCount);
   for (TCheckBox *box : FilterChecks)
     if (box->Tag >= 0 && box->Tag < kFilterCount) {
-      filterNames[box->Tag] = QStringLiteral("%1 (F%2)").arg(box->Caption()).arg(box->Tag);
-      filterLines[box->Tag] = QStringLiteral("F%1").arg(box->Tag);
+      filterNames[box->Tag] = QStringLiteral("%1 (%2)").arg(box->Caption(), FilterLever(box->Tag));
+      filterLines[box->Tag] = QStringLiteral("filter %1 (%2)").arg(box->Tag + 1).arg(FilterLever(box->Tag));
     }
   FilterDips->SwitchNames = filterNames;
-  // The lines as the labels over the switch name them.
   FilterDips->LineNames = filterLines;
 }
 
@@ -210,10 +219,10 @@ void TMainForm::SaveSettingsSheet1Click(QObject *)
       this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
       QStringLiteral("PDF documents"), QStringLiteral("pdf"));
   if (fileName)
-    WriteSettingsSheet(*fileName);
+    WriteSettingsSheet(SystemPath(*fileName));
 }
 
-void TMainForm::WriteSettingsSheet(const QString &fileName)
+void TMainForm::WriteSettingsSheet(const std::string &path)
 {
   // The row is there to be drawn even when its panel was never opened.
   buildIRQJumpers();
@@ -224,18 +233,18 @@ void TMainForm::WriteSettingsSheet(const QString &fileName)
   sheet.Filters = FilterDips;
   for (int k = 0; k < kFilterCount; ++k) {
     sheet.FilterLabels << QStringLiteral("F%1").arg(k);
-    sheet.FilterNames << QString::number(k + 1);
+    sheet.FilterNames << QStringLiteral("%1 (%2)").arg(k + 1).arg(FilterLever(k));
   }
   for (int index = 1; index <= 11; ++index)
     sheet.Jumpers << TSettingsSheet::TRowJumper{irqJumpers_[index], QString::number(kIRQLevels[index - 1])};
-  sheet.Write(fileName);
+  sheet.Write(path);
 }
 
 bool TMainForm::StartWith(const TStartSettings &settings)
 {
   ApplyStartSettings(settings);
   if (settings.Address && !addressCorrection_.isEmpty())
-    std::fprintf(stderr, "%s: --address %s: %s\n", kProgramName, qPrintable(*settings.Address),
+    std::fprintf(stderr, "%s: --address %s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(*settings.Address)),
                  qPrintable(addressCorrection_));
   if (!settings.Sheet)
     return false;

@@ -32,11 +32,11 @@ struct TStartSettings {
   std::optional<QString> Address; // hexadecimal digits, to be entered as typed
   std::optional<int> IRQItem;     // the IRQ box's item: 0 "None", 1 "IRQ2" ...
   std::optional<QList<int>> FilterTags; // the filter boxes to tick, by Tag
-  std::optional<QString> Sheet;         // write the settings sheet here and end
+  std::optional<std::string> Sheet;     // write the settings sheet here (the system's bytes) and end
   QString Error;
 };
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
-                                  const std::optional<QString> &filters, const std::optional<QString> &sheet);
+                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet);
 // Tells on standard error what is wrong with settings; the exit status of a
 // command line that cannot be used.
 int ReportStartSettingsError(const TStartSettings &settings);
@@ -77,7 +77,7 @@ public:
   void SaveSettingsSheet1Click(QObject *Sender);
   // Writes the settings sheet: the card, today's date, the three pictures
   // as they are set now and each setting in words.
-  void WriteSettingsSheet(const QString &fileName);
+  void WriteSettingsSheet(const std::string &path);
   // "&Exit": closes the main window, which ends the program.
   void Exit2Click(QObject *Sender);
   // The first activation builds the support windows, once.

@@ -1,12 +1,15 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/CommandLine.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Font.h"
 #include "toolkit/Form.h"
 
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <new>
 
 namespace toolkit {
 
@@ -21,6 +24,8 @@ QString currentErrorMessage()
     throw;
   } catch (const Exception &error) {
     return error.Message;
+  } catch (const std::bad_alloc &) {
+    return QStringLiteral("Not enough memory.");
   } catch (const std::exception &error) {
     return QString::fromLocal8Bit(error.what());
   } catch (...) {
@@ -42,10 +47,25 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
   // Popup windows are hidden, not closed; the main form alone ends the program.
   setQuitOnLastWindowClosed(false);
+  // The menu stays in the main window above the photograph, where the
+  // window's layout puts it, on every desktop; a desktop-wide menu would
+  // also be asked for over the session bus while the window is built.
+  setAttribute(Qt::AA_DontUseNativeMenuBar);
+  KeepNoSettings();
   EnsureFontSubstitutes();
 }
 
 TApplication::~TApplication() = default;
+
+void TApplication::KeepNoSettings()
+{
+  // The program keeps nothing between runs but the sheets the user saves;
+  // Qt's file dialog would keep its history and column widths in the user's
+  // configuration folder. Its settings are pointed where no file can be
+  // made, so they are neither read nor written.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 TApplication *TApplication::Instance()
 {
@@ -128,7 +148,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 int TApplication::ReportFailedStart()
 {
   const QString message = currentErrorMessage();
-  std::fprintf(stderr, "%s: %s\n", kProgramName, qPrintable(message));
+  std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(message));
   std::fflush(stderr);
   if (hasDisplay()) {
     QMessageBox box(QMessageBox::Critical, QLatin1String(kProgramName), message, QMessageBox::Ok);

@@ -56,6 +56,7 @@ protected:
   void ClearTerminated() { terminated_ = false; }
 
 private:
+  static void KeepNoSettings();
   void runWhenClosed();
   void reportFailure(QObject *receiver, QEvent *event, const QString &message);
 

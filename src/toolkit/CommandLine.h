@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 namespace toolkit {
 
@@ -27,8 +28,14 @@ struct TCommandLine {
   std::optional<QString> Address; // --address <hex>
   std::optional<QString> Irq;     // --irq <level>
   std::optional<QString> Filters; // --filters <list>
-  std::optional<QString> Sheet;   // --sheet <file.pdf>
+  // --sheet <file.pdf>, in the system's bytes exactly as given: a name that
+  // is not UTF-8 is still the user's name.
+  std::optional<std::string> Sheet;
 };
+
+// The name the program was started by ("qrl8-settings" when installed),
+// for the messages it prints; "Settings" until the command line is read.
+QString InvokedName();
 
 // Reads arguments, the program's name first. Needs no application object.
 TCommandLine ParseCommandLine(const QStringList &arguments);

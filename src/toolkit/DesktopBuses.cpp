@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -18,8 +19,9 @@ namespace toolkit {
 
 namespace {
 
-// A bus answers a greeting within a millisecond or two, on a loaded machine
-// within tens. A working bus never makes start-up wait this long, so the
+// A bus lets a client through to its first answer within a millisecond or
+// two, on a loaded machine within tens. A working bus never makes start-up
+// wait this long, so the
 // limit can leave room for a machine that is very busy (dropping a working
 // accessibility bus would leave a screen reader without the program), while
 // a stuck one costs half a second instead of the platform's 25 s a call.
@@ -68,9 +70,180 @@ std::optional<SocketAddress> socketOf(const std::string &address)
   return std::nullopt;
 }
 
-// Whether the bus at the socket answers the first line of a bus greeting in
-// time. A socket that cannot be reached at all counts as answering: the bus
-// library fails on it at once, without waiting.
+// A bus connection as the bus library makes it, one step at a time, each
+// step given until a deadline. Only what the probe needs of the protocol:
+// the authentication lines and one method call, Hello, whose answer is the
+// first thing the library waits for once authenticated.
+class BusProbe {
+public:
+  explicit BusProbe(int socket) : socket_(socket) {}
+
+  // Whether the bus lets a client through to its first call in time. A bus
+  // that refuses this way of authenticating has answered: the library then
+  // tries its other ways or gives up, without waiting.
+  bool Answers()
+  {
+    if (!waitFor(POLLOUT))
+      return false;
+    if (!send(std::string(1, '\0') + "AUTH EXTERNAL " + hexOf(std::to_string(getuid())) + "\r\n"))
+      return false;
+    std::string line;
+    if (!readLine(line))
+      return false;
+    if (line.rfind("OK ", 0) != 0)
+      return true;
+    return send("BEGIN\r\n" + HelloCall()) && readReply();
+  }
+
+private:
+  static std::string hexOf(const std::string &text)
+  {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char c : text)
+      hex += {digits[c >> 4], digits[c & 0xF]};
+    return hex;
+  }
+
+  // org.freedesktop.DBus.Hello, little-endian, serial 1, no body.
+  static std::string HelloCall()
+  {
+    std::string message = {'l', 1 /* method call */, 0, 1 /* protocol version */};
+    appendNumber(message, 0); // body length
+    appendNumber(message, 1); // serial
+    appendNumber(message, 0); // header fields' length, set below
+    const std::string bus = "org.freedesktop.DBus";
+    appendField(message, 1, 'o', "/org/freedesktop/DBus");
+    appendField(message, 2, 's', bus);
+    appendField(message, 3, 's', "Hello");
+    appendField(message, 6, 's', bus);
+    const std::uint32_t fields = std::uint32_t(message.size() - kFixedHeader);
+    std::memcpy(message.data() + kFieldsLengthAt, &fields, sizeof fields);
+    pad(message, 8);
+    return message;
+  }
+
+  static void pad(std::string &message, std::size_t alignment)
+  {
+    while (message.size() % alignment != 0)
+      message += '\0';
+  }
+
+  static void appendNumber(std::string &message, std::uint32_t value)
+  {
+    pad(message, 4);
+    message.append(reinterpret_cast<const char *>(&value), sizeof value);
+  }
+
+  // A header field: its code, and its value as a variant of one string type.
+  static void appendField(std::string &message, char code, char type, const std::string &value)
+  {
+    pad(message, 8);
+    message += {code, 1, type, '\0'};
+    appendNumber(message, std::uint32_t(value.size()));
+    message += value;
+    message += '\0';
+  }
+
+  bool waitFor(short events)
+  {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+    pollfd waiting{socket_, events, 0};
+    return left.count() > 0 && poll(&waiting, 1, int(left.count())) > 0;
+  }
+
+  bool send(const std::string &bytes)
+  {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      if (!waitFor(POLLOUT))
+        return false;
+      const ssize_t n = ::send(socket_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+      if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        continue;
+      if (n <= 0)
+        return false;
+      sent += std::size_t(n);
+    }
+    return true;
+  }
+
+  // More bytes into received_; false once the bus has said nothing in time
+  // or has closed.
+  bool receive()
+  {
+    if (!waitFor(POLLIN))
+      return false;
+    char chunk[512];
+    const ssize_t n = recv(socket_, chunk, sizeof chunk, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
+      return true;
+    if (n <= 0)
+      return false;
+    received_.append(chunk, std::size_t(n));
+    return true;
+  }
+
+  bool readLine(std::string &line)
+  {
+    std::size_t end;
+    while ((end = received_.find("\r\n")) == std::string::npos)
+      if (received_.size() > kLongestLine || !receive())
+        return false;
+    line = received_.substr(0, end);
+    received_.erase(0, end + 2);
+    return true;
+  }
+
+  std::uint32_t numberAt(std::size_t at) const
+  {
+    std::uint32_t value;
+    std::memcpy(&value, received_.data() + at, sizeof value);
+    if (received_[0] == 'B')
+      value = __builtin_bswap32(value);
+    return value;
+  }
+
+  // Messages until a method's answer (a return or an error); signals the
+  // bus sends first are passed over.
+  bool readReply()
+  {
+    for (;;) {
+      while (received_.size() < kFixedHeader)
+        if (!receive())
+          return false;
+      const std::size_t fields = (numberAt(kFieldsLengthAt) + 7) / 8 * 8;
+      const std::size_t length = kFixedHeader + fields + numberAt(kBodyLengthAt);
+      const char type = received_[1];
+      if (type == kMethodReturn || type == kError)
+        return true;
+      while (received_.size() < length)
+        if (length > kLongestMessage || !receive())
+          return false;
+      received_.erase(0, length);
+    }
+  }
+
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::size_t kFixedHeader = 16;
+  static constexpr std::size_t kBodyLengthAt = 4;
+  static constexpr std::size_t kFieldsLengthAt = 12;
+  static constexpr char kMethodReturn = 2;
+  static constexpr char kError = 3;
+  static constexpr std::size_t kLongestLine = 4096;
+  static constexpr std::size_t kLongestMessage = 1 << 20;
+
+  int socket_;
+  // One deadline for the whole exchange, so that a bus that answers each
+  // step just in time still costs no more than the limit.
+  Clock::time_point deadline_ = Clock::now() + kAnswerLimit;
+  std::string received_;
+};
+
+// Whether the bus at the socket lets a client through authentication to
+// its first call's answer in time. A socket that cannot be reached at all
+// counts as answering: the bus library fails on it at once, without
+// waiting.
 bool answers(const SocketAddress &socketAddress)
 {
   sockaddr_un address{};
@@ -86,17 +259,8 @@ bool answers(const SocketAddress &socketAddress)
     return true;
   bool answered = true;
   if (connect(bus, reinterpret_cast<sockaddr *>(&address), length) == 0 || errno == EAGAIN ||
-      errno == EINPROGRESS) {
-    // A nul byte, then a request for the ways to authenticate: every bus
-    // answers it with the list.
-    static const char greeting[] = "\0AUTH\r\n";
-    const ssize_t size = sizeof greeting - 1;
-    pollfd waiting{bus, POLLOUT, 0};
-    answered = poll(&waiting, 1, int(kAnswerLimit.count())) > 0 &&
-               send(bus, greeting, std::size_t(size), MSG_NOSIGNAL) == size;
-    waiting = {bus, POLLIN, 0};
-    answered = answered && poll(&waiting, 1, int(kAnswerLimit.count())) > 0;
-  }
+      errno == EINPROGRESS)
+    answered = BusProbe(bus).Answers();
   close(bus);
   return answered;
 }
@@ -156,10 +320,14 @@ bool silent(const std::string &address)
 void LeaveOutSilentBuses()
 {
   const std::string session = sessionBusAddress();
-  // Without a session bus the platform layer never looks for the
+  // Without a session bus the bus library would start one of its own on the
+  // X display (autolaunch), a daemon that outlives the program; the program
+  // needs none, and the platform layer then never looks for the
   // accessibility bus either.
-  if (session.empty())
+  if (session.empty()) {
+    setenv(kSessionBusVariable, kNoBus, 1);
     return;
+  }
   if (silent(session) || silent(announcedAccessibilityBus()))
     setenv(kSessionBusVariable, kNoBus, 1);
 }

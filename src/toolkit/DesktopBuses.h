@@ -3,14 +3,17 @@
 
 namespace toolkit {
 
-// The platform layer asks the session bus, and through it the accessibility
-// bus, synchronously while the main window is built, and a bus that takes
-// the connection but never answers holds the program for the bus library's
-// 25 s timeout per call. This checks both, each for at most a fraction of a
-// second, before anything else opens them; a silent one is left out for this
-// process (screen-reader support then stays off, as it would with no bus at
-// all). A bus that answers, or is missing, is left as it is. Call it before
-// the application object is created.
+// The platform layer connects to the session bus, and through it to the
+// accessibility bus, synchronously while the main window is built, and a bus
+// that takes the connection but never answers (or authenticates the client
+// and then falls silent) holds the program for the bus library's 25 s
+// timeout per call. This goes through each bus's authentication to the
+// answer of its first call, for at most a fraction of a second a bus, before
+// anything else opens them; a silent one is left out for this process
+// (screen-reader support then stays off, as it would with no bus at all). A
+// bus that answers is left as it is; a missing one stays missing (the bus
+// library is kept from starting one of its own). Call it before the
+// application object is created.
 void LeaveOutSilentBuses();
 
 } // namespace toolkit

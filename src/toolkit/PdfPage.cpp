@@ -1,9 +1,11 @@
 #include "toolkit/PdfPage.h"
 
 #include "toolkit/Exceptions.h"
+#include "toolkit/FileReplace.h"
+#include "toolkit/Printable.h"
 
+#include <QBuffer>
 #include <QDate>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -18,16 +20,14 @@ QString PrintDate()
   return QDate::currentDate().toString(Qt::ISODate);
 }
 
-TPdfPage::TPdfPage(const QString &fileName, const QString &title) : fileName_(fileName)
+TPdfPage::TPdfPage(const std::string &path, const QString &title)
+    : contents_(std::make_unique<QBuffer>()), path_(path)
 {
-  // QPdfWriter opens the file only when painting starts and reports nothing
-  // on failure: check first, so that the error can say which file.
-  {
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly))
-      throw Exception(QStringLiteral("Cannot write %1: %2").arg(fileName, probe.errorString()));
-  }
-  writer_ = std::make_unique<QPdfWriter>(fileName);
+  // The writer neither reports write errors nor leaves the old file alone
+  // while it writes: it writes to memory, and Finish puts the whole file in
+  // place.
+  contents_->open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(contents_.get());
   writer_->setResolution(UnitsPerInch);
   // The page is laid out in full by its user: no margins of the writer's own.
   writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -35,10 +35,35 @@ TPdfPage::TPdfPage(const QString &fileName, const QString &title) : fileName_(fi
   writer_->setCreator(QStringLiteral("Settings"));
   canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(writer_.get()));
   if (!canvas_->Painter().isActive())
-    throw Exception(QStringLiteral("Cannot write %1").arg(fileName));
+    throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path)));
 }
 
-TPdfPage::~TPdfPage() = default;
+TPdfPage::~TPdfPage()
+{
+  abandon();
+}
+
+void TPdfPage::abandon() noexcept
+{
+  if (!canvas_)
+    return;
+  // Ending the painter writes the rest of the document, to memory only; the
+  // destructor runs it here, where a failure (memory running out, which is
+  // also what may have brought us here) is caught instead of ending the
+  // program. A painter that fails to end is let go rather than ended twice.
+  try {
+    canvas_->Painter().end();
+    canvas_.reset();
+  } catch (...) {
+    letGo();
+  }
+}
+
+void TPdfPage::letGo() noexcept
+{
+  (void)canvas_.release();
+  (void)writer_.release();
+}
 
 QSize TPdfPage::Size() const
 {
@@ -83,10 +108,17 @@ void TPdfPage::Finish()
 {
   if (!canvas_)
     return;
-  const bool written = canvas_->Painter().end();
+  bool ended = false;
+  try {
+    ended = canvas_->Painter().end();
+  } catch (const std::bad_alloc &) {
+    letGo();
+    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path_)));
+  }
   canvas_.reset();
-  if (!written)
-    throw Exception(QStringLiteral("Cannot write %1").arg(fileName_));
+  if (!ended)
+    throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path_)));
+  ReplaceFile(path_, contents_->data());
 }
 
 } // namespace toolkit

@@ -6,13 +6,16 @@
 
 #include "toolkit/Canvas.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <string>
 
+class QBuffer;
 class QPdfWriter;
 
 namespace toolkit {
@@ -24,10 +27,11 @@ class TPdfPage {
 public:
   static constexpr int UnitsPerInch = 96;
 
-  // An A4 page, upright, to be written to fileName; title goes into the
-  // file's description. Throws toolkit::Exception when the file cannot be
-  // opened for writing.
-  TPdfPage(const QString &fileName, const QString &title);
+  // An A4 page, upright, to be written to path (the system's bytes); title
+  // goes into the file's description. The page is drawn in memory: the file
+  // is touched only by Finish.
+  TPdfPage(const std::string &path, const QString &title);
+  // A page not finished is dropped: what was at the path stays as it was.
   ~TPdfPage();
   TPdfPage(const TPdfPage &) = delete;
   TPdfPage &operator=(const TPdfPage &) = delete;
@@ -44,13 +48,22 @@ public:
   void DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int scale,
                   const std::function<void(TCanvas &)> &draw);
 
-  // Ends the page and closes the file.
+  // Ends the page and puts the file in place of whatever was at the path,
+  // in one step (ReplaceFile). Throws toolkit::Exception naming the file
+  // and the reason when it cannot be written, the disk is full or memory
+  // runs out.
   void Finish();
 
 private:
+  void abandon() noexcept;
+  // Forgets a painter that failed half way through ending, and its writer,
+  // without touching them again.
+  void letGo() noexcept;
+
+  std::unique_ptr<QBuffer> contents_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<TCanvas> canvas_;
-  QString fileName_;
+  std::string path_;
 };
 
 } // namespace toolkit

@@ -145,6 +145,11 @@ struct SwitchRow {
   const char *on;     // "1" ON, "0" OFF, for address 200
 };
 
+void PrintTo(const SwitchRow &row, std::ostream *out)
+{
+  *out << (row.leftToRight ? "left to right, " : "right to left, ") << (row.onIsOne ? "ON is 1" : "ON is 0");
+}
+
 std::string SwitchRowName(const testing::TestParamInfo<SwitchRow> &info)
 {
   return std::string(info.param.leftToRight ? "LeftToRight" : "LowestLeft") +

@@ -56,6 +56,11 @@ struct RatioCase {
   bool large;
 };
 
+void PrintTo(const RatioCase &row, std::ostream *out)
+{
+  *out << row.name;
+}
+
 class PhotographChoice : public testing::TestWithParam<RatioCase> {};
 
 } // namespace

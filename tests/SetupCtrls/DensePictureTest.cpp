@@ -71,6 +71,11 @@ struct DenseCase {
   TOrientationType orientation;
 };
 
+void PrintTo(const DenseCase &row, std::ostream *out)
+{
+  *out << "kind " << int(row.kind) << ", orientation " << int(row.orientation);
+}
+
 class DensePicture : public testing::TestWithParam<DenseCase> {};
 
 unsigned At(const toolkit::TBitmap &bitmap, int x, int y)

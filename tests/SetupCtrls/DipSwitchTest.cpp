@@ -48,6 +48,11 @@ struct DipWrites {
   bool repaints;
 };
 
+void PrintTo(const DipWrites &row, std::ostream *out)
+{
+  *out << row.name;
+}
+
 class DipSwitchRules : public testing::TestWithParam<DipWrites> {};
 
 TEST_P(DipSwitchRules, FilterPadCutAndMask)

@@ -67,6 +67,11 @@ struct SizeExchange {
   int width, height; // after the next paint
 };
 
+void PrintTo(const SizeExchange &row, std::ostream *out)
+{
+  *out << row.name;
+}
+
 class OrientedSizeExchange : public testing::TestWithParam<SizeExchange> {};
 
 TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)

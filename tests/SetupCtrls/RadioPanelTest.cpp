@@ -54,6 +54,11 @@ struct SelectRow {
   bool raised;
 };
 
+void PrintTo(const SelectRow &row, std::ostream *out)
+{
+  *out << row.name;
+}
+
 class RadioPanelSelect : public testing::TestWithParam<SelectRow> {};
 
 TEST_P(RadioPanelSelect, ChangeRule)

@@ -35,6 +35,11 @@ struct SwitchCase {
   const char *words;
 };
 
+void PrintTo(const SwitchCase &row, std::ostream *out)
+{
+  *out << row.name;
+}
+
 class SwitchWording : public testing::TestWithParam<SwitchCase> {};
 
 } // namespace
@@ -78,6 +83,11 @@ struct JumperCase {
   int self;
   const char *words;
 };
+
+void PrintTo(const JumperCase &row, std::ostream *out)
+{
+  *out << row.name;
+}
 
 class JumperWording : public testing::TestWithParam<JumperCase> {};
 

@@ -41,6 +41,11 @@ struct PictureCase {
   QSize boundsAfter;
 };
 
+void PrintTo(const PictureCase &row, std::ostream *out)
+{
+  *out << row.what;
+}
+
 class BoardPicture : public testing::TestWithParam<PictureCase> {};
 
 } // namespace

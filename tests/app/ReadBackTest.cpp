@@ -235,7 +235,11 @@ TEST_F(ReadBack, FilterLeversTickTheirBoxes)
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100001");
   for (TCheckBox *box : form.FilterChecks)
     EXPECT_EQ(box->Checked(), box->Tag == 2 || box->Tag == 7) << box->Caption().toStdString();
-  EXPECT_EQ(form.FilterDips->HintAt(lever(2)), "Filter 3 (F2): ON");
+  EXPECT_EQ(form.FilterDips->HintAt(lever(2)), "Filter 3 (lever F2): ON");
+  // The boxes count from 1, the levers from F0: the hint and the words a
+  // screen reader hears name both.
+  EXPECT_EQ(form.FilterDips->AccessibleDescription(),
+            "Filter switch: filter 3 (lever F2) and filter 8 (lever F7) on, the rest off");
   // And back: the box ticked by hand moves the lever as before.
   QTest::mouseClick(form.FilterDips, Qt::LeftButton, {}, lever(2));
   EXPECT_FALSE(form.FilterChecks[2]->Checked());

@@ -23,6 +23,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 // A poppler tool's standard output; fails the test when it does not run.
@@ -118,12 +127,22 @@ protected:
 TEST_F(SettingsSheet, OnePageStatesEverySetting)
 {
   const QString pdf = dir.filePath("sheet.pdf");
-  form.WriteSettingsSheet(pdf);
+  form.WriteSettingsSheet(pdf.toStdString());
   EXPECT_EQ(PageCount(pdf), 1);
   const QString text = QString::fromUtf8(Poppler("pdftotext", {"-layout", pdf, "-"}));
-  for (const QString &words : {QStringLiteral("QRL-8 settings"), QStringLiteral("Base address: 300 (hexadecimal)"),
-                               QStringLiteral("IRQ level: 5"), QStringLiteral("Filters on: 1, 3"),
-                               QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate)})
+  for (const QString &words :
+       {QStringLiteral("QRL-8 settings"), QStringLiteral("Base address: 300 (hexadecimal)"),
+        QStringLiteral("IRQ level: 5"), QStringLiteral("Filters on: 1 (lever F0), 3 (lever F2)"),
+        QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate),
+        // How to read the pictures, and how the address switch is drawn.
+        QStringLiteral("A lever drawn white at the edge marked ON is on, at the other edge off."),
+        QStringLiteral("Drawn as it sits on the card, upside down, its ON edge at the bottom."),
+        // Each picture in the words a screen reader hears.
+        QStringLiteral("Address switch for 300: A2 to A7 on, A8 and A9 off"),
+        QStringLiteral("Jumper for IRQ5 closed, the others open"),
+        QStringLiteral("Filter switch: filter 1 (lever F0) and filter 3 (lever F2) on, the rest off"),
+        // Filled in by hand.
+        QStringLiteral("Machine:"), QStringLiteral("Card serial number:"), QStringLiteral("Set by:")})
     EXPECT_TRUE(text.contains(words)) << words.toStdString() << " not in:\n" << text.toStdString();
 }
 
@@ -131,7 +150,7 @@ TEST_F(SettingsSheet, NothingSetIsSaidInWords)
 {
   TMainForm fresh;
   const QString pdf = dir.filePath("fresh.pdf");
-  fresh.WriteSettingsSheet(pdf);
+  fresh.WriteSettingsSheet(pdf.toStdString());
   const QString text = QString::fromUtf8(Poppler("pdftotext", {"-layout", pdf, "-"}));
   EXPECT_TRUE(text.contains("Base address: 200 (hexadecimal)")) << text.toStdString();
   EXPECT_TRUE(text.contains("IRQ level: none")) << text.toStdString();
@@ -143,7 +162,7 @@ TEST_F(SettingsSheet, NothingSetIsSaidInWords)
 TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
 {
   const QString pdf = dir.filePath("pictures.pdf");
-  form.WriteSettingsSheet(pdf);
+  form.WriteSettingsSheet(pdf.toStdString());
   const QImage page = Rasterised(pdf, dir.filePath("pictures"));
   ASSERT_FALSE(page.isNull());
   const TSettingsSheet::TPlacement at = sheetOf().Placement();
@@ -168,17 +187,34 @@ TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
     EXPECT_LE(differ, compared / 200) << picture.name << ": " << differ << " of " << compared << " pixels differ";
     EXPECT_GT(compared, picture.screen.width() * picture.screen.height() / 3) << picture.name;
   }
+  // Each switch stands in a band of its own black body: its ON label is
+  // clear of the picture's edge.
+  const int band = TSettingsSheet::SwitchFrame * TSettingsSheet::SwitchScale;
+  for (const auto &picture : {pictures[0], pictures[1]}) {
+    const QRect drawn(picture.origin, picture.screen.size() * TSettingsSheet::SwitchScale);
+    for (const QPoint &outside : {QPoint(drawn.center().x(), drawn.top() - band / 2),
+                                  QPoint(drawn.center().x(), drawn.bottom() + band / 2),
+                                  QPoint(drawn.left() - band / 2, drawn.center().y()),
+                                  QPoint(drawn.right() + band / 2, drawn.center().y())})
+      EXPECT_TRUE(Near(page.pixel(outside), qRgb(0, 0, 0))) << picture.name << " at " << outside.x() << ","
+                                                            << outside.y();
+  }
 }
 
 TEST_F(SettingsSheet, AFileThatCannotBeWrittenIsAnError)
 {
-  EXPECT_THROW(form.WriteSettingsSheet(dir.filePath("no such folder/sheet.pdf")), toolkit::Exception);
+  EXPECT_THROW(form.WriteSettingsSheet(dir.filePath("no such folder/sheet.pdf").toStdString()), toolkit::Exception);
 }
 
 struct StartCase {
   const char *address, *irq, *filters;
   const char *error; // a part of the message; "" for none
 };
+
+void PrintTo(const StartCase &row, std::ostream *out)
+{
+  *out << "--address " << row.address << " --irq " << row.irq << " --filters " << row.filters;
+}
 
 std::string StartName(const testing::TestParamInfo<StartCase> &info)
 {
@@ -244,18 +280,64 @@ struct ProgramRun {
   QString errors;
 };
 
-// Runs the program without any display to open.
-ProgramRun RunProgram(const QStringList &arguments)
+constexpr int kRunLimitMs = 30000;
+
+ProgramRun Finished(QProcess &process)
 {
-  QProcess process;
+  if (!process.waitForFinished(kRunLimitMs)) {
+    process.kill();
+    process.waitForFinished();
+    return {-1, QStringLiteral("did not end within %1 ms").arg(kRunLimitMs)};
+  }
+  if (process.exitStatus() != QProcess::NormalExit)
+    return {-1, QStringLiteral("ended by a signal: ") + QString::fromLocal8Bit(process.readAllStandardError())};
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QProcessEnvironment WithoutDisplay()
+{
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(name);
+  return environment;
+}
+
+// Runs the program without any display to open.
+ProgramRun RunProgram(const QStringList &arguments, QProcessEnvironment environment = WithoutDisplay())
+{
+  QProcess process;
   process.setProcessEnvironment(environment);
   process.start(ProgramPath(), arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-    return {-1, QStringLiteral("did not end normally")};
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+  return Finished(process);
+}
+
+// Runs a shell script with the program's path in $0, for what a shell does
+// best: limits, bytes that are not text, namespaces. $1... are arguments.
+ProgramRun RunScript(const QString &script, const QStringList &arguments = {})
+{
+  QProcess process;
+  process.setProcessEnvironment(WithoutDisplay());
+  process.start(QStringLiteral("/bin/sh"), QStringList{"-c", script, ProgramPath()} + arguments);
+  return Finished(process);
+}
+
+QByteArray ContentsOf(const QString &path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString &path, const QByteArray &contents)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(contents);
+}
+
+QStringList NamesIn(const QTemporaryDir &dir)
+{
+  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                    QDir::Name);
 }
 
 } // namespace
@@ -272,7 +354,7 @@ TEST(SheetFromTheCommandLine, IsWrittenWithoutADisplay)
   EXPECT_TRUE(run.errors.contains("--address 123: 123 is not a multiple of 4: set to 120")) << run.errors.toStdString();
   EXPECT_EQ(PageCount(pdf), 1);
   const QString text = QString::fromUtf8(Poppler("pdftotext", {"-layout", pdf, "-"}));
-  for (const char *words : {"Base address: 120 (hexadecimal)", "IRQ level: 5", "Filters on: 1, 3"})
+  for (const char *words : {"Base address: 120 (hexadecimal)", "IRQ level: 5", "Filters on: 1 (lever F0), 3 (lever F2)"})
     EXPECT_TRUE(text.contains(words)) << words << " not in:\n" << text.toStdString();
 }
 
@@ -291,4 +373,170 @@ TEST(SheetFromTheCommandLine, BadValuesEndWithStatus2AndSayWhy)
   const ProgramRun unwritable = RunProgram({"--sheet", dir.filePath("no such folder/out.pdf")});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_TRUE(unwritable.errors.contains("Cannot write")) << unwritable.errors.toStdString();
+}
+
+// A run that succeeds says nothing, whatever the platform has to say about
+// itself.
+TEST(SheetFromTheCommandLine, ASuccessfulRunPrintsNothing)
+{
+  QTemporaryDir dir;
+  const ProgramRun run = RunProgram({"--address", "300", "--irq", "5", "--sheet", dir.filePath("out.pdf")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, QString());
+  EXPECT_EQ(PageCount(dir.filePath("out.pdf")), 1);
+}
+
+// Every way a write can fail part way is reported, in one line and status 1,
+// and the sheet that was there is kept.
+TEST(SheetFromTheCommandLine, AFailedWriteIsReportedAndKeepsTheOldSheet)
+{
+  const ProgramRun full = RunProgram({"--sheet", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.errors, "Settings: Cannot write /dev/full: No space left on device\n");
+
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("sheet.pdf");
+  Put(sheet, "the sheet kept with the machine");
+  // A file size limit stops the write at 8 KiB, half way through the page.
+  const ProgramRun limited = RunScript(QStringLiteral("ulimit -f 8; exec \"$0\" --sheet \"$1\""), {sheet});
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_EQ(limited.errors, "Settings: Cannot write " + sheet + ": File too large\n");
+  EXPECT_EQ(ContentsOf(sheet), "the sheet kept with the machine");
+  EXPECT_EQ(NamesIn(dir), QStringList{"sheet.pdf"});
+}
+
+// A disk that fills up: a small memory file system, mounted where no
+// privilege is needed (a namespace of the test's own).
+TEST(SheetFromTheCommandLine, AFullDiskIsReportedAndKeepsTheOldSheet)
+{
+  QTemporaryDir dir;
+  const QString disk = dir.filePath("disk");
+  ASSERT_TRUE(QDir().mkpath(disk));
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99\n"
+      "printf 'the sheet kept with the machine' > \"$1/sheet.pdf\"\n"
+      // Fill the disk, leaving less room than a sheet takes.
+      "head -c 56k /dev/zero > \"$1/filler\" 2>/dev/null\n"
+      "\"$0\" --sheet \"$1/sheet.pdf\"; status=$?\n"
+      "echo \"status $status\" >&2; cat \"$1/sheet.pdf\" >&2; echo >&2; ls -A \"$1\" >&2\n");
+  const ProgramRun run = RunScript(QStringLiteral("exec unshare -rm /bin/sh -c \"$1\" \"$0\" \"$2\""),
+                                   {script, disk});
+  if (run.status == 99 || run.errors.contains("unshare: "))
+    GTEST_SKIP() << "no mount namespace here: " << run.errors.toStdString();
+  EXPECT_EQ(run.errors, "Settings: Cannot write " + disk + "/sheet.pdf: No space left on device\n"
+                        "status 1\nthe sheet kept with the machine\nfiller\nsheet.pdf\n");
+}
+
+// Stopped at any moment, the program leaves the old sheet or the new one,
+// whole, and nothing else.
+TEST(SheetFromTheCommandLine, KilledAtAnyMomentLeavesAWholeSheet)
+{
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("sheet.pdf");
+  Put(sheet, "the sheet kept with the machine");
+  constexpr int kRuns = 24, kStepMs = 4;
+  int replaced = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    QProcess process;
+    process.setProcessEnvironment(WithoutDisplay());
+    process.start(ProgramPath(), {"--sheet", sheet});
+    ASSERT_TRUE(process.waitForStarted());
+    QThread::msleep(run * kStepMs);
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(kRunLimitMs));
+    const QByteArray now = ContentsOf(sheet);
+    if (now != "the sheet kept with the machine") {
+      ++replaced;
+      EXPECT_TRUE(now.startsWith("%PDF-") && now.trimmed().endsWith("%%EOF")) << "run " << run;
+      EXPECT_EQ(PageCount(sheet), 1) << "run " << run;
+      Put(sheet, "the sheet kept with the machine");
+    }
+    EXPECT_EQ(NamesIn(dir), QStringList{"sheet.pdf"}) << "run " << run;
+  }
+  // The runs stop the program before, during and after its write.
+  EXPECT_LT(replaced, kRuns);
+}
+
+TEST(SheetFromTheCommandLine, KeepsTheBytesOfANameThatIsNotUtf8)
+{
+  QTemporaryDir dir;
+  const ProgramRun run = RunScript(QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf '\\377\\376.pdf')\""),
+                                   {dir.path()});
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  // The folder holds exactly the one file, under the bytes given: Qt's own
+  // listing cannot read such a name, the shell's can.
+  EXPECT_EQ(RunScript(QStringLiteral("cd \"$1\" && test -s \"$(printf '\\377\\376.pdf')\" && "
+                                     "test \"$(ls -A | wc -l)\" -eq 1"),
+                      {dir.path()})
+                .status,
+            0);
+  // Messages show the bytes, escaped.
+  const ProgramRun refused = RunScript(
+      QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf 'no\\377/\\376.pdf')\""), {dir.path()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.errors, "Settings: Cannot write no\\xFF/\\xFE.pdf: No such file or directory\n");
+  // Qt cannot remove a name it cannot read.
+  std::filesystem::remove_all(dir.path().toStdString());
+}
+
+// Memory running out while the page is written is reported like any other
+// failure, never by aborting. The limits are tried from tight to loose, in
+// steps small enough that some cut in while the page is drawn or written;
+// tighter ones stop the program earlier (or keep the system from loading
+// it at all, status 127), looser ones let it write.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
+{
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("sheet.pdf");
+  const QString report = "Settings: Cannot write " + sheet + ": not enough memory\n";
+  constexpr int kLoosest = 400000, kStep = 5000; // KiB of address space
+  constexpr int kCannotLoad = 127;
+  bool reported = false;
+  for (int limit = 60000; limit <= kLoosest; limit += kStep) {
+    const ProgramRun run = RunScript(QStringLiteral("ulimit -v %1; exec \"$0\" --sheet \"$1\"").arg(limit), {sheet});
+    ASSERT_GE(run.status, 0) << "limit " << limit << " KiB: " << run.errors.toStdString();
+    EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == kCannotLoad) << "limit " << limit;
+    // Other libraries may say what they could not do; the program says one
+    // line of its own.
+    if (run.status == 1) {
+      EXPECT_EQ(run.errors.count(QStringLiteral("Settings: ")), 1) << "limit " << limit << ": "
+                                                                     << run.errors.toStdString();
+    }
+    if (run.errors == report) {
+      reported = true;
+      EXPECT_EQ(run.status, 1);
+    }
+    if (run.status == 0 && reported)
+      break;
+  }
+  EXPECT_TRUE(reported) << "no limit ran out while the page was written";
+}
+#endif
+
+// A run that opens no window needs no display: one that would never answer
+// does not hold it.
+TEST(SheetFromTheCommandLine, ASilentDisplayDoesNotHoldIt)
+{
+  QTemporaryDir dir;
+  // An X server's socket that takes connections and never answers.
+  const QString sockets = QStringLiteral("/tmp/.X11-unix");
+  QDir().mkpath(sockets);
+  int number = 900;
+  while (QFile::exists(QStringLiteral("%1/X%2").arg(sockets).arg(number)))
+    ++number;
+  const QString path = QStringLiteral("%1/X%2").arg(sockets).arg(number);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", qPrintable(path));
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0) << std::strerror(errno);
+  ASSERT_EQ(::listen(socket, 16), 0);
+  QProcessEnvironment environment = WithoutDisplay();
+  environment.insert("DISPLAY", QStringLiteral(":%1").arg(number));
+  const ProgramRun run = RunProgram({"--sheet", dir.filePath("out.pdf")}, environment);
+  ::close(socket);
+  QFile::remove(path);
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(PageCount(dir.filePath("out.pdf")), 1);
 }

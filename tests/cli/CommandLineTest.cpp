@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST(CommandLine, SetupValuesComeBackAsTyped)
   EXPECT_EQ(line.Address, QStringLiteral("3f0"));
   EXPECT_EQ(line.Irq, QStringLiteral("None"));
   EXPECT_EQ(line.Filters, QStringLiteral("1, 3"));
-  EXPECT_EQ(line.Sheet, QStringLiteral("out sheet.pdf"));
+  EXPECT_EQ(line.Sheet, std::string("out sheet.pdf"));
 }
 
 TEST(CommandLine, AnEmptyValueIsGivenNotAbsent)
@@ -90,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Mistake{"a value missing at the end", {"--irq"}, "Missing value after '--irq'."},
                   Mistake{"a value on a switch", {"--version=2"}, "Unexpected value after '--version'."},
                   Mistake{"a stray argument", {"300"}, "Unexpected argument '300'."},
-                  Mistake{"a mistake beside help", {"--help", "--nonsense"}, "Unknown option 'nonsense'."}),
+                  Mistake{"a mistake beside help", {"--help", "--nonsense"}, "Unknown option 'nonsense'."},
+                  Mistake{"an option given twice", {"--address", "300", "--address", "200"},
+                          "'--address' is given more than once."},
+                  Mistake{"an option given twice with equals", {"--sheet=a.pdf", "--sheet", "b.pdf"},
+                          "'--sheet' is given more than once."},
+                  Mistake{"an option where a value belongs", {"--address", "--sheet", "out.pdf"},
+                          "Missing value after '--address' (found the option '--sheet')."},
+                  Mistake{"control characters in an option", {"--x\x1b[31my\nz"},
+                          "Unknown option 'x\\e[31my\\nz'."}),
   [](const testing::TestParamInfo<Mistake> &info) { return testsupport::CaseName(info.param.description); });
 
 // ---- the built program ----------------------------------------------------
@@ -102,18 +112,28 @@ struct ProgramRun {
 };
 
 // Runs the program without any display: whatever these options do must not
-// need one.
-ProgramRun runProgram(const QStringList &arguments)
+// need one. added: NAME=value pairs put into that environment.
+ProgramRun runProgram(const QStringList &arguments, const QString &binary = QStringLiteral(SETTINGS_BINARY),
+                      const QStringList &added = {})
 {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QLatin1String(name));
+  for (const QString &pair : added)
+    environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
   QProcess program;
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(SETTINGS_BINARY), arguments);
+  program.start(binary, arguments);
   ProgramRun run;
-  if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
+  if (!program.waitForFinished(30000)) {
+    program.kill();
+    program.waitForFinished();
     return run;
+  }
+  if (program.exitStatus() != QProcess::NormalExit) {
+    run.error = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+  }
   run.status = program.exitCode();
   run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
   run.error = QString::fromLocal8Bit(program.readAllStandardError());
@@ -145,5 +165,69 @@ TEST(Program, AnUnknownOptionIsAnErrorOnStandardError)
   EXPECT_EQ(run.error,
             QStringLiteral("Settings: Unknown option 'frobnicate'.\nTry 'Settings --help' for more information.\n"));
 }
+
+// Installed, the program is qrl8-settings: every message names it so.
+TEST(Program, NamesItselfAsItWasStarted)
+{
+  QTemporaryDir dir;
+  const QString installed = dir.filePath(QStringLiteral("qrl8-settings"));
+  ASSERT_TRUE(QFile::link(QStringLiteral(SETTINGS_BINARY), installed));
+  const ProgramRun version = runProgram({QStringLiteral("--version")}, installed);
+  EXPECT_EQ(version.output, QStringLiteral("qrl8-settings " SETTINGS_VERSION "\n"));
+  const ProgramRun badValue = runProgram({QStringLiteral("--irq"), QStringLiteral("9")}, installed);
+  EXPECT_EQ(badValue.status, UsageErrorStatus);
+  EXPECT_TRUE(badValue.error.startsWith(QStringLiteral("qrl8-settings: --irq \"9\": the levels are 2, 3, 4, 5, 6, 7, "
+                                                       "10, 11, 12, 14, 15, or none\n")))
+      << badValue.error.toStdString();
+  EXPECT_TRUE(badValue.error.endsWith(QStringLiteral("Try 'qrl8-settings --help' for more information.\n")));
+  const ProgramRun unwritable = runProgram({QStringLiteral("--sheet"), dir.filePath("none/x.pdf")}, installed);
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("qrl8-settings: Cannot write "))) << unwritable.error.toStdString();
+}
+
+// What the user typed comes back escaped: it can neither colour the
+// terminal nor split the message.
+TEST(Program, ControlCharactersInValuesAreShownEscaped)
+{
+  const ProgramRun run = runProgram({QStringLiteral("--address"), QStringLiteral("3\x1b[31m00\nX")});
+  EXPECT_EQ(run.status, UsageErrorStatus);
+  EXPECT_FALSE(run.error.contains(QChar(0x1b)));
+  EXPECT_TRUE(run.error.startsWith(QStringLiteral("Settings: --address \"3\\e[31m00\\nX\": an address is")))
+      << run.error.toStdString();
+  EXPECT_EQ(run.error.count(QLatin1Char('\n')), 2) << run.error.toStdString();
+}
+
+struct NoDisplay {
+  const char *description;
+  QStringList environment; // NAME=value, added to an environment without any display
+  const char *reason;
+};
+
+void PrintTo(const NoDisplay &row, std::ostream *out)
+{
+  *out << row.description;
+}
+
+class WithoutAWindowSystem : public testing::TestWithParam<NoDisplay> {};
+
+// Where no window can open, the program says what is missing in one line
+// and ends with status 1, instead of aborting.
+TEST_P(WithoutAWindowSystem, SaysWhatIsMissingInOneLine)
+{
+  const ProgramRun run = runProgram({}, QStringLiteral(SETTINGS_BINARY), GetParam().environment);
+  EXPECT_EQ(run.status, 1) << run.error.toStdString();
+  EXPECT_EQ(run.error.count(QLatin1Char('\n')), 1) << run.error.toStdString();
+  EXPECT_TRUE(run.error.startsWith(QStringLiteral("Settings: cannot open a window: ") + GetParam().reason))
+      << run.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithoutAWindowSystem,
+    testing::Values(NoDisplay{"no display set", {}, "no display (DISPLAY is not set)"},
+                    NoDisplay{"a display nobody serves", {"DISPLAY=:979"}, "could not connect to display :979"},
+                    NoDisplay{"only a Wayland session", {"WAYLAND_DISPLAY=wayland-979"}, "this Wayland session has no X11"},
+                    NoDisplay{"a platform that does not exist", {"QT_QPA_PLATFORM=bogus"},
+                              "Could not find the Qt platform plugin \"bogus\""}),
+    [](const testing::TestParamInfo<NoDisplay> &info) { return testsupport::CaseName(info.param.description); });
 
 } // namespace

@@ -328,7 +328,7 @@ class ReadByAScreenReader(unittest.TestCase):
         popup = wait_for(lambda: self.window("Manual Filter Selection", "dialog"), "the filter window")
         filters = self.find("image", "Filter switch", popup)
         self.press(self.find("check box", "Filter 3", popup), "Toggle")
-        self.described(filters, "Filter switch: F2 on, the rest off")
+        self.described(filters, "Filter switch: filter 3 (lever F2) on, the rest off")
 
     def test_a_jumper_clicked_changes_the_words_of_the_whole_row(self):
         self.listen("object:property-change:accessible-description")

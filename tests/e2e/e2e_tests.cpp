@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -21,7 +24,6 @@
 #include <fstream>
 #include <optional>
 #include <poll.h>
-#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -140,13 +142,54 @@ struct FrameExtents {
   int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+// Every run of digits in text, with a minus sign right before it, as numbers.
 std::vector<int> Numbers(const std::string &text)
 {
   std::vector<int> numbers;
-  static const std::regex number(R"(-?\d+)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    numbers.push_back(std::stoi(it->str()));
+  for (std::size_t at = 0; at < text.size();) {
+    const bool negative = text[at] == '-' && at + 1 < text.size() && IsDigit(text[at + 1]);
+    if (!negative && !IsDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at + (negative ? 1 : 0);
+    while (end < text.size() && IsDigit(text[end]))
+      ++end;
+    numbers.push_back(std::stoi(text.substr(at, end - at)));
+    at = end;
+  }
   return numbers;
+}
+
+// The words of text: runs of letters, digits and underscores.
+std::vector<std::string> Words(const std::string &text)
+{
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text + ' ') {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// The first line of text that is a number alone, or nothing.
+std::optional<std::string> NumberLine(const std::string &text)
+{
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && std::all_of(line.begin(), line.end(), IsDigit))
+      return line;
+  return std::nullopt;
 }
 
 // A plain X connection of the test's own, for what the command-line tools do
@@ -371,6 +414,39 @@ protected:
 
   // Waits for the program to end by itself; its wait status.
   std::optional<int> ProgramExit(std::chrono::milliseconds timeout) { return program_.WaitFor(timeout); }
+
+  // The processes called name that run with this session's display in their
+  // environment: what the program, or a library in it, started on the side.
+  std::vector<int> ProcessesOnThisDisplay(const std::string &name) const
+  {
+    std::vector<int> found;
+    const std::string display = "DISPLAY=" + Display();
+    for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+      const std::string pid = entry.path().filename();
+      if (!std::all_of(pid.begin(), pid.end(), IsDigit))
+        continue;
+      std::ifstream comm(entry.path() / "comm");
+      std::string command;
+      std::getline(comm, command);
+      if (command != name)
+        continue;
+      std::ifstream environ(entry.path() / "environ", std::ios::binary);
+      for (std::string variable; std::getline(environ, variable, '\0');)
+        if (variable == display)
+          found.push_back(std::stoi(pid));
+    }
+    return found;
+  }
+
+  // The program has ended and left nothing of its own behind.
+  void ExpectEndedLeavingNothing()
+  {
+    const auto status = ProgramExit(5s);
+    ASSERT_TRUE(status) << "the program is still running";
+    ASSERT_TRUE(WIFEXITED(*status)) << "the program did not exit normally";
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(ProcessesOnThisDisplay("dbus-daemon").empty()) << "the program left a bus daemon running";
+  }
 
   void Activate(const std::string &window) { Run({"xdotool", "windowactivate", "--sync", window}); }
 
@@ -629,16 +705,13 @@ TEST_F(X11Session, StartAfterReadingLeavesTheFirstSettingOnTheScreen)
   Run({"xdotool", "key", "Return"});
   // The search may also print the X errors it met: the window is the
   // number on a line of its own.
-  const std::regex idLine(R"((^|\n)(\d+)\n)");
-  std::smatch id;
-  std::string found;
+  std::optional<std::string> id;
   const auto shown = Clock::now() + 10s;
-  while (!std::regex_search(found = Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}), id,
-                            idLine) &&
+  while (!(id = NumberLine(Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}))) &&
          Clock::now() < shown)
     std::this_thread::sleep_for(50ms);
-  ASSERT_FALSE(id.empty()) << "Start did not open the Base Address window";
-  const std::string popup = id[2].str();
+  ASSERT_TRUE(id) << "Start did not open the Base Address window";
+  const std::string popup = *id;
   // The designed window is 194 by 238 outside: a doubled one is the fault.
   constexpr int kDesignedClientBound = 300;
   auto placed = [&] {
@@ -744,10 +817,7 @@ TEST_P(FileExit, EndsTheProgram)
     Run({"xdotool", "key", "--delay", "150", "alt+f", "e"});
   }
 
-  const auto status = ProgramExit(5s);
-  ASSERT_TRUE(status) << "the program is still running";
-  ASSERT_TRUE(WIFEXITED(*status)) << "the program did not exit normally";
-  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  ExpectEndedLeavingNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FileExit, ::testing::Values("mouse", "keyboard"),
@@ -774,10 +844,7 @@ TEST_P(CloseRequest, EndsTheProgram)
     Run({"xdotool", "key", "alt+F4"});
   }
 
-  const auto status = ProgramExit(5s);
-  ASSERT_TRUE(status) << "the program is still running";
-  ASSERT_TRUE(WIFEXITED(*status)) << "the program did not exit normally";
-  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  ExpectEndedLeavingNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseRequest, ::testing::Values("closeBox", "altF4"),
@@ -1130,9 +1197,12 @@ TEST_F(CircleSession, PopupWindowsOfferNeitherMinimizeNorMaximize)
   std::vector<unsigned long> motif;
   {
     const std::string hints = Run({"xprop", "-id", popup, "_MOTIF_WM_HINTS"});
-    static const std::regex value(R"(0x[0-9a-fA-F]+|\b\d+\b)");
-    for (auto it = std::sregex_iterator(hints.begin(), hints.end(), value); it != std::sregex_iterator(); ++it)
-      motif.push_back(std::stoul(it->str(), nullptr, 0));
+    for (const std::string &word : Words(hints)) {
+      const bool hex = word.size() > 2 && word.rfind("0x", 0) == 0 &&
+                       std::all_of(word.begin() + 2, word.end(), [](char c) { return std::isxdigit(c) != 0; });
+      if (hex || std::all_of(word.begin(), word.end(), IsDigit))
+        motif.push_back(std::stoul(word, nullptr, 0));
+    }
   }
   ASSERT_GE(motif.size(), 3u);
   EXPECT_TRUE(motif[0] & 1) << "no functions in the Motif hints";
@@ -1239,12 +1309,117 @@ TEST_F(CircleSession, KeyboardAloneOpensWorksAndClosesAPopup)
   EXPECT_TRUE(WaitHidden(BaseCircle.caption)) << "Space on the focused Done did not close the window";
 }
 
+// A bus that lets every client authenticate and then never answers a call:
+// it answers the authentication lines as a bus does, and once a client
+// begins to send messages, it reads them and says nothing.
+class HalfSilentBus {
+public:
+  explicit HalfSilentBus(int listening) : listening_(listening), serving_([this] { Serve(); }) {}
+  ~HalfSilentBus()
+  {
+    stop_ = true;
+    serving_.join();
+  }
+  HalfSilentBus(const HalfSilentBus &) = delete;
+  HalfSilentBus &operator=(const HalfSilentBus &) = delete;
+
+private:
+  struct Client {
+    int socket;
+    std::string pending;
+    bool begun = false;
+  };
+
+  void Serve()
+  {
+    std::vector<Client> clients;
+    while (!stop_) {
+      std::vector<pollfd> waiting{{listening_, POLLIN, 0}};
+      for (const Client &client : clients)
+        waiting.push_back({client.socket, POLLIN, 0});
+      if (::poll(waiting.data(), waiting.size(), 50) <= 0)
+        continue;
+      if (waiting[0].revents & POLLIN) {
+        const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket >= 0)
+          clients.push_back({socket, {}});
+      }
+      for (std::size_t i = 1; i < waiting.size(); ++i)
+        if (waiting[i].revents & (POLLIN | POLLHUP))
+          Read(clients[i - 1]);
+    }
+    for (const Client &client : clients)
+      ::close(client.socket);
+  }
+
+  static void Read(Client &client)
+  {
+    char chunk[512];
+    const ssize_t n = ::recv(client.socket, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n <= 0 || client.begun)
+      return;
+    client.pending.append(chunk, std::size_t(n));
+    std::size_t end;
+    while (!client.begun && (end = client.pending.find("\r\n")) != std::string::npos) {
+      std::string line = client.pending.substr(0, end);
+      client.pending.erase(0, end + 2);
+      line.erase(0, line.find_first_not_of('\0'));
+      std::string answer;
+      if (line.rfind("AUTH ", 0) == 0)
+        answer = "OK 00112233445566778899aabbccddeeff\r\n";
+      else if (line.rfind("AUTH", 0) == 0)
+        answer = "REJECTED EXTERNAL\r\n";
+      else if (line.rfind("NEGOTIATE_UNIX_FD", 0) == 0)
+        answer = "AGREE_UNIX_FD\r\n";
+      else if (line.rfind("BEGIN", 0) == 0)
+        client.begun = true;
+      if (!answer.empty())
+        (void)!::send(client.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+  }
+
+  int listening_;
+  std::atomic<bool> stop_{false};
+  std::thread serving_;
+};
+
 // Buses that take the connection and never answer, as a stuck desktop's
 // would: the program must not wait on them. A silent bus is a listening
-// socket that nobody serves; the accessibility bus is announced on the root
-// window, where screen-reader support looks for it, and is reached only
-// through a session bus that answers.
-enum class Silent { SessionBus, AccessibilityBus };
+// socket that nobody serves, or one that lets the client authenticate and
+// then falls silent; the accessibility bus is announced on the root window,
+// where screen-reader support looks for it, and is reached only through a
+// session bus that answers.
+enum class Silent { SessionBus, AccessibilityBus, SessionBusOnceAuthenticated, AccessibilityBusOnceAuthenticated };
+
+const char *NameOf(Silent kind)
+{
+  switch (kind) {
+  case Silent::SessionBus:
+    return "SilentSessionBus";
+  case Silent::AccessibilityBus:
+    return "SilentAccessibilityBus";
+  case Silent::SessionBusOnceAuthenticated:
+    return "SessionBusSilentOnceAuthenticated";
+  case Silent::AccessibilityBusOnceAuthenticated:
+    return "AccessibilityBusSilentOnceAuthenticated";
+  }
+  return "Unknown";
+}
+
+void PrintTo(Silent kind, std::ostream *out)
+{
+  *out << NameOf(kind);
+}
+
+bool IsSession(Silent kind)
+{
+  return kind == Silent::SessionBus || kind == Silent::SessionBusOnceAuthenticated;
+}
+
+bool AuthenticatesFirst(Silent kind)
+{
+  return kind == Silent::SessionBusOnceAuthenticated || kind == Silent::AccessibilityBusOnceAuthenticated;
+}
 
 class HungBuses : public X11Session, public ::testing::WithParamInterface<Silent> {
 protected:
@@ -1258,9 +1433,13 @@ protected:
     ASSERT_GE(accessibilityBus_, 0) << std::strerror(errno);
     Run({"xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", "unix:path=" + accessibility});
     ASSERT_NE(Run({"xprop", "-root", "AT_SPI_BUS"}).find(accessibility), std::string::npos);
-    if (GetParam() == Silent::SessionBus) {
+    if (GetParam() == Silent::AccessibilityBusOnceAuthenticated)
+      halfSilent_ = std::make_unique<HalfSilentBus>(accessibilityBus_);
+    if (IsSession(GetParam())) {
       sessionBus_ = Listen(session);
       ASSERT_GE(sessionBus_, 0) << std::strerror(errno);
+      if (AuthenticatesFirst(GetParam()))
+        halfSilent_ = std::make_unique<HalfSilentBus>(sessionBus_);
     } else {
       bus_.Start({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + session}, env_,
                  dir_ + "/bus.log");
@@ -1278,6 +1457,7 @@ protected:
   {
     X11Session::TearDown();
     bus_.Stop();
+    halfSilent_.reset();
     for (const int socket : {sessionBus_, accessibilityBus_})
       if (socket >= 0)
         ::close(socket);
@@ -1299,6 +1479,7 @@ protected:
   int sessionBus_ = -1;
   int accessibilityBus_ = -1;
   Child bus_;
+  std::unique_ptr<HalfSilentBus> halfSilent_;
 };
 
 // A bus call that is never answered gives up after 25 s: the window must be
@@ -1311,10 +1492,11 @@ TEST_P(HungBuses, TheWindowComesUpAndTheProgramGoesOn)
   EXPECT_FALSE(WaitForInstructions().empty()) << "the instructions did not come up while the bus hangs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Buses, HungBuses, ::testing::Values(Silent::SessionBus, Silent::AccessibilityBus),
-                         [](const auto &info) {
-                           return info.param == Silent::SessionBus ? "SilentSessionBus" : "SilentAccessibilityBus";
-                         });
+INSTANTIATE_TEST_SUITE_P(Buses, HungBuses,
+                         ::testing::Values(Silent::SessionBus, Silent::AccessibilityBus,
+                                           Silent::SessionBusOnceAuthenticated,
+                                           Silent::AccessibilityBusOnceAuthenticated),
+                         [](const auto &info) { return std::string(NameOf(info.param)); });
 
 } // namespace
 

@@ -24,6 +24,11 @@ struct Way {
   std::function<void(QLineEdit *box, const QString &text)> deliver;
 };
 
+void PrintTo(const Way &row, std::ostream *out)
+{
+  *out << row.what;
+}
+
 void typeKey(QLineEdit *box, const QString &text)
 {
   QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);

@@ -204,6 +204,11 @@ struct BadDescription {
   int line;
 };
 
+void PrintTo(const BadDescription &row, std::ostream *out)
+{
+  *out << row.what;
+}
+
 class FormReaderErrors : public FormReaderTest, public testing::WithParamInterface<BadDescription> {};
 
 TEST_P(FormReaderErrors, NameTheLine)

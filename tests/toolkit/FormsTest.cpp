@@ -56,6 +56,11 @@ struct KeyCase {
   const char *pressed; // the button pressed, "" for none
 };
 
+void PrintTo(const KeyCase &row, std::ostream *out)
+{
+  *out << row.description;
+}
+
 class DefaultCancelTest : public testing::TestWithParam<KeyCase> {
 protected:
   TForm form;
@@ -153,6 +158,11 @@ struct FitCase {
   std::vector<Child> children;
   QSize client;
 };
+
+void PrintTo(const FitCase &row, std::ostream *out)
+{
+  *out << row.description;
+}
 
 class FitToControlsTest : public testing::TestWithParam<FitCase> {};
 
@@ -335,6 +345,11 @@ struct RoleCase {
   TBorderStyle style;
   QAccessible::Role role;
 };
+
+void PrintTo(const RoleCase &row, std::ostream *out)
+{
+  *out << "border style " << int(row.style) << ", role " << int(row.role);
+}
 
 class AccessibleFormTest : public testing::TestWithParam<RoleCase> {};
 

@@ -105,6 +105,11 @@ struct HandlerKind {
   const char *message;
 };
 
+void PrintTo(const HandlerKind &row, std::ostream *out)
+{
+  *out << row.what;
+}
+
 class HandlerErrors : public testing::TestWithParam<HandlerKind> {};
 
 // Each failure is shown once by the standard error handler, and the program

@@ -31,6 +31,11 @@ struct BoxCase {
   int answer;
 };
 
+void PrintTo(const BoxCase &row, std::ostream *out)
+{
+  *out << row.description;
+}
+
 // The box as the user saw it.
 struct SeenBox {
   bool shown = false;

@@ -283,6 +283,11 @@ struct ResourceCase {
   bool inBackground;
 };
 
+void PrintTo(const ResourceCase &row, std::ostream *out)
+{
+  *out << row.description;
+}
+
 class PictureResourceTest : public testing::TestWithParam<ResourceCase> {
 protected:
   static void SetUpTestSuite() { initProgramResources(); }
@@ -315,6 +320,11 @@ struct BadResourceCase {
   const char *description;
   const char *name;
 };
+
+void PrintTo(const BadResourceCase &row, std::ostream *out)
+{
+  *out << row.description;
+}
 
 class BadPictureResourceTest : public testing::TestWithParam<BadResourceCase> {
 protected:
