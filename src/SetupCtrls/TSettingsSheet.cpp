@@ -177,8 +177,7 @@ QString TSettingsSheet::AddressCaption() const
 
 QString TSettingsSheet::Legend()
 {
-  return QStringLiteral("A lever drawn white at the edge marked ON is on, at the other edge off. "
-                        "The jumper drawn red is closed.");
+  return QStringLiteral("A white lever at the edge marked ON is on, at the other edge off; a red jumper is closed.");
 }
 
 QStringList TSettingsSheet::FieldNames()

@@ -135,7 +135,7 @@ TEST_F(SettingsSheet, OnePageStatesEverySetting)
         QStringLiteral("IRQ level: 5"), QStringLiteral("Filters on: 1 (lever F0), 3 (lever F2)"),
         QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate),
         // How to read the pictures, and how the address switch is drawn.
-        QStringLiteral("A lever drawn white at the edge marked ON is on, at the other edge off."),
+        QStringLiteral("A white lever at the edge marked ON is on, at the other edge off; a red jumper is closed."),
         QStringLiteral("Drawn as it sits on the card, upside down, its ON edge at the bottom."),
         // Each picture in the words a screen reader hears.
         QStringLiteral("Address switch for 300: A2 to A7 on, A8 and A9 off"),
