@@ -20,8 +20,24 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/CommandLine.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_VERSION="${SETTINGS_VERSION}")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/DesktopIdentity.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_APP_ID="${SETTINGS_APP_ID}")
-# The windows carry the icon too, so it is built into the program.
-target_sources(settings_lib PRIVATE ${CMAKE_SOURCE_DIR}/desktop/app_icon.qrc)
+set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
+
+# The icon is drawn at build time by its generator (tools/icon) into the build
+# tree, with a resource file that lists every size drawn; the windows carry
+# the icon, so that file is built into the program, and the icon theme's
+# files are installed from the same folder. Drawn on the machine that builds,
+# the icon is never compared with a copy drawn on another, whose
+# anti-aliasing may differ. The folder is emptied first so that an icon of an
+# earlier name is not installed beside it.
+set(icon_theme_dir ${desktop_build_dir}/icons)
+set(icon_resources ${desktop_build_dir}/app_icon.qrc)
+add_custom_command(OUTPUT ${icon_resources}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme_dir}
+  COMMAND settings-icon ${icon_theme_dir} ${SETTINGS_APP_ID} ${icon_resources}
+  DEPENDS settings-icon
+  COMMENT "Drawing the program's icon at every size"
+  VERBATIM)
+target_sources(settings_lib PRIVATE ${icon_resources})
 
 # ---- cmake --install --------------------------------------------------------
 
@@ -36,7 +52,6 @@ install(CODE "
   file(RENAME \"\${bin}/$<TARGET_FILE_NAME:Settings>\" \"\${bin}/${SETTINGS_COMMAND}\")
 ")
 
-set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.desktop.in
   ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.metainfo.xml.in
@@ -45,7 +60,7 @@ install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/desktop/icons/
+install(DIRECTORY ${icon_theme_dir}/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # ---- the Debian package -----------------------------------------------------
