@@ -63,6 +63,30 @@ install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.metainfo.xml
 install(DIRECTORY ${icon_theme_dir}/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# The manual page, compressed at build time as Debian's manual pages are
+# (gzip -n: no name or time stamp in it, so the same page makes the same
+# bytes).
+set(manual_page ${desktop_build_dir}/${SETTINGS_COMMAND}.1)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/manual.1.in ${manual_page} @ONLY)
+add_custom_command(OUTPUT ${manual_page}.gz
+  COMMAND gzip -9 -n -f -k ${manual_page}
+  DEPENDS ${manual_page}
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(settings-manual ALL DEPENDS ${manual_page}.gz)
+install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The package's copyright file, in Debian's machine-readable format, with the
+# licence's text taken from LICENSE so that the two cannot drift apart.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
+string(REGEX REPLACE "^.*\nCopyright[^\n]*\n\n" "" license "${license}")
+string(STRIP "${license}" license)
+string(REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " SETTINGS_EXPAT_TEXT " ${license}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/copyright.in ${desktop_build_dir}/copyright @ONLY)
+install(FILES ${desktop_build_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SETTINGS_COMMAND})
+
 # ---- the Debian package -----------------------------------------------------
 
 set(CPACK_GENERATOR DEB)
