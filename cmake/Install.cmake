@@ -5,13 +5,18 @@
 
 set(SETTINGS_VERSION 1.0.0)
 set(SETTINGS_RELEASE_DATE 2026-12-15)
-# Reverse-DNS name of the desktop entry, the icon and the AppStream component;
-# example.org stands in until the project has a domain of its own.
-set(SETTINGS_APP_ID org.example.qrl8settings)
+# Reverse-DNS name of the desktop entry, the icon and the AppStream component.
+# The project has no domain of its own, and a name under someone else's would
+# claim one: home.arpa is the name space set aside for local use that no one
+# can register (RFC 8375), and its top-level domain is one AppStream knows, so
+# the metadata validates without a complaint. A real home, once there is one,
+# replaces it here alone.
+set(SETTINGS_APP_ID arpa.home.qrl8settings)
 # The installed command: "Settings" is too general a name for a shared bin/.
 set(SETTINGS_COMMAND qrl8-settings)
-# Contact in the package's control file.
-set(SETTINGS_MAINTAINER "QRL-8 Settings maintainers <settings@example.org>")
+# The package's control file requires a maintainer. There is no address to
+# give, and dpkg takes a name alone.
+set(SETTINGS_MAINTAINER "QRL-8 Settings contributors")
 
 # Only the command line reads the version and only the desktop identity the
 # name: defining them for those files alone keeps a change from rebuilding the
@@ -31,10 +36,14 @@ set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 # earlier name is not installed beside it.
 set(icon_theme_dir ${desktop_build_dir}/icons)
 set(icon_resources ${desktop_build_dir}/app_icon.qrc)
+# The icon's name is kept in a file, rewritten only when it changes, that the
+# drawing depends on: make does not see a changed command line by itself.
+set(icon_name_file ${desktop_build_dir}/icon-name.txt)
+file(CONFIGURE OUTPUT ${icon_name_file} CONTENT "${SETTINGS_APP_ID}\n")
 add_custom_command(OUTPUT ${icon_resources}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme_dir}
   COMMAND settings-icon ${icon_theme_dir} ${SETTINGS_APP_ID} ${icon_resources}
-  DEPENDS settings-icon
+  DEPENDS settings-icon ${icon_name_file}
   COMMENT "Drawing the program's icon at every size"
   VERBATIM)
 target_sources(settings_lib PRIVATE ${icon_resources})
