@@ -5,13 +5,18 @@
 
 set(SETTINGS_VERSION 1.0.0)
 set(SETTINGS_RELEASE_DATE 2026-12-15)
-# Reverse-DNS name of the desktop entry, the icon and the AppStream component;
-# example.org stands in until the project has a domain of its own.
-set(SETTINGS_APP_ID org.example.qrl8settings)
+# Reverse-DNS name of the desktop entry, the icon and the AppStream component.
+# The project has no domain of its own, and a name under someone else's would
+# claim one: home.arpa is the name space set aside for local use that no one
+# can register (RFC 8375), and its top-level domain is one AppStream knows, so
+# the metadata validates without a complaint. A real home, once there is one,
+# replaces it here alone.
+set(SETTINGS_APP_ID arpa.home.qrl8settings)
 # The installed command: "Settings" is too general a name for a shared bin/.
 set(SETTINGS_COMMAND qrl8-settings)
-# Contact in the package's control file.
-set(SETTINGS_MAINTAINER "QRL-8 Settings maintainers <settings@example.org>")
+# The package's control file requires a maintainer. There is no address to
+# give, and dpkg takes a name alone.
+set(SETTINGS_MAINTAINER "QRL-8 Settings contributors")
 
 # Only the command line reads the version and only the desktop identity the
 # name: defining them for those files alone keeps a change from rebuilding the
@@ -20,8 +25,28 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/CommandLine.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_VERSION="${SETTINGS_VERSION}")
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/DesktopIdentity.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_APP_ID="${SETTINGS_APP_ID}")
-# The windows carry the icon too, so it is built into the program.
-target_sources(settings_lib PRIVATE ${CMAKE_SOURCE_DIR}/desktop/app_icon.qrc)
+set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
+
+# The icon is drawn at build time by its generator (tools/icon) into the build
+# tree, with a resource file that lists every size drawn; the windows carry
+# the icon, so that file is built into the program, and the icon theme's
+# files are installed from the same folder. Drawn on the machine that builds,
+# the icon is never compared with a copy drawn on another, whose
+# anti-aliasing may differ. The folder is emptied first so that an icon of an
+# earlier name is not installed beside it.
+set(icon_theme_dir ${desktop_build_dir}/icons)
+set(icon_resources ${desktop_build_dir}/app_icon.qrc)
+# The icon's name is kept in a file, rewritten only when it changes, that the
+# drawing depends on: make does not see a changed command line by itself.
+set(icon_name_file ${desktop_build_dir}/icon-name.txt)
+file(CONFIGURE OUTPUT ${icon_name_file} CONTENT "${SETTINGS_APP_ID}\n")
+add_custom_command(OUTPUT ${icon_resources}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme_dir}
+  COMMAND settings-icon ${icon_theme_dir} ${SETTINGS_APP_ID} ${icon_resources}
+  DEPENDS settings-icon ${icon_name_file}
+  COMMENT "Drawing the program's icon at every size"
+  VERBATIM)
+target_sources(settings_lib PRIVATE ${icon_resources})
 
 # ---- cmake --install --------------------------------------------------------
 
@@ -36,7 +61,6 @@ install(CODE "
   file(RENAME \"\${bin}/$<TARGET_FILE_NAME:Settings>\" \"\${bin}/${SETTINGS_COMMAND}\")
 ")
 
-set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.desktop.in
   ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.metainfo.xml.in
@@ -45,8 +69,32 @@ install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_build_dir}/${SETTINGS_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/desktop/icons/
+install(DIRECTORY ${icon_theme_dir}/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# The manual page, compressed at build time as Debian's manual pages are
+# (gzip -n: no name or time stamp in it, so the same page makes the same
+# bytes).
+set(manual_page ${desktop_build_dir}/${SETTINGS_COMMAND}.1)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/manual.1.in ${manual_page} @ONLY)
+add_custom_command(OUTPUT ${manual_page}.gz
+  COMMAND gzip -9 -n -f -k ${manual_page}
+  DEPENDS ${manual_page}
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(settings-manual ALL DEPENDS ${manual_page}.gz)
+install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The package's copyright file, in Debian's machine-readable format, with the
+# licence's text taken from LICENSE so that the two cannot drift apart.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
+string(REGEX REPLACE "^.*\nCopyright[^\n]*\n\n" "" license "${license}")
+string(STRIP "${license}" license)
+string(REPLACE "\n\n" "\n.\n" license "${license}")
+string(REPLACE "\n" "\n " SETTINGS_EXPAT_TEXT " ${license}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/copyright.in ${desktop_build_dir}/copyright @ONLY)
+install(FILES ${desktop_build_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SETTINGS_COMMAND})
 
 # ---- the Debian package -----------------------------------------------------
 

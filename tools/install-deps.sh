@@ -22,8 +22,9 @@ packages=(
   # also serves the test of start-up beside a stuck accessibility bus)
   dbus-daemon at-spi2-core python3 python3-pyatspi
   # the Debian package (`make package`): its dependencies read from the
-  # binary, and the package test's checks of the desktop entry and metadata
-  dpkg-dev file desktop-file-utils appstream
+  # binary, and the package test's checks of the desktop entry, the metadata
+  # and the manual page
+  dpkg-dev file desktop-file-utils appstream man-db
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
   # make bench: the repaint probe counts instructions under callgrind

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: built from the build tree with
 # CPack, unpacked into a scratch root, its desktop entry and AppStream
-# metadata validated, and the installed program run in a private X server
-# under openbox until its main window shows with the icon and the window class
-# of its desktop entry; Ctrl+Q then ends it. Everything started here is ended
-# on every exit path.
+# metadata validated without a single complaint, its papers (copyright file,
+# manual page) read, no placeholder left in any file, and the installed
+# program run in a private X server under openbox until its main window shows
+# with the icon and the window class of its desktop entry; once the
+# instructions have come up, Ctrl+Q in the main window ends it. Everything
+# started here is ended on every exit path.
 #
 #   package_test.sh <build-dir> <app-id> <command> <version>
 set -euo pipefail
@@ -13,7 +15,9 @@ build_dir=$1 app_id=$2 command=$3 version=$4
 icon_sizes=(16 22 24 32 48 64 128 256)
 largest_window_icon=128
 window_timeout=30
-quit_tries=5
+settle_timeout=30
+quit_timeout=10
+instructions='^Instructions for Settings utility$'
 
 work=$(mktemp -d)
 xvfb_pid='' wm_pid='' program_pid=''
@@ -41,6 +45,16 @@ trap cleanup EXIT
 fail() {
   echo "package test: $*" >&2
   exit 1
+}
+
+# wait_for <seconds> <command...>: until the command succeeds, at most that long.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
 }
 
 # ---- the package ------------------------------------------------------------
@@ -74,8 +88,15 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
 # ---- desktop entry, metadata and icon ----------------------------------------
 
-desktop-file-validate "$desktop" || fail "the desktop entry does not validate"
-appstreamcli validate --no-net --explain "$metainfo" || fail "the AppStream metadata does not validate"
+# Both validators exit 0 on warnings and hints, so their output is read: any
+# line that names an issue fails, the pedantic ones included.
+desktop_report=$(desktop-file-validate "$desktop" 2>&1) || fail "the desktop entry does not validate: $desktop_report"
+[[ -z $desktop_report ]] || fail "desktop-file-validate complains: $desktop_report"
+metainfo_report=$(appstreamcli validate --pedantic --no-net --explain "$metainfo" 2>&1) ||
+  fail "the AppStream metadata does not validate: $metainfo_report"
+echo "$metainfo_report"
+! grep -qE '^[EWIP]: ' <<<"$metainfo_report" || fail "appstreamcli complains about the metadata"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metadata does not give the licence MIT"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Exec) == "$command" ]] || fail "the desktop entry does not start $command"
@@ -90,6 +111,45 @@ for size in "${icon_sizes[@]}"; do
 done
 
 [[ $("$program" --version) == "Settings $version" ]] || fail "--version does not print Settings $version"
+
+# ---- the package's papers ------------------------------------------------------
+
+copyright=$prefix/share/doc/$command/copyright
+[[ -f $copyright ]] || fail "no copyright file at /usr/share/doc/$command/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the program's licence"
+
+# The manual page renders without a warning and documents every option the
+# program's --help lists.
+manual=$prefix/share/man/man1/$command.1.gz
+gzip -t "$manual" 2>/dev/null || fail "no compressed manual page at /usr/share/man/man1/$command.1.gz"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$work/man.err") ||
+  fail "man cannot read the manual page: $(cat "$work/man.err")"
+[[ ! -s $work/man.err ]] || fail "the manual page renders with warnings: $(cat "$work/man.err")"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES; do
+  grep -qx "$section" <<<"$page" || fail "the manual page has no $section section"
+done
+options=$("$program" --help | grep -oE -- '--[a-z]+' | sort -u)
+[[ -n $options ]] || fail "--help lists no options"
+for option in $options; do
+  grep -q -- "$option" <<<"$page" || fail "the manual page does not document $option"
+done
+
+# No placeholder address or name in any installed file, compressed or not,
+# nor in the control file.
+placeholder='example\.(org|com|net)|org\.example'
+while IFS= read -r -d '' file; do
+  reader='cat'
+  [[ $file == *.gz ]] && reader='zcat'
+  if grep -qaE "$placeholder" < <("$reader" "$file"); then
+    fail "a placeholder in ${file#"$work/root"}"
+  fi
+done < <(find "$work/root" -type f -print0)
+control=$(dpkg-deb -I "$deb")
+if grep -qE "$placeholder" <<<"$control"; then
+  fail "a placeholder in the package's control file"
+fi
 
 # ---- the installed program on a desktop ---------------------------------------
 
@@ -117,8 +177,9 @@ done
 
 setsid "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-window=$(timeout "$window_timeout" xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Setup$' 2>/dev/null |
-  head -n1) || true
+# --all: a window of this process AND of this name, not either.
+window=$(timeout "$window_timeout" xdotool search --sync --all --onlyvisible --pid "$program_pid" --name '^Setup$' \
+  2>/dev/null | head -n1) || true
 [[ -n "$window" ]] || fail "no window \"Setup\" within ${window_timeout}s: $(cat "$work/program.log")"
 echo "main window: $window"
 
@@ -134,20 +195,25 @@ wm_class=$(xprop -id "$window" WM_CLASS)
 echo "$wm_class"
 [[ $wm_class == *", \"$(entry StartupWMClass)\"" ]] || fail "the window's class is not the entry's StartupWMClass"
 
-# Ctrl+Q in the main window ends the program. The instructions window comes
-# up by itself after the first activation and may take the focus from the
-# main window meanwhile, so the main window is activated again before each try.
+# The program settles once the instructions it shows by itself after the
+# first activation have come up and been brought to the front: nothing moves
+# the focus by itself after that. Then the main window is made active and
+# Ctrl+Q pressed once.
+help=$(timeout "$settle_timeout" xdotool search --sync --all --onlyvisible --pid "$program_pid" --name "$instructions" \
+  2>/dev/null | head -n1) || true
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+[[ -n "$help" ]] ||
+  fail "the instructions did not come up within ${settle_timeout}s (active window: $(active_window)): $(cat "$work/program.log")"
+active_is() { [[ $(active_window) == "$1" ]]; }
+wait_for "$settle_timeout" active_is "$help" ||
+  fail "the instructions were not brought to the front within ${settle_timeout}s (active window: $(active_window))"
+timeout "$settle_timeout" xdotool windowactivate --sync "$window" || fail "the main window could not be made active"
+active_is "$window" || fail "the main window did not stay active (active window: $(active_window))"
+xdotool key --clearmodifiers ctrl+q
+
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-for _ in $(seq "$quit_tries"); do
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers ctrl+q
-  for _ in $(seq 30); do
-    ended && break
-    sleep 0.1
-  done
-  ended && break
-done
-ended || fail "Ctrl+Q did not end the program in $quit_tries tries"
+wait_for "$quit_timeout" ended ||
+  fail "Ctrl+Q in the main window did not end the program within ${quit_timeout}s (active window: $(active_window))"
 status=0
 wait "$program_pid" || status=$?
 program_pid=''

@@ -9,6 +9,9 @@
 //
 // Output must be byte-identical from run to run: all "randomness" comes
 // from a fixed-seed generator and the JPEG encoder settings are pinned.
+// That holds on one machine: another one's fonts and anti-aliasing may move
+// a few pixels, so the committed JPEGs are the program's input as they are,
+// and nothing redraws them to compare.
 // With --scale 2 it paints the same card with twice the pixels a side, for
 // screens of twice the density.
 

@@ -1,18 +1,25 @@
 // settings-icon: draws the program's icon, the card's DIP switch on a piece
 // of circuit board, at every size of the desktop's hicolor icon theme.
 //
-//   settings-icon <theme-folder> <icon-name>
+//   settings-icon <theme-folder> <icon-name> [<resource-file>]
 //
-// writes <theme-folder>/<N>x<N>/apps/<icon-name>.png for each size. Each size
-// is laid out in whole pixels of its own, not scaled from another, so that
-// the levers stay sharp at 16 pixels as well as at 256. The output is the same
-// from run to run; desktop/icons holds it, and a test checks that it is still
-// what this program draws.
+// writes <theme-folder>/<N>x<N>/apps/<icon-name>.png for each size and, when
+// asked, a Qt resource collection that lists them by their paths from the
+// resource file's folder, so that the program embeds exactly the sizes drawn.
+// Each size is laid out in whole pixels of its own, not scaled from another,
+// so that the levers stay sharp at 16 pixels as well as at 256.
+//
+// The build runs it into the build tree (cmake/Install.cmake): the program
+// embeds the icon and the package installs it from there. No drawn copy is
+// kept in the sources, since anti-aliasing may differ by a few pixels from
+// one machine to another.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -108,23 +115,53 @@ QImage icon(int size)
   return image;
 }
 
+bool cannotWrite(const QString &path)
+{
+  std::fprintf(stderr, "settings-icon: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// Every size into the theme folder; the paths written, in the order drawn.
+bool drawAll(const QDir &theme, const QString &name, QStringList &written)
+{
+  for (int size : Sizes) {
+    const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+    const QString path = theme.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (!theme.mkpath(folder) || !icon(size).save(path, "PNG"))
+      return cannotWrite(path);
+    written << path;
+  }
+  return true;
+}
+
+// Written last: its time stamp then tells the resource compiler that every
+// file it lists is there.
+bool writeResources(const QString &resourceFile, const QStringList &icons)
+{
+  const QDir base = QFileInfo(resourceFile).absoluteDir();
+  QString text = QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n");
+  for (const QString &path : icons)
+    text += QStringLiteral("    <file>%1</file>\n").arg(base.relativeFilePath(QFileInfo(path).absoluteFilePath()));
+  text += QStringLiteral("  </qresource>\n</RCC>\n");
+  QSaveFile file(resourceFile);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    return cannotWrite(resourceFile);
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: settings-icon <theme-folder> <icon-name>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: settings-icon <theme-folder> <icon-name> [<resource-file>]\n");
     return 2;
   }
   const QDir theme(QString::fromLocal8Bit(argv[1]));
-  const QString name = QString::fromLocal8Bit(argv[2]);
-  for (int size : Sizes) {
-    const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-    const QString path = theme.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    if (!theme.mkpath(folder) || !icon(size).save(path, "PNG")) {
-      std::fprintf(stderr, "settings-icon: cannot write %s\n", qPrintable(path));
-      return 1;
-    }
-  }
+  QStringList written;
+  if (!drawAll(theme, QString::fromLocal8Bit(argv[2]), written))
+    return 1;
+  if (argc == 4 && !writeResources(QString::fromLocal8Bit(argv[3]), written))
+    return 1;
   return 0;
 }
