@@ -110,7 +110,7 @@ for size in "${icon_sizes[@]}"; do
     fail "no ${size}x${size} icon at ${icon#"$work/root"}"
 done
 
-[[ $("$program" --version) == "Settings $version" ]] || fail "--version does not print Settings $version"
+[[ $("$program" --version) == "$command $version" ]] || fail "--version does not print $command $version"
 
 # ---- the package's papers ------------------------------------------------------
 
