@@ -31,9 +31,16 @@ void TStatusBar::SetSimpleText(const QString &value)
 
 void TStatusBar::ShowNote(const QString &text)
 {
-  SetSimpleText(text);
-  announce(text);
-  watchKeys(!text.isEmpty());
+  ShowStatus(standing_, text);
+}
+
+void TStatusBar::ShowStatus(const QString &standing, const QString &note)
+{
+  standing_ = standing;
+  const QString shown = note.isEmpty() ? standing : note;
+  SetSimpleText(shown);
+  announce(shown);
+  watchKeys(!note.isEmpty());
 }
 
 void TStatusBar::announce(const QString &text)
@@ -75,12 +82,11 @@ bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
   if (watchingKeys_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->window() == window()) {
     // Seen before the key does its work, so a key that writes a new note
-    // (Enter in an edit box) clears the old one first.
+    // (Enter in an edit box) clears the old one first. The standing text
+    // shows again, and is heard as it comes back.
     watchKeys(false);
-    SetSimpleText(QString());
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    statusBar(this)->setAccessibleName(QString());
-#endif
+    SetSimpleText(standing_);
+    announce(standing_);
   }
   return TWinControl::eventFilter(watched, event);
 }

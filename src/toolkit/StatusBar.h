@@ -17,6 +17,10 @@ public:
   // at the next key pressed anywhere in the bar's window. An empty text
   // clears the bar.
   void ShowNote(const QString &text);
+  // Shows standing as the bar's lasting text, and note over it until the
+  // next key when note is not empty. Screen readers hear whichever shows,
+  // when it shows: the standing text too once the note has gone.
+  void ShowStatus(const QString &standing, const QString &note = QString());
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -26,6 +30,7 @@ private:
   void watchKeys(bool on);
 
   bool watchingKeys_ = false;
+  QString standing_;
 };
 
 } // namespace toolkit
