@@ -169,6 +169,9 @@ void TSettingsSheet::Write(const QString &fileName) const
 
   Words(canvas, kMargin, kMargin, kTitlePoints, true, title);
   Words(canvas, kMargin, kMargin + kTitleLine, kWordsPoints, false, QStringLiteral("Date: ") + Date);
+  // In the room between the date and the first setting, in the labels' size.
+  if (!Checked.isEmpty())
+    Words(canvas, kMargin, kMargin + kTitleLine + kWordsLine, kLabelPoints, false, Checked);
 
   Words(canvas, kMargin, at.AddressWords, kWordsPoints, true, AddressWords());
   if (Address)

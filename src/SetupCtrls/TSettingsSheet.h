@@ -32,6 +32,9 @@ public:
 
   QString CardName;
   QString Date;
+  // Where and when the settings were checked against the computer's own
+  // resources, and what was found; empty when they were not checked.
+  QString Checked;
   const TBaseAddress *Address = nullptr;
   const TDipSwitch *Filters = nullptr;
   // Over each filter switch, leftmost first ("F0"); and what each is called
