@@ -83,9 +83,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                  QStringLiteral("Writes the settings sheet to this PDF file and ends."),
                                  QStringLiteral("file.pdf"));
 
+  const QCommandLineOption free(
+      QStringLiteral("free"),
+      QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and ends."));
+
   QCommandLineParser parser;
   parser.setApplicationDescription(Description);
-  parser.addOptions({help, version, address, irq, filters, sheet});
+  parser.addOptions({help, version, address, irq, filters, sheet, free});
 
   const QString invoked = invokedName(arguments);
   if (!parser.parse(arguments))
@@ -102,6 +106,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
   result.Irq = valueOf(parser, irq);
   result.Filters = valueOf(parser, filters);
   result.Sheet = valueOf(parser, sheet);
+  result.Free = parser.isSet(free);
   return result;
 }
 

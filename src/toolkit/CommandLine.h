@@ -28,6 +28,7 @@ struct TCommandLine {
   std::optional<QString> Irq;     // --irq <level>
   std::optional<QString> Filters; // --filters <list>
   std::optional<QString> Sheet;   // --sheet <file.pdf>
+  bool Free = false;              // --free: what this computer leaves free
 };
 
 // Reads arguments, the program's name first. Needs no application object.
