@@ -22,9 +22,9 @@ struct TResourceUse {
 
 // Why the ports or the interrupts cannot be told.
 enum TCannotTell {
-  ctNothing,       // they can
-  ctUnreadable,    // the table is missing or cannot be read (no such kernel, or no such folder)
-  ctNeedsRights,   // the kernel shows every port range as 0000-0000 to users other than root
+  ctNothing,        // they can
+  ctUnreadable,     // the table is missing or cannot be read (no such kernel, or no such folder)
+  ctNeedsRights,    // the kernel shows every port range as 0000-0000 to users other than root
   ctNoIsaController // no interrupt controller that ISA lines reach (no IO-APIC, no XT-PIC)
 };
 

@@ -66,38 +66,37 @@ TEST_P(PortRanges, OnlyTheInnermostRangesCount)
   EXPECT_EQ(use.Users, c.users);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, PortRanges,
-    testing::Values(
-        // parport0 is 0378-037a: touching either end is a clash, the port
-        // beside either end is not.
-        PortCase{"desktop-parport", 0x378, 0x37B, raUsed, {"parport0"}},
-        PortCase{"desktop-parport", 0x375, 0x378, raUsed, {"parport0"}},
-        PortCase{"desktop-parport", 0x37A, 0x37D, raUsed, {"parport0"}},
-        PortCase{"desktop-parport", 0x374, 0x377, raFree, {}},
-        PortCase{"desktop-parport", 0x37B, 0x37E, raFree, {}},
-        // Inside the bus window "PCI Bus 0000:00" and nothing else.
-        PortCase{"desktop-parport", 0x300, 0x303, raFree, {}},
-        // "pnp 00:07" holds 0290-029f; only its it87 at 0295-0296 is taken.
-        PortCase{"desktop-parport", 0x290, 0x293, raFree, {}},
-        PortCase{"desktop-parport", 0x294, 0x297, raUsed, {"it87"}},
-        // Two serial ports, named once, in the table's order.
-        PortCase{"desktop-parport", 0x2F8, 0x3FF, raUsed, {"serial", "parport0", "vga+"}},
-        // Three levels down under the second bus window.
-        PortCase{"desktop-parport", 0xD000, 0xD003, raUsed, {"r8169"}},
-        // A PCI function that holds its driver's range: the driver is named.
-        PortCase{"virtual-machine", 0x170, 0x173, raUsed, {"ata_piix"}},
-        PortCase{"virtual-machine", 0x3F4, 0x3F7, raUsed, {"floppy", "ata_piix"}},
-        PortCase{"virtual-machine", 0x16C, 0x16F, raFree, {}},
-        PortCase{"no-legacy-pic", 0x2FC, 0x2FF, raUsed, {"serial"}},
-        PortCase{"non-root", 0x378, 0x37B, raCannotTell, {}}),
-    [](const testing::TestParamInfo<PortCase> &info) {
-      std::string name = info.param.computer;
-      for (char &c : name)
-        if (c == '-')
-          c = '_';
-      return name + "_" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Fixtures, PortRanges,
+                         testing::Values(
+                             // parport0 is 0378-037a: touching either end is a clash, the port
+                             // beside either end is not.
+                             PortCase{"desktop-parport", 0x378, 0x37B, raUsed, {"parport0"}},
+                             PortCase{"desktop-parport", 0x375, 0x378, raUsed, {"parport0"}},
+                             PortCase{"desktop-parport", 0x37A, 0x37D, raUsed, {"parport0"}},
+                             PortCase{"desktop-parport", 0x374, 0x377, raFree, {}},
+                             PortCase{"desktop-parport", 0x37B, 0x37E, raFree, {}},
+                             // Inside the bus window "PCI Bus 0000:00" and nothing else.
+                             PortCase{"desktop-parport", 0x300, 0x303, raFree, {}},
+                             // "pnp 00:07" holds 0290-029f; only its it87 at 0295-0296 is taken.
+                             PortCase{"desktop-parport", 0x290, 0x293, raFree, {}},
+                             PortCase{"desktop-parport", 0x294, 0x297, raUsed, {"it87"}},
+                             // Two serial ports, named once, in the table's order.
+                             PortCase{"desktop-parport", 0x2F8, 0x3FF, raUsed, {"serial", "parport0", "vga+"}},
+                             // Three levels down under the second bus window.
+                             PortCase{"desktop-parport", 0xD000, 0xD003, raUsed, {"r8169"}},
+                             // A PCI function that holds its driver's range: the driver is named.
+                             PortCase{"virtual-machine", 0x170, 0x173, raUsed, {"ata_piix"}},
+                             PortCase{"virtual-machine", 0x3F4, 0x3F7, raUsed, {"floppy", "ata_piix"}},
+                             PortCase{"virtual-machine", 0x16C, 0x16F, raFree, {}},
+                             PortCase{"no-legacy-pic", 0x2FC, 0x2FF, raUsed, {"serial"}},
+                             PortCase{"non-root", 0x378, 0x37B, raCannotTell, {}}),
+                         [](const testing::TestParamInfo<PortCase> &info) {
+                           std::string name = info.param.computer;
+                           for (char &c : name)
+                             if (c == '-')
+                               c = '_';
+                           return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(ComputerResources, ZerosShownToOtherUsersThanRootCannotTellTheAddresses)
 {
@@ -152,11 +151,14 @@ TEST(ComputerResources, OtherKernelsShapesOfTheInterrupts)
        "  7:          0          9   IO-APIC-edge      parport0\n",
        7,
        {"parport0"}},
-      {"the 8259 with its flow", "           CPU0\n  5:     962175    XT-PIC-XT        sym53c8xx, uhci_hcd:usb1\n", 5,
+      {"the 8259 with its flow",
+       "           CPU0\n  5:     962175    XT-PIC-XT        sym53c8xx, uhci_hcd:usb1\n",
+       5,
        {"sym53c8xx", "uhci_hcd:usb1"}},
       {"the 8259 named twice", "           CPU0\n 10:        341    XT-PIC-XT-PIC    b43\n", 10, {"b43"}},
       {"interrupt remapping, names with spaces",
-       "            CPU0       CPU1\n  9:          0       2064  IR-IO-APIC    9-fasteoi   acpi, PCIe PME\n", 9,
+       "            CPU0       CPU1\n  9:          0       2064  IR-IO-APIC    9-fasteoi   acpi, PCIe PME\n",
+       9,
        {"acpi", "PCIe PME"}},
   };
   for (const auto &c : cases) {
@@ -169,10 +171,10 @@ TEST(ComputerResources, OtherKernelsShapesOfTheInterrupts)
 TEST(ComputerResources, WithoutAnIsaControllerTheInterruptsCannotBeTold)
 {
   Folder folder(Tables{{"interrupts", "           CPU0       CPU1\n"
-                                " 11:      12345      67890     GICv3  27 Level     arch_timer\n"
-                                " 14:        120          0     GICv3  37 Level     uart-pl011\n"
-                                "IPI0:       810        902       Rescheduling interrupts\n"},
-                 {"ioports", ""}});
+                                      " 11:      12345      67890     GICv3  27 Level     arch_timer\n"
+                                      " 14:        120          0     GICv3  37 Level     uart-pl011\n"
+                                      "IPI0:       810        902       Rescheduling interrupts\n"},
+                       {"ioports", ""}});
   const TComputerResources computer(folder.Path());
   EXPECT_EQ(computer.InterruptsUnknown(), ctNoIsaController);
   EXPECT_EQ(computer.IsaInterrupt(11).Answer, raCannotTell);
@@ -211,12 +213,12 @@ TEST(ComputerResources, OutsideTheIsaLinesNothingIsTold)
 TEST(ComputerResources, DamagedLinesAreSkippedNotMisread)
 {
   Folder folder(Tables{{"ioports", "0378-037a : parport0\n"
-                             "zzzz-0400 : garbage\n"
-                             "0380-037f : backwards\n"
-                             "0390 : no range\n"
-                             "03a0-03a3 parport1 without its colon\n"
-                             "  03b0-03b3 : "},
-                 {"interrupts", "           CPU0\n  7:   0   IO-APIC   edge  parport0\n  5:\n 12 IO-APIC\n"}});
+                                   "zzzz-0400 : garbage\n"
+                                   "0380-037f : backwards\n"
+                                   "0390 : no range\n"
+                                   "03a0-03a3 parport1 without its colon\n"
+                                   "  03b0-03b3 : "},
+                       {"interrupts", "           CPU0\n  7:   0   IO-APIC   edge  parport0\n  5:\n 12 IO-APIC\n"}});
   const TComputerResources computer(folder.Path());
   EXPECT_EQ(computer.Ports(0x378, 0x3AF).Users, Users{"parport0"});
   // A range without a name is taken all the same.
