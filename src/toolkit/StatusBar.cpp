@@ -1,10 +1,23 @@
 #include "toolkit/StatusBar.h"
 
+#include "toolkit/Form.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace toolkit {
+
+namespace {
+
+// The room a status bar leaves beside its message: 6 pixels before it and
+// 12 after it (QStatusBar's own layout).
+constexpr int kMessageMargins = 18;
+
+} // namespace
 
 static QStatusBar *statusBar(const TWinControl *control)
 {
@@ -38,9 +51,31 @@ void TStatusBar::ShowStatus(const QString &standing, const QString &note)
 {
   standing_ = standing;
   const QString shown = note.isEmpty() ? standing : note;
-  SetSimpleText(shown);
+  show(shown);
   announce(shown);
   watchKeys(!note.isEmpty());
+}
+
+void TStatusBar::show(const QString &text)
+{
+  widenToShow(text);
+  SetSimpleText(text);
+}
+
+void TStatusBar::widenToShow(const QString &text)
+{
+  // Cut short, a sentence could lose what it is there to say ("... is used
+  // by parport0"): the window grows to the right rather, within the screen.
+  TForm *form = ParentForm(this);
+  QStatusBar *bar = statusBar(this);
+  const int missing = bar->fontMetrics().horizontalAdvance(text) + kMessageMargins - bar->width();
+  if (!form || text.isEmpty() || missing <= 0)
+    return;
+  const QScreen *screen = form->screen();
+  const int room = screen ? screen->availableGeometry().right() - form->frameGeometry().right() : missing;
+  const int wider = std::min(missing, room);
+  if (wider > 0)
+    form->SetClientWidth(form->ClientWidth() + wider);
 }
 
 void TStatusBar::announce(const QString &text)
@@ -85,7 +120,7 @@ bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
     // (Enter in an edit box) clears the old one first. The standing text
     // shows again, and is heard as it comes back.
     watchKeys(false);
-    SetSimpleText(standing_);
+    show(standing_);
     announce(standing_);
   }
   return TWinControl::eventFilter(watched, event);

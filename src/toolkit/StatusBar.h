@@ -19,13 +19,17 @@ public:
   void ShowNote(const QString &text);
   // Shows standing as the bar's lasting text, and note over it until the
   // next key when note is not empty. Screen readers hear whichever shows,
-  // when it shows: the standing text too once the note has gone.
+  // when it shows: the standing text too once the note has gone. A sentence
+  // wider than the bar widens its window to show it whole, as far as the
+  // screen has room.
   void ShowStatus(const QString &standing, const QString &note = QString());
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void show(const QString &text);
+  void widenToShow(const QString &text);
   void announce(const QString &text);
   void watchKeys(bool on);
 
