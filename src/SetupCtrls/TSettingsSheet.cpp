@@ -23,7 +23,7 @@ constexpr int kMargin = 72;
 constexpr int kTitleLine = 48;
 constexpr int kWordsLine = 32;
 constexpr int kLabelLine = 24;
-constexpr int kSectionGap = 28;
+constexpr int kSectionGap = 24;
 constexpr int kFieldRow = 40;
 // Between a picture and the words beneath it.
 constexpr int kBeneathGap = 6;
@@ -104,7 +104,9 @@ TSettingsSheet::TPlacement TSettingsSheet::Placement() const
 {
   const int frame = SwitchFrame * SwitchScale;
   TPlacement at;
-  at.Legend = kMargin + kTitleLine + kWordsLine;
+  // Under the date, where and when the computer was checked, if it was.
+  at.CheckedLine = kMargin + kTitleLine + kLabelLine;
+  at.Legend = at.CheckedLine + (Checked.isEmpty() ? 0 : kLabelLine) + kLabelLine;
   int y = at.Legend + kLabelLine + kSectionGap;
   at.AddressWords = y;
   at.AddressCaption = y + kWordsLine;
@@ -263,6 +265,8 @@ void TSettingsSheet::drawPage(const std::string &path) const
 
   Words(canvas, kMargin, kMargin, kTitlePoints, true, title);
   Words(canvas, kMargin, kMargin + kTitleLine, kWordsPoints, false, QStringLiteral("Date: ") + Date);
+  if (!Checked.isEmpty())
+    Label(canvas, kMargin, at.CheckedLine, Checked);
   Label(canvas, kMargin, at.Legend, Legend());
 
   Words(canvas, kMargin, at.AddressWords, kWordsPoints, true, AddressWords());

@@ -35,6 +35,9 @@ public:
 
   QString CardName;
   QString Date;
+  // Where and when the settings were checked against the computer's own
+  // resources, and what was found; empty when they were not checked.
+  QString Checked;
   const TBaseAddress *Address = nullptr;
   const TDipSwitch *Filters = nullptr;
   // Over each filter switch, leftmost first ("F0"); and what each is called
@@ -54,11 +57,12 @@ public:
   // Where the pictures' top left corners land on the page, in units.
   struct TPlacement {
     QPoint Address, Jumpers, Filters;
-    // The tops of the lines of words: the legend; each setting over its
+    // The tops of the lines of words: the check of the computer; the
+    // legend; each setting over its
     // picture; the address switch's caption; the levels under the jumpers;
     // the filter labels over their switches; each picture's words beneath
     // it; and the fields filled in by hand.
-    int Legend, AddressWords, AddressCaption, IRQWords, FilterWords, JumperLabels, FilterLabels;
+    int CheckedLine, Legend, AddressWords, AddressCaption, IRQWords, FilterWords, JumperLabels, FilterLabels;
     int AddressBeneath, IRQBeneath, FilterBeneath, Fields;
   };
   TPlacement Placement() const;

@@ -1,8 +1,11 @@
 // Settings: shows the card photograph and helps set the card's switches and
-// jumpers. Reads no files; the command line offers --help and --version, makes
-// settings at start, and writes the settings sheet without a window.
+// jumpers. Reads only the kernel's tables of ports and interrupts in use; the
+// command line offers --help and --version, makes settings at start, tells
+// what this computer leaves free, and writes the settings sheet without a
+// window.
 
 #include "SetupCtrls/TBoardImage.h"
+#include "app/ClashCheck.h"
 #include "app/template.h"
 #include "toolkit/Application.h"
 #include "toolkit/CommandLine.h"
@@ -46,8 +49,14 @@ int main(int argc, char **argv)
       CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
   if (!start.Error.isEmpty())
     return ReportStartSettingsError(start);
-  // The settings sheet is drawn without showing a window.
-  const bool withWindow = !start.Sheet;
+  const std::filesystem::path kernelTables = KernelTablesFolder();
+  if (commandLine.Free) {
+    PrintFreeOnThisComputer(kernelTables);
+    if (!start.Address && !start.IRQItem && !start.FilterTags && !start.Sheet)
+      return 0;
+  }
+  // The settings sheet, and the clashes --free reports, need no window.
+  const bool withWindow = !start.Sheet && !commandLine.Free;
   if (!ChooseWindowSystem(withWindow))
     return toolkit::StartFailedStatus;
 
@@ -66,7 +75,8 @@ int main(int argc, char **argv)
     // without it.
     mainForm.LayOut();
     mainForm.BoardImage1->Picture().WaitUntilDecoded();
-    if (mainForm.StartWith(start))
+    mainForm.CheckResourcesIn(kernelTables);
+    if (mainForm.StartWith(start) || commandLine.Free)
       return 0;
     application.SetMainForm(&mainForm);
     return application.Run();

@@ -1,5 +1,8 @@
 #include "app/template.h"
 
+#include "app/CardResources.h"
+#include "app/ClashCheck.h"
+
 #include "SetupCtrls/AddressEntry.h"
 #include "SetupCtrls/HexAddress.h"
 #include "SetupCtrls/Registration.h"
@@ -19,6 +22,7 @@
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/ComboBox.h"
 #include "toolkit/Component.h"
+#include "toolkit/ComputerResources.h"
 #include "toolkit/Edit.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/FileDialog.h"
@@ -35,9 +39,7 @@ using namespace toolkit;
 
 namespace {
 
-// The interrupt levels of the jumper row, in the order of the IRQ box's
-// items after "None" and of the jumpers' Tags.
-constexpr std::array<int, 11> kIRQLevels = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
+constexpr const auto &kIRQLevels = kCardIRQLevels;
 constexpr int kFilterCount = 8;
 
 bool IsHexDigits(const QString &text)
@@ -237,6 +239,7 @@ void TMainForm::WriteSettingsSheet(const std::string &path)
   }
   for (int index = 1; index <= 11; ++index)
     sheet.Jumpers << TSettingsSheet::TRowJumper{irqJumpers_[index], QString::number(kIRQLevels[index - 1])};
+  sheet.Checked = checkedLine(sheet.Date);
   sheet.Write(path);
 }
 
@@ -246,6 +249,7 @@ bool TMainForm::StartWith(const TStartSettings &settings)
   if (settings.Address && !addressCorrection_.isEmpty())
     std::fprintf(stderr, "%s: --address %s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(*settings.Address)),
                  qPrintable(addressCorrection_));
+  reportClashes(settings);
   if (!settings.Sheet)
     return false;
   WriteSettingsSheet(*settings.Sheet);
@@ -326,7 +330,7 @@ void TMainForm::tellCorrection(const QString &sentence)
 {
   addressCorrection_ = sentence;
   if (auto *popup = qobject_cast<TPopupForm *>(ParentForm(BaseEdit)); popup && popup->PopupStatus)
-    popup->PopupStatus->ShowNote(sentence);
+    popup->PopupStatus->ShowStatus(addressUse(), sentence);
 }
 
 void TMainForm::BaseBAClick(QObject *)
@@ -404,6 +408,7 @@ void TMainForm::IRQBoxChange(QObject *)
     if (irqJumpers_[index])
       irqJumpers_[index]->SetClosed(index == selected);
   }
+  tellIRQUse();
 }
 
 void TMainForm::FilterCheckClick(QObject *Sender)
@@ -420,3 +425,70 @@ void TMainForm::FilterCheckClick(QObject *Sender)
 }
 
 void TMainForm::FilterPanelEnter(QObject *) {}
+
+// ---- what the settings meet on this computer ------------------------------
+
+void TMainForm::CheckResourcesIn(const std::filesystem::path &kernelTables)
+{
+  kernelTables_ = kernelTables;
+}
+
+int TMainForm::chosenIRQLevel() const
+{
+  const int item = IRQBox->ItemIndex();
+  return item >= 1 && item <= int(kIRQLevels.size()) ? kIRQLevels[item - 1] : 0;
+}
+
+QString TMainForm::addressUse()
+{
+  if (!kernelTables_)
+    return {};
+  const TComputerResources computer(*kernelTables_);
+  const TClashCheck check(computer);
+  // Said at every address, the missing rights would crowd out the window's
+  // own sentences: once is enough.
+  if (check.AddressNeedsRights()) {
+    if (rightsTold_)
+      return {};
+    rightsTold_ = true;
+  }
+  return check.AddressSentence(BaseBA->AddressValue());
+}
+
+void TMainForm::tellIRQUse()
+{
+  auto *popup = qobject_cast<TPopupForm *>(ParentForm(IRQBox));
+  if (!kernelTables_ || !popup || !popup->PopupStatus)
+    return;
+  QString sentence; // "None" raises no interrupt: nothing to say
+  if (const int level = chosenIRQLevel()) {
+    const TComputerResources computer(*kernelTables_);
+    sentence = TClashCheck(computer).IRQSentence(level);
+  }
+  popup->PopupStatus->ShowStatus(sentence);
+}
+
+void TMainForm::reportClashes(const TStartSettings &settings) const
+{
+  if (!kernelTables_)
+    return;
+  const TComputerResources computer(*kernelTables_);
+  const TClashCheck check(computer);
+  const quint32 base = BaseBA->AddressValue();
+  if (settings.Address && check.AddressClashes(base))
+    std::fprintf(stderr, "%s: --address %s: %s\n", kProgramName, qPrintable(*settings.Address),
+                 qPrintable(check.AddressSentence(base)));
+  const int level = chosenIRQLevel();
+  if (settings.IRQItem && level && check.IRQClashes(level))
+    std::fprintf(stderr, "%s: --irq %d: %s\n", kProgramName, level, qPrintable(check.IRQSentence(level)));
+}
+
+QString TMainForm::checkedLine(const QString &date) const
+{
+  if (!kernelTables_)
+    return {};
+  const TComputerResources computer(*kernelTables_);
+  const int level = chosenIRQLevel();
+  return TClashCheck(computer).SheetLine(BaseBA->AddressValue(), level ? std::optional<int>(level) : std::nullopt,
+                                         date);
+}

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 class TBaseAddress;
@@ -113,6 +114,10 @@ public:
   // status bar shows it until the next key press.
   QString AddressCorrection() const { return addressCorrection_; }
 
+  // From now on the address and IRQ windows say whether what is set is free
+  // on this computer, as the kernel's tables in this folder tell.
+  void CheckResourcesIn(const std::filesystem::path &kernelTables);
+
   // Makes settings as the user would: the address entered as if typed and
   // committed, the level chosen in the box, the filters ticked.
   void ApplyStartSettings(const TStartSettings &settings);
@@ -125,10 +130,17 @@ private:
   void commitBaseAddress();
   void buildIRQJumpers();
   void tellCorrection(const QString &sentence);
+  QString addressUse();
+  void tellIRQUse();
+  int chosenIRQLevel() const; // 0 for "None"
+  QString checkedLine(const QString &date) const;
+  void reportClashes(const TStartSettings &settings) const;
 
   TIRQJumpers irqJumpers_{};
   QString addressCorrection_;
   bool pasteCleaned_ = false; // the box's last entry was a paste that lost characters
+  std::optional<std::filesystem::path> kernelTables_; // none: nothing is checked
+  bool rightsTold_ = false; // "run as administrator" is said once
   template <typename T> void bind(T *&field, const char *name);
 };
 

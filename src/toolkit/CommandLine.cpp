@@ -124,9 +124,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                  QStringLiteral("Writes the settings sheet to this PDF file and ends."),
                                  QStringLiteral("file.pdf"));
 
+  const QCommandLineOption free(
+      QStringLiteral("free"),
+      QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and ends."));
+
   QCommandLineParser parser;
   parser.setApplicationDescription(Description);
-  parser.addOptions({help, version, address, irq, filters, sheet});
+  parser.addOptions({help, version, address, irq, filters, sheet, free});
 
   invoked = invokedName(arguments);
   if (!parser.parse(arguments))
@@ -148,6 +152,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
   result.Filters = valueOf(parser, filters);
   if (const std::optional<QString> file = valueOf(parser, sheet))
     result.Sheet = file->toLocal8Bit().toStdString();
+  result.Free = parser.isSet(free);
   return result;
 }
 

@@ -31,6 +31,7 @@ struct TCommandLine {
   // --sheet <file.pdf>, in the system's bytes exactly as given: a name that
   // is not UTF-8 is still the user's name.
   std::optional<std::string> Sheet;
+  bool Free = false; // --free: what this computer leaves free
 };
 
 // The name the program was started by ("qrl8-settings" when installed),

@@ -18,6 +18,9 @@ import time
 import unittest
 
 SETTINGS = os.environ.get("SETTINGS_BINARY", "")
+# The kernel tables of a desktop with a parallel port at 378 on IRQ 7, so that
+# what the windows say of the computer is known whatever machine runs this.
+COMPUTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "computers", "desktop-parport")
 INSTRUCTIONS = "Instructions for Settings utility"
 # How long anything the test waits for may take on a loaded machine.
 PATIENCE = 30.0
@@ -91,7 +94,7 @@ class Session:
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=PATIENCE).stdout
 
     def start_program(self):
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SETTINGS_PROC_DIR=COMPUTER)
         with open(os.path.join(self.dir, "program.log"), "ab") as out:
             return subprocess.Popen([SETTINGS], env=env, stdin=subprocess.DEVNULL, stdout=out,
                                     stderr=subprocess.STDOUT, start_new_session=True)
@@ -253,16 +256,22 @@ class ReadByAScreenReader(unittest.TestCase):
         self.assertTrue(fresh(self.app).name)
 
     def _record(self, event):
-        self.events.append((event.type, event.source, event.source.description))
+        self.events.append((event.type, event.source, event.source.description, event.source.name))
 
     def described(self, accessible, description):
         """Waits for an event telling of accessible's new description."""
         return wait_for(lambda: any(t.startswith("object:property-change:accessible-description") and s == accessible
-                                    and d == description for t, s, d in self.events),
+                                    and d == description for t, s, d, _ in self.events),
                         f"the event telling {accessible.name!r} now says {description!r}; heard {self.heard()}")
 
+    def named(self, accessible, name):
+        """Waits for an event telling of accessible's new name."""
+        return wait_for(lambda: any(t.startswith("object:property-change:accessible-name") and s == accessible
+                                    and n == name for t, s, _, n in self.events),
+                        f"the event telling the {accessible.getRoleName()} is now named {name!r}; heard {self.heard()}")
+
     def heard(self):
-        return [(t, s.name, d) for t, s, d in self.events]
+        return [(t, s.name, d, n) for t, s, d, n in self.events]
 
     def put_instructions_away(self):
         """With their close box, as a user who knows the program would."""
@@ -321,6 +330,28 @@ class ReadByAScreenReader(unittest.TestCase):
         self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "0", "0", "Return"])
         self.described(address, "Address switch for 300: A2 to A7 on, A8 and A9 off")
         self.assertEqual(fresh(address).description, "Address switch for 300: A2 to A7 on, A8 and A9 off")
+
+    def test_the_status_lines_tell_the_reader_whether_address_and_level_are_free(self):
+        self.listen("object:property-change:accessible-name")
+        self.press(self.find("push button", "Base Address"))
+        popup = wait_for(lambda: self.window("Base Address", "dialog"), "the Base Address window")
+        box = self.find("text", "Base address (hexadecimal)", popup)
+        wait_for(lambda: "focused" in states(fresh(box)), "the focus in the address box")
+        status = self.find_all("status bar", popup)[0]
+        # The correction first, until the next key; then what 378 meets.
+        self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "a", "Return"])
+        self.named(status, "37A is not a multiple of 4: set to 378")
+        self.session.run(["xdotool", "key", "End"])
+        self.named(status, "378\u201337B is used by parport0 on this computer")
+        self.assertEqual(fresh(status).name, "378\u201337B is used by parport0 on this computer")
+
+        self.press(self.find("push button", "IRQ Level"))
+        irq = wait_for(lambda: self.window("IRQ Level", "dialog"), "the IRQ Level window")
+        jumpers = {j.name: j for j in wait_for(lambda: self.find_all("image", irq), "the jumper row")}
+        extents = jumpers["Jumper for IRQ7"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                          str(extents.y + extents.height // 2), "click", "1"])
+        self.named(self.find_all("status bar", irq)[0], "IRQ 7 is used by parport0 on this computer")
 
     def test_a_filter_ticked_by_the_reader_changes_the_filter_switchs_words(self):
         self.listen("object:property-change:accessible-description")

@@ -688,6 +688,34 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
   Screenshot("started");
 }
 
+// On a desktop whose parallel port takes 378, the Base Address window says so
+// after 378 is entered, and widens to show the whole sentence, on the screen.
+TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
+{
+  env_.push_back(std::string("SETTINGS_PROC_DIR=") + COMPUTERS_DIR + "/desktop-parport");
+  ASSERT_FALSE(StartProgram(false).empty());
+  const std::string help = WaitForInstructions();
+  ASSERT_FALSE(help.empty());
+  Activate(help);
+  Run({"xdotool", "key", "Return"});
+  std::istringstream found(
+      Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Base Address$"}));
+  std::string popup;
+  found >> popup;
+  ASSERT_FALSE(popup.empty()) << "Start did not open the Base Address window";
+  const int designed = WindowGeometry(popup).width;
+  Run({"xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "8", "Return"});
+  const auto deadline = Clock::now() + 5s;
+  while (WindowGeometry(popup).width <= designed && Clock::now() < deadline)
+    std::this_thread::sleep_for(50ms);
+  const Geometry widened = WindowGeometry(popup);
+  EXPECT_GT(widened.width, designed) << "the window kept its width, too narrow for the sentence";
+  const FrameExtents frame = Frame(popup);
+  EXPECT_LE(widened.x + widened.width + frame.right, ScreenWidth);
+  EXPECT_GE(widened.y - frame.top, 0);
+  Screenshot("address-used");
+}
+
 // A user who reads the instructions before pressing Start gets the first
 // setting's window where the program puts it: whole on the screen, title bar
 // included, at its designed size. (Under openbox a configuration crossing

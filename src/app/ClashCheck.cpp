@@ -1,0 +1,206 @@
+#include "app/ClashCheck.h"
+
+#include "app/CardResources.h"
+#include "toolkit/ComputerResources.h"
+
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace toolkit;
+
+namespace {
+
+constexpr const char *kTablesFolderVariable = "SETTINGS_PROC_DIR";
+const QString kOnThisComputer = QStringLiteral(" on this computer");
+const QString kRunAsAdministrator = QStringLiteral("run as administrator to check the address");
+const QString kAddressFree = QStringLiteral("address free");
+const QString kIRQFree = QStringLiteral("IRQ free");
+
+QString Hex(std::uint32_t value)
+{
+  return QString::number(value, 16).toUpper();
+}
+
+// The ports a base address takes, as the status line writes them: "378–37B".
+QString PortRange(std::uint32_t base)
+{
+  return Hex(base) + QChar(0x2013) + Hex(base + kCardPorts - 1);
+}
+
+// "parport0", "acpi and i8042", "a, b and c".
+QString InWords(const std::vector<std::string> &users)
+{
+  QStringList names;
+  for (const std::string &user : users)
+    names << QString::fromStdString(user);
+  const QString last = names.isEmpty() ? QString() : names.takeLast();
+  return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+TResourceUse PortsOfBase(const TComputerResources &computer, std::uint32_t base)
+{
+  return computer.Ports(base, base + kCardPorts - 1);
+}
+
+TResourceUse LineOfLevel(const TComputerResources &computer, int level)
+{
+  return computer.IsaInterrupt(CardIRQLine(level));
+}
+
+QString CannotTell(TCannotTell why, const std::filesystem::path &table)
+{
+  switch (why) {
+  case ctNeedsRights:
+    return QStringLiteral("cannot tell: run as administrator to check the addresses");
+  case ctNoIsaController:
+    return QStringLiteral("cannot tell: this computer shows no ISA interrupt controller");
+  case ctUnreadable:
+  case ctNothing:
+    break;
+  }
+  return QStringLiteral("cannot tell: %1 cannot be read").arg(QString::fromStdString(table.string()));
+}
+
+// Runs of consecutive free base addresses: "100-2F4, 300-374".
+QString FreeRuns(const TComputerResources &computer)
+{
+  QStringList runs;
+  std::optional<std::uint32_t> runStart;
+  for (std::uint32_t base = kLowestBase; base <= kHighestBase + kCardPorts; base += kCardPorts) {
+    const bool free = base <= kHighestBase && PortsOfBase(computer, base).Answer == raFree;
+    if (free && !runStart)
+      runStart = base;
+    if (!free && runStart) {
+      const std::uint32_t runEnd = base - kCardPorts;
+      runs << (*runStart == runEnd ? Hex(runEnd) : Hex(*runStart) + QLatin1Char('-') + Hex(runEnd));
+      runStart.reset();
+    }
+  }
+  return runs.isEmpty() ? QStringLiteral("none") : runs.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TClashCheck::TClashCheck(const TComputerResources &computer) : computer_(computer) {}
+
+bool TClashCheck::AddressNeedsRights() const
+{
+  return computer_.PortsUnknown() == ctNeedsRights;
+}
+
+bool TClashCheck::AddressClashes(std::uint32_t base) const
+{
+  return PortsOfBase(computer_, base).Answer == raUsed;
+}
+
+bool TClashCheck::IRQClashes(int level) const
+{
+  return LineOfLevel(computer_, level).Answer == raUsed;
+}
+
+QString TClashCheck::AddressSentence(std::uint32_t base) const
+{
+  if (AddressNeedsRights())
+    return kRunAsAdministrator;
+  const TResourceUse use = PortsOfBase(computer_, base);
+  switch (use.Answer) {
+  case raFree:
+    return PortRange(base) + QStringLiteral(" is free") + kOnThisComputer;
+  case raUsed:
+    return PortRange(base) + QStringLiteral(" is used by ") + InWords(use.Users) + kOnThisComputer;
+  case raCannotTell:
+    break;
+  }
+  return {};
+}
+
+QString TClashCheck::IRQSentence(int level) const
+{
+  const TResourceUse use = LineOfLevel(computer_, level);
+  switch (use.Answer) {
+  case raFree:
+    return QStringLiteral("IRQ %1 is free").arg(level) + kOnThisComputer;
+  case raUsed:
+    return QStringLiteral("IRQ %1 is used by ").arg(level) + InWords(use.Users) + kOnThisComputer;
+  case raCannotTell:
+    break;
+  }
+  return {};
+}
+
+QString TClashCheck::FreeAddressesLine() const
+{
+  const QString free = computer_.PortsUnknown() == ctNothing
+                           ? FreeRuns(computer_)
+                           : CannotTell(computer_.PortsUnknown(), computer_.PortsFile());
+  return QStringLiteral("Free addresses: ") + free;
+}
+
+QString TClashCheck::FreeIRQLevelsLine() const
+{
+  if (computer_.InterruptsUnknown() != ctNothing)
+    return QStringLiteral("Free IRQ levels: ") + CannotTell(computer_.InterruptsUnknown(), computer_.InterruptsFile());
+  QStringList levels;
+  for (const int level : kCardIRQLevels)
+    if (LineOfLevel(computer_, level).Answer == raFree)
+      levels << QString::number(level);
+  return QStringLiteral("Free IRQ levels: ") +
+         (levels.isEmpty() ? QStringLiteral("none") : levels.join(QStringLiteral(", ")));
+}
+
+QString TClashCheck::addressClause(std::uint32_t base) const
+{
+  const TResourceUse use = PortsOfBase(computer_, base);
+  if (use.Answer == raUsed)
+    return QStringLiteral("address ") + PortRange(base) + QStringLiteral(" used by ") + InWords(use.Users);
+  return use.Answer == raFree ? kAddressFree : QString();
+}
+
+QString TClashCheck::irqClause(int level) const
+{
+  const TResourceUse use = LineOfLevel(computer_, level);
+  if (use.Answer == raUsed)
+    return QStringLiteral("IRQ %1 used by ").arg(level) + InWords(use.Users);
+  return use.Answer == raFree ? kIRQFree : QString();
+}
+
+QString TClashCheck::SheetLine(std::uint32_t base, std::optional<int> level, const QString &date) const
+{
+  const QString address = addressClause(base);
+  const QString irq = level ? irqClause(*level) : QString();
+  QStringList told;
+  if (address == kAddressFree && irq == kIRQFree)
+    told << QStringLiteral("address and IRQ free");
+  else
+    told << QStringList{address, irq};
+  told.removeAll(QString());
+  if (told.isEmpty())
+    return {};
+  // A setting the computer would not tell about is not passed for checked.
+  QString result = told.join(QStringLiteral(", "));
+  if (address.isEmpty())
+    result += QStringLiteral("; address not checked");
+  if (level && irq.isEmpty())
+    result += QStringLiteral("; IRQ not checked");
+  const QString host = QString::fromStdString(computer_.HostName());
+  return QStringLiteral("Checked on %1, %2: %3")
+      .arg(host.isEmpty() ? QStringLiteral("this computer") : host, date, result);
+}
+
+std::filesystem::path KernelTablesFolder()
+{
+  const char *folder = std::getenv(kTablesFolderVariable);
+  return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path(TComputerResources::DefaultFolder);
+}
+
+void PrintFreeOnThisComputer(const std::filesystem::path &kernelTables)
+{
+  const TComputerResources computer(kernelTables);
+  const TClashCheck check(computer);
+  std::printf("%s\n%s\n", qPrintable(check.FreeAddressesLine()), qPrintable(check.FreeIRQLevelsLine()));
+  std::fflush(stdout);
+}

@@ -1,0 +1,319 @@
+// Whether the card's address and interrupt level are free on the computer it
+// goes into: the sentences, the lines of --free and of the settings sheet,
+// and the set-up windows' status lines, on the kernel tables of
+// tests/computers.
+
+#include "SetupCtrls/SwitchBank.h"
+#include "SetupCtrls/TBaseAddress.h"
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "SetupCtrls/TTwoJumper.h"
+#include "TestSupport.h"
+#include "app/ClashCheck.h"
+#include "app/template.h"
+#include "toolkit/ComputerResources.h"
+#include "toolkit/Edit.h"
+#include "toolkit/StatusBar.h"
+
+#include <QAccessible>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace toolkit;
+
+namespace {
+
+std::filesystem::path Computer(const char *name)
+{
+  return std::filesystem::path(SETTINGS_SOURCE_DIR) / "tests" / "computers" / name;
+}
+
+struct Sentences {
+  const char *computer;
+  std::uint32_t base;
+  const char *address;
+  int level;
+  const char *irq;
+};
+
+void PrintTo(const Sentences &c, std::ostream *out)
+{
+  *out << c.computer << " " << std::hex << c.base << " IRQ " << std::dec << c.level;
+}
+
+class ClashSentences : public testing::TestWithParam<Sentences> {};
+
+} // namespace
+
+TEST_P(ClashSentences, SayWhoUsesWhatTheCardWouldTake)
+{
+  const Sentences &c = GetParam();
+  const TComputerResources computer(Computer(c.computer));
+  const TClashCheck check(computer);
+  EXPECT_EQ(check.AddressSentence(c.base), QString::fromUtf8(c.address));
+  EXPECT_EQ(check.IRQSentence(c.level), QString::fromUtf8(c.irq));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Computers, ClashSentences,
+    testing::Values(
+        Sentences{"desktop-parport", 0x300, "300–303 is free on this computer", 5, "IRQ 5 is free on this computer"},
+        Sentences{"desktop-parport", 0x378, "378–37B is used by parport0 on this computer", 7,
+                  "IRQ 7 is used by parport0 on this computer"},
+        // The card's IRQ 2 is heard as IRQ 9, where the desktop has ACPI.
+        Sentences{"desktop-parport", 0x3DC, "3DC–3DF is used by vga+ on this computer", 2,
+                  "IRQ 2 is used by acpi on this computer"},
+        Sentences{"virtual-machine", 0x3F4, "3F4–3F7 is used by floppy and ata_piix on this computer", 11,
+                  "IRQ 11 is used by uhci_hcd:usb1 and virtio0 on this computer"},
+        // Kernel interrupts 24 and 26 are pins 5 and 4.
+        Sentences{"no-legacy-pic", 0x2F8, "2F8–2FB is used by serial on this computer", 5,
+                  "IRQ 5 is used by ACPI:Ged on this computer"},
+        Sentences{"no-legacy-pic", 0x100, "100–103 is free on this computer", 2, "IRQ 2 is free on this computer"},
+        Sentences{"non-root", 0x300, "run as administrator to check the address", 7,
+                  "IRQ 7 is used by parport0 on this computer"},
+        Sentences{"no such computer", 0x300, "", 7, ""}));
+
+TEST(FreeLines, TheCardsFreeAddressesAsRangesAndItsFreeLevels)
+{
+  const struct {
+    const char *computer;
+    const char *addresses;
+    const char *levels;
+  } cases[] = {
+      {"desktop-parport", "Free addresses: 100-290, 298-2F4, 300-374, 37C-3BC, 3E0-3F4",
+       "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15"},
+      {"virtual-machine", "Free addresses: 100-16C, 178-1EC, 1F8-370, 378-3BC, 3E0-3EC", "Free IRQ levels: 3, 5, 7"},
+      {"no-legacy-pic", "Free addresses: 100-2F4, 300-3F4", "Free IRQ levels: 2, 7, 10, 11, 12, 14, 15"},
+      {"non-root", "Free addresses: cannot tell: run as administrator to check the addresses",
+       "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15"},
+  };
+  for (const auto &c : cases) {
+    const TComputerResources computer(Computer(c.computer));
+    const TClashCheck check(computer);
+    EXPECT_EQ(check.FreeAddressesLine(), c.addresses) << c.computer;
+    EXPECT_EQ(check.FreeIRQLevelsLine(), c.levels) << c.computer;
+  }
+}
+
+TEST(FreeLines, RunsReachTheLastAddressAndStandAlone)
+{
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  auto linesFor = [&folder](const char *ports, const char *interrupts) {
+    std::ofstream(folder / "ioports") << ports;
+    std::ofstream(folder / "interrupts") << interrupts;
+    const TComputerResources computer(folder);
+    const TClashCheck check(computer);
+    return check.FreeAddressesLine() + QLatin1Char('\n') + check.FreeIRQLevelsLine();
+  };
+  const char *allLevels = "           CPU0\n"
+                          "  3:  1  XT-PIC  a\n  4:  1  XT-PIC  b\n  5:  1  XT-PIC  c\n  6:  1  XT-PIC  d\n"
+                          "  7:  1  XT-PIC  e\n  9:  1  XT-PIC  f\n 10:  1  XT-PIC  g\n 11:  1  XT-PIC  h\n"
+                          " 12:  1  XT-PIC  i\n 14:  1  XT-PIC  j\n 15:  1  XT-PIC  k\n";
+  EXPECT_EQ(linesFor("0100-01ff : a\n", "           CPU0\n  9:  1  XT-PIC  acpi\n"),
+            "Free addresses: 200-3FC\nFree IRQ levels: 3, 4, 5, 6, 7, 10, 11, 12, 14, 15");
+  EXPECT_EQ(linesFor("0100-01ff : a\n0204-03ff : b\n", allLevels), "Free addresses: 200\nFree IRQ levels: none");
+  EXPECT_EQ(linesFor("0000-ffff : everything\n", ""),
+            "Free addresses: none\nFree IRQ levels: cannot tell: this computer shows no ISA interrupt controller");
+  std::filesystem::remove(folder / "ioports");
+  const TComputerResources withoutPorts(folder);
+  EXPECT_EQ(TClashCheck(withoutPorts).FreeAddressesLine().toStdString(),
+            "Free addresses: cannot tell: " + (folder / "ioports").string() + " cannot be read");
+}
+
+TEST(SheetLine, SaysWhereWhenAndWhatClashed)
+{
+  const QString date = QStringLiteral("2025-12-16");
+  const TComputerResources desktop(Computer("desktop-parport"));
+  const TClashCheck onDesktop(desktop);
+  EXPECT_EQ(onDesktop.SheetLine(0x300, 5, date), "Checked on bench-pc, 2025-12-16: address and IRQ free");
+  EXPECT_EQ(onDesktop.SheetLine(0x300, std::nullopt, date), "Checked on bench-pc, 2025-12-16: address free");
+  EXPECT_EQ(onDesktop.SheetLine(0x378, 7, date),
+            "Checked on bench-pc, 2025-12-16: address 378–37B used by parport0, IRQ 7 used by parport0");
+  EXPECT_EQ(onDesktop.SheetLine(0x300, 12, date),
+            "Checked on bench-pc, 2025-12-16: address free, IRQ 12 used by i8042");
+
+  // What could not be read is not passed for checked.
+  const TComputerResources notRoot(Computer("non-root"));
+  EXPECT_EQ(TClashCheck(notRoot).SheetLine(0x300, 5, date),
+            "Checked on bench-pc, 2025-12-16: IRQ free; address not checked");
+  EXPECT_EQ(TClashCheck(notRoot).SheetLine(0x300, std::nullopt, date), "");
+  const TComputerResources nowhere(Computer("no such computer"));
+  EXPECT_EQ(TClashCheck(nowhere).SheetLine(0x300, 5, date), "");
+}
+
+// ---- the set-up windows ------------------------------------------------------
+
+namespace {
+
+// What a screen reader reads of the status strip (see ReadBackTest).
+QString SpokenName(TStatusBar *bar)
+{
+  QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(bar->Handle());
+  return spoken ? spoken->text(QAccessible::Name) : QStringLiteral("(not accessible)");
+}
+
+class SetupWindows : public testing::Test {
+protected:
+  void SetUp() override
+  {
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // The instructions greet the user first; put them away as a user would.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.SetSup->HelpForm && form.SetSup->HelpForm->isVisible(); }));
+    form.SetSup->HelpForm->Close();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  TPopupForm *openPopup(TBoardHighlight *circle)
+  {
+    circle->MenuItemClick(nullptr);
+    TPopupForm *popup = circle->Popup();
+    EXPECT_NE(popup, nullptr);
+    if (popup) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
+      // The focus comes into the panel once the platform has focused the
+      // window (the IRQ panel builds its jumper row then).
+      EXPECT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
+    }
+    return popup;
+  }
+
+  // The middle of switch i's slot on screen, on the address switch as the
+  // main window has it: upright 113 by 61, turned half round.
+  QPoint addressLever(int i) const
+  {
+    const SetupCtrls::TSwitchBankLayout layout =
+        SetupCtrls::SwitchBankLayout(113, SetupCtrls::SwitchBodyHeight(61, true), 8);
+    const QPoint upright(layout.SlotLeft(i) + layout.SlotWidth / 2, (layout.SlotTop + layout.SlotBottom) / 2);
+    return {113 - 1 - upright.x(), 61 - 1 - upright.y()};
+  }
+
+  void enter(const QString &text)
+  {
+    form.BaseEdit->SetFocus();
+    form.BaseEdit->SetText(text);
+    QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  }
+
+  // The status line, as shown and as a screen reader has it.
+  void expectStatus(TPopupForm *popup, const QString &sentence)
+  {
+    EXPECT_EQ(popup->PopupStatus->SimpleText(), sentence);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(SpokenName(popup->PopupStatus), sentence);
+#endif
+  }
+
+  TMainForm form;
+};
+
+} // namespace
+
+TEST_F(SetupWindows, TheAddressWindowSaysWhetherTheAddressIsFreeAndCorrectionsComeFirst)
+{
+  form.CheckResourcesIn(Computer("desktop-parport"));
+  TPopupForm *popup = openPopup(form.BaseHighlight);
+  ASSERT_NE(popup, nullptr);
+  enter("300");
+  expectStatus(popup, "300–303 is free on this computer");
+  // A key leaves the standing sentence alone.
+  QTest::keyClick(form.BaseEdit, Qt::Key_Left);
+  expectStatus(popup, "300–303 is free on this computer");
+  enter("378");
+  expectStatus(popup, "378–37B is used by parport0 on this computer");
+  // The correction has the line until the next key; then what the address
+  // it was set to meets on this computer.
+  enter("37A");
+  expectStatus(popup, "37A is not a multiple of 4: set to 378");
+  QTest::keyClick(form.BaseEdit, Qt::Key_End);
+  expectStatus(popup, "378–37B is used by parport0 on this computer");
+  // A lever read back from the card is checked as a typed address is: A6
+  // on makes 300 into 340.
+  enter("300");
+  QTest::mouseClick(form.BaseBA, Qt::LeftButton, {}, addressLever(4));
+  EXPECT_EQ(form.BaseBA->BaseAddressStr(), "340");
+  expectStatus(popup, "340–343 is free on this computer");
+}
+
+TEST_F(SetupWindows, WithoutRightsTheAddressWindowSaysSoOnce)
+{
+  form.CheckResourcesIn(Computer("non-root"));
+  TPopupForm *popup = openPopup(form.BaseHighlight);
+  ASSERT_NE(popup, nullptr);
+  enter("300");
+  expectStatus(popup, "run as administrator to check the address");
+  enter("378");
+  expectStatus(popup, "");
+  enter("123");
+  expectStatus(popup, "123 is not a multiple of 4: set to 120");
+  QTest::keyClick(form.BaseEdit, Qt::Key_End);
+  expectStatus(popup, "");
+}
+
+TEST_F(SetupWindows, TheIRQWindowSaysWhetherTheLevelIsFreeAndNoneSaysNothing)
+{
+  form.CheckResourcesIn(Computer("desktop-parport"));
+  TPopupForm *popup = openPopup(form.IRQHighlight);
+  ASSERT_NE(popup, nullptr);
+  const TIRQJumpers &row = form.IRQJumpers();
+  // Built as the focus first enters the panel, once the window is active.
+  ASSERT_TRUE(QTest::qWaitFor([&row] { return row[6] != nullptr; }));
+  QTest::mouseClick(row[6], Qt::LeftButton); // the jumper above "7"
+  expectStatus(popup, "IRQ 7 is used by parport0 on this computer");
+  QTest::mouseClick(row[4], Qt::LeftButton); // "5"
+  expectStatus(popup, "IRQ 5 is free on this computer");
+  QTest::mouseClick(row[4], Qt::LeftButton); // open again: "None"
+  expectStatus(popup, "");
+}
+
+TEST_F(SetupWindows, WhereNothingCanBeToldNothingIsSaid)
+{
+  form.CheckResourcesIn(Computer("no such computer"));
+  TPopupForm *address = openPopup(form.BaseHighlight);
+  ASSERT_NE(address, nullptr);
+  enter("378");
+  expectStatus(address, "");
+  TPopupForm *irq = openPopup(form.IRQHighlight);
+  ASSERT_NE(irq, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form.IRQJumpers()[6] != nullptr; }));
+  QTest::mouseClick(form.IRQJumpers()[6], Qt::LeftButton);
+  expectStatus(irq, "");
+}
+
+TEST_F(SetupWindows, TheSheetSaysWhereAndWhenItWasChecked)
+{
+  form.CheckResourcesIn(Computer("desktop-parport"));
+  form.ApplyStartSettings(CheckStartSettings(QStringLiteral("378"), QStringLiteral("5"), std::nullopt, std::nullopt));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("checked.pdf");
+  form.WriteSettingsSheet(pdf.toStdString());
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  const QString expected = QStringLiteral("Checked on bench-pc, %1: address 378–37B used by parport0, IRQ free")
+                               .arg(QDate::currentDate().toString(Qt::ISODate));
+  EXPECT_TRUE(words.contains(expected)) << words.toStdString();
+
+  // Not checked: not a word of it.
+  TMainForm unchecked;
+  const QString plain = dir.filePath("plain.pdf");
+  unchecked.WriteSettingsSheet(plain.toStdString());
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plain, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Checked")));
+}
