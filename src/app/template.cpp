@@ -476,11 +476,11 @@ void TMainForm::reportClashes(const TStartSettings &settings) const
   const TClashCheck check(computer);
   const quint32 base = BaseBA->AddressValue();
   if (settings.Address && check.AddressClashes(base))
-    std::fprintf(stderr, "%s: --address %s: %s\n", kProgramName, qPrintable(*settings.Address),
+    std::fprintf(stderr, "%s: --address %s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(*settings.Address)),
                  qPrintable(check.AddressSentence(base)));
   const int level = chosenIRQLevel();
   if (settings.IRQItem && level && check.IRQClashes(level))
-    std::fprintf(stderr, "%s: --irq %d: %s\n", kProgramName, level, qPrintable(check.IRQSentence(level)));
+    std::fprintf(stderr, "%s: --irq %d: %s\n", qPrintable(InvokedName()), level, qPrintable(check.IRQSentence(level)));
 }
 
 QString TMainForm::checkedLine(const QString &date) const
