@@ -299,6 +299,9 @@ QProcessEnvironment WithoutDisplay()
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(name);
+  // No kernel tables to read: what this machine's devices use is no part of
+  // what these runs print.
+  environment.insert("SETTINGS_PROC_DIR", QCoreApplication::applicationDirPath() + "/no-kernel-tables");
   return environment;
 }
 
