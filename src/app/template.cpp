@@ -86,6 +86,20 @@ QString LevelList()
   return levels.join(QStringLiteral(", "));
 }
 
+// A support window asked for from the Help menu is shown; one in sight stays
+// as it is, and one the user minimized, out of sight, is restored.
+void ShowSupportWindow(TForm *window)
+{
+  if (!window)
+    return;
+  if (window->Visible() && window->WindowState() == wsMinimized) {
+    window->SetWindowState(wsNormal);
+    window->BringToFront();
+    return;
+  }
+  window->SetVisible(true);
+}
+
 } // namespace
 
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
@@ -257,14 +271,12 @@ void TMainForm::FormActivate(QObject *)
 
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-  if (SetSup->HelpForm)
-    SetSup->HelpForm->SetVisible(true);
+  ShowSupportWindow(SetSup->HelpForm);
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-  if (SetSup->TechForm)
-    SetSup->TechForm->SetVisible(true);
+  ShowSupportWindow(SetSup->TechForm);
 }
 
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)

@@ -11,11 +11,14 @@
 #include "toolkit/Label.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/Memo.h"
+#include "toolkit/RichEdit.h"
 #include "toolkit/TimerWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace toolkit;
@@ -183,6 +186,62 @@ TEST_F(Support, EnterAndEscPressStartEscPressesClose)
   EXPECT_FALSE(tech->Visible());
   form.Howtousethisprogram1Click(nullptr);
   EXPECT_TRUE(sup().HelpForm->Visible());
+}
+
+namespace {
+
+// Whether the control named name gets the keys within a second or two.
+bool focusComesTo(const QString &name)
+{
+  const bool came = QTest::qWaitFor([&] { return testsupport::FocusedControlName() == name; });
+  if (!came)
+    ADD_FAILURE() << "the focus is on " << testsupport::FocusedControlName().toStdString() << ", not on "
+                  << name.toStdString();
+  return came;
+}
+
+} // namespace
+
+// The instructions come up with Start to press, and start over each time
+// they are shown: from the top of the text, with Start to press again,
+// wherever the user left them.
+TEST_F(Support, TheInstructionsStartOverEachTimeTheyAreShown)
+{
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  THelpForm *help = sup().HelpForm;
+  EXPECT_TRUE(focusComesTo("StartButton"));
+  auto *text = help->HelpRich->findChild<QTextEdit *>();
+  ASSERT_NE(text, nullptr);
+  QScrollBar *bar = text->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the text fits: nothing to scroll";
+  text->setFocus();
+  bar->setValue(bar->maximum());
+  help->Close();
+  form.Howtousethisprogram1Click(nullptr);
+  help->activateWindow();
+  EXPECT_EQ(bar->value(), bar->minimum());
+  ASSERT_TRUE(focusComesTo("StartButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(help->Visible()) << "Space did not press Start";
+}
+
+// Technical Support comes up with Close to press: Space or Enter puts it
+// away at once.
+TEST_F(Support, TechnicalSupportComesUpWithCloseToPress)
+{
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    // The Help menu is the main window's.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.TechnicalSupport1Click(nullptr);
+    TTechForm *tech = sup().TechForm;
+    ASSERT_NE(tech, nullptr);
+    tech->activateWindow();
+    ASSERT_TRUE(focusComesTo("CloseButton"));
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_FALSE(tech->Visible()) << "key " << key;
+  }
 }
 
 // A refused timer is reported with its message; the instructions then do not
