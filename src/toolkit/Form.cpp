@@ -373,6 +373,7 @@ void TForm::SetMenu(TMainMenu *menu)
   }
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->installEventFilter(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menuBar_);
   }
   menu_->AttachTo(menuBar_);
@@ -494,6 +495,10 @@ void TForm::raiseActivateOnScreen()
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+  // The menu bar's letters (Alt+F) belong to its own window. Qt lets them
+  // reach it from a tool window too, and a setting's window has no menu.
+  if (watched == menuBar_ && event->type() == QEvent::Shortcut && QApplication::activeWindow() != this)
+    return true;
   if (activatePending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
     activatePending_ = false;
     watched->removeEventFilter(this);
@@ -591,6 +596,14 @@ void TForm::keyPressEvent(QKeyEvent *event)
       event->accept();
       return;
     }
+  }
+  // The main window's menu commands (Ctrl+Q) work from the program's other
+  // windows too; a modal dialog keeps the keys to itself.
+  const TApplication *application = TApplication::Instance();
+  TForm *mainForm = application ? application->MainForm() : nullptr;
+  if (mainForm && mainForm != this && mainForm->Menu() && mainForm->Menu()->IsShortCut(event)) {
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

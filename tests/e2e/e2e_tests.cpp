@@ -1422,6 +1422,64 @@ INSTANTIATE_TEST_SUITE_P(Support, RestoredByHelp,
                                          WindowCase{"TechnicalSupport", &TechCaption}),
                          WindowCaseName);
 
+class QuitFrom : public SupportWindows, public testing::WithParamInterface<WindowCase> {};
+
+// The main menu's Ctrl+Q works while one of the program's own windows has
+// the keys: the instructions greeting the user, the technical support, and
+// a setting's window.
+TEST_P(QuitFrom, CtrlQEndsTheProgram)
+{
+  ASSERT_FALSE(StartWithInstructions().empty());
+  const std::string &caption = *GetParam().caption;
+  std::string window;
+  if (caption == BaseCaption) {
+    Activate(main_);
+    Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+    window = WaitShown(caption, 5s);
+  } else {
+    window = BringUp(caption);
+  }
+  ASSERT_FALSE(window.empty()) << caption << " did not come up";
+  ASSERT_TRUE(WaitActive(window)) << caption << " did not become the active window";
+  Run({"xdotool", "key", "ctrl+q"});
+  const auto status = ProgramExit(5s);
+  ASSERT_TRUE(status) << "Ctrl+Q in " << caption << " did not end the program";
+  ASSERT_TRUE(WIFEXITED(*status)) << "the program did not exit normally";
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Support, QuitFrom,
+                         testing::Values(WindowCase{"Instructions", &InstructionsCaption},
+                                         WindowCase{"TechnicalSupport", &TechCaption},
+                                         WindowCase{"SettingWindow", &BaseCaption}),
+                         WindowCaseName);
+
+// A setting's window has no menu: Alt and a menu's letter open none of the
+// main window's menus there.
+TEST_F(SupportWindows, MenuKeysOpenNoMenuInASettingsWindow)
+{
+  main_ = StartProgram();
+  ASSERT_FALSE(main_.empty());
+  Activate(main_);
+  Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+  const std::string popup = WaitShown(BaseCaption, 5s);
+  ASSERT_FALSE(popup.empty()) << "Alt+S, Enter opened nothing";
+  for (const char *chord : {"alt+f", "alt+s", "alt+h"}) {
+    ASSERT_TRUE(WaitActive(popup)) << "the setting's window is not the active window";
+    Run({"xdotool", "key", chord});
+    // A menu opens at once on the key: half a second without one is none.
+    const auto until = Clock::now() + 500ms;
+    std::vector<std::string> opened;
+    while ((opened = OtherWindows({main_, popup})).empty() && Clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(opened.empty()) << chord << " opened a menu over the setting's window";
+    if (!opened.empty()) {
+      Run({"xdotool", "key", "Escape"});
+      Activate(popup);
+    }
+  }
+}
+
 // Buses that take the connection and never answer, as a stuck desktop's
 // would: the program must not wait on them. A silent bus is a listening
 // socket that nobody serves; the accessibility bus is announced on the root
