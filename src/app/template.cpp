@@ -24,10 +24,15 @@
 #include "toolkit/FileDialog.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/PdfPage.h"
 #include "toolkit/StatusBar.h"
 
 #include <cstdio>
+
+#ifndef SETTINGS_VERSION
+#error "SETTINGS_VERSION comes from the build (CMakeLists.txt)"
+#endif
 
 using namespace toolkit;
 
@@ -38,6 +43,9 @@ namespace {
 constexpr std::array<int, 11> kIRQLevels = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
 constexpr int kFilterCount = 8;
 constexpr const char *kProgramName = "Settings";
+// The program as its About box names it, and the card it sets up.
+constexpr const char *kAboutName = "QRL-8 Settings";
+constexpr const char *kCardName = "QRL-8";
 
 bool IsHexDigits(const QString &text)
 {
@@ -169,6 +177,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   Publish<TNotifyEvent>("Howtousethisprogram1Click",
                         [this](QObject *sender) { Howtousethisprogram1Click(sender); });
   Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
+  Publish<TNotifyEvent>("About1Click", [this](QObject *sender) { About1Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
   Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
   Publish<TNotifyEvent>("BaseEditPasteCleaned", [this](QObject *sender) { BaseEditPasteCleaned(sender); });
@@ -199,6 +208,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   bind(Help1, "Help1");
   bind(Howtousethisprogram1, "Howtousethisprogram1");
   bind(TechnicalSupport1, "TechnicalSupport1");
+  bind(About1, "About1");
   bind(SetSup, "SetSup");
 
   // The switch pictures read clicks on their levers; the form follows them.
@@ -277,6 +287,20 @@ void TMainForm::Howtousethisprogram1Click(QObject *)
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
   ShowSupportWindow(SetSup->TechForm);
+}
+
+QString TMainForm::AboutText()
+{
+  return QStringLiteral("%1\nVersion %2\n\n"
+                        "Shows how to set the switches and jumpers of the %3 relay and input card: its base "
+                        "address, its interrupt level and its input filters, before and after you install it.\n\n"
+                        "Free software under the MIT License.")
+      .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), QLatin1String(kCardName));
+}
+
+void TMainForm::About1Click(QObject *)
+{
+  MessageBox(AboutText(), QStringLiteral("About ") + QLatin1String(kAboutName), MB_OK | MB_USERICON);
 }
 
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)

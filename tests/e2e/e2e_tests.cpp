@@ -1454,6 +1454,25 @@ INSTANTIATE_TEST_SUITE_P(Support, QuitFrom,
                                          WindowCase{"SettingWindow", &BaseCaption}),
                          WindowCaseName);
 
+// Help > About comes up over the main window, kept on top as the program's
+// other windows are, with the keys; Esc or Enter puts it away.
+TEST_F(SupportWindows, AboutComesUpOverTheMainWindowAndEscOrEnterClosesIt)
+{
+  main_ = StartProgram();
+  ASSERT_FALSE(main_.empty());
+  for (const char *key : {"Escape", "Return"}) {
+    const std::string about = BringUp(AboutCaption);
+    ASSERT_FALSE(about.empty()) << "Help > About showed nothing";
+    ASSERT_TRUE(WaitActive(about)) << "the About box did not take the keys";
+    const std::string state = Run({"xprop", "-id", about, "_NET_WM_STATE"});
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    EXPECT_TRUE(Outer(main_).contains(Outer(about))) << "the About box is not over the main window";
+    Screenshot("about");
+    Run({"xdotool", "key", key});
+    EXPECT_TRUE(WaitHidden(AboutCaption)) << key << " left the About box up";
+  }
+}
+
 // A setting's window has no menu: Alt and a menu's letter open none of the
 // main window's menus there.
 TEST_F(SupportWindows, MenuKeysOpenNoMenuInASettingsWindow)
