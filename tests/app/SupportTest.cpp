@@ -345,6 +345,21 @@ TEST(SupportCardList, AddsTheMenuEntryTheWindowAndTheSentence)
   EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
 }
 
+// The installed-cards window comes up with Close to press: Space puts it
+// away at once.
+TEST(SupportCardList, TheWindowComesUpWithCloseToPress)
+{
+  CardListWindow window([](int) { return QString(); });
+  ASSERT_TRUE(window.built());
+  // The instructions come up by themselves and take the keys first.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.form.SetSup->HelpForm->Visible(); }));
+  TPCIForm *cards = window.form.SetSup->PCIForm;
+  cards->activateWindow();
+  ASSERT_TRUE(focusComesTo("CloseButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(cards->Visible());
+}
+
 // The card lines, from the count the driver library gives, and the names
 // the card list shows. Registered only where the test stand-in of the
 // library is on the library path (tests/CMakeLists.txt).
