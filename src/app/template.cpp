@@ -43,9 +43,8 @@ namespace {
 constexpr std::array<int, 11> kIRQLevels = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
 constexpr int kFilterCount = 8;
 constexpr const char *kProgramName = "Settings";
-// The program as its About box names it, and the card it sets up.
+// The program as its About box names it.
 constexpr const char *kAboutName = "QRL-8 Settings";
-constexpr const char *kCardName = "QRL-8";
 
 bool IsHexDigits(const QString &text)
 {
@@ -289,13 +288,13 @@ void TMainForm::TechnicalSupport1Click(QObject *)
   ShowSupportWindow(SetSup->TechForm);
 }
 
-QString TMainForm::AboutText()
+QString TMainForm::AboutText() const
 {
   return QStringLiteral("%1\nVersion %2\n\n"
                         "Shows how to set the switches and jumpers of the %3 relay and input card: its base "
                         "address, its interrupt level and its input filters, before and after you install it.\n\n"
                         "Free software under the MIT License.")
-      .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), QLatin1String(kCardName));
+      .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), SetSup->CardName());
 }
 
 void TMainForm::About1Click(QObject *)

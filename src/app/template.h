@@ -89,7 +89,7 @@ public:
   // Help > About: the program's name, version and licence, and what it is
   // for, in a box that Enter and Esc close.
   void About1Click(QObject *Sender);
-  static QString AboutText();
+  QString AboutText() const;
 
   // Typing in the base-address box: hexadecimal digits only; Enter commits
   // the address to the switch picture.
