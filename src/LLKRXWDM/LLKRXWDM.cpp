@@ -67,18 +67,22 @@ void TDriverLibrary::Load()
 {
   if (DriverLoaded)
     return;
-  Handle = OpenLibrary();
-  if (!Handle)
+  void *const handle = OpenLibrary();
+  if (!handle)
     return;
+  // An incomplete library stays loaded: its initialisers have run and may
+  // have left code of it running, which giving it back would pull away;
+  // nothing of it is called while a name is missing. Opened again at a
+  // later call, it is the library already loaded: one hold on it is kept.
+  if (Handle)
+    CloseLibrary(Handle);
+  Handle = handle;
   bool complete = true;
   for (std::size_t i = 0; i < EntryPointCount; ++i) {
     EntryPoints[i] = ResolveEntryPoint(Handle, EntryPointNames[i]);
     complete = complete && EntryPoints[i] != nullptr;
   }
-  if (complete)
-    DriverLoaded = true;
-  else
-    Clear();
+  DriverLoaded = complete;
 }
 
 std::optional<std::int32_t> TDriverLibrary::GetNumCards() const

@@ -71,12 +71,14 @@ public:
   TDriverLibrary &operator=(const TDriverLibrary &) = delete;
 
   // Loads the library and resolves every entry point, unless that already
-  // succeeded. All or nothing: when a name is missing the library is given
-  // back and every entry point stays empty. A failed load is tried again at
-  // the next call.
+  // succeeded. Loaded only when all of them are found: a library that lacks
+  // a name stays loaded with that one entry point empty, and counts as not
+  // loaded, so nothing is called through it and the next call tries again.
+  // A library that cannot be loaded is tried again at the next call too.
   void Load();
   bool Loaded() const { return DriverLoaded; }
-  // The address resolved for EntryPointNames[index]; empty while not loaded.
+  // The address resolved for EntryPointNames[index]; empty when the library
+  // was not found or lacks that name.
   void *EntryPoint(std::size_t index) const { return EntryPoints.at(index); }
   // The count of installed cards the library reports (zero or less: none);
   // nothing while the library is not loaded, and then nothing is called.

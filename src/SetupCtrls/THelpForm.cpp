@@ -85,6 +85,14 @@ void THelpForm::Build(const QString &richText, double scale)
                          ButtonHeight);
 }
 
+void THelpForm::DoShow()
+{
+  if (HelpRich)
+    HelpRich->ScrollToTop();
+  if (StartButton)
+    StartButton->SetFocus();
+}
+
 void THelpForm::StartButtonClick(QObject *)
 {
   SetVisible(false);

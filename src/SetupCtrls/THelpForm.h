@@ -36,6 +36,11 @@ public:
   toolkit::TRichEdit *HelpRich = nullptr;
   toolkit::TButton *StartButton = nullptr;
 
+protected:
+  // The instructions start over each time they are shown: from the top of
+  // the text, with Start to press.
+  void DoShow() override;
+
 private:
   void buildControls(const QString &richText);
 };

@@ -8,6 +8,10 @@ TTechForm::TTechForm(QWidget *owner) : TTextWindow(owner)
 {
   setObjectName("TechForm");
   SetCaption(QStringLiteral("Technical Support"));
+  // Placed by the window manager it may land over the main window's menu
+  // bar and, staying on top, keep the menus out of reach: it opens centred
+  // on the main window, as the instructions do.
+  SetPosition(poMainFormCenter);
 }
 
 void TTechForm::Build(const QString &text, TNotifyEvent closeClick)

@@ -29,11 +29,16 @@
 #include "toolkit/FileReplace.h"
 #include "toolkit/FormReader.h"
 #include "toolkit/MainMenu.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/PdfPage.h"
 #include "toolkit/Printable.h"
 #include "toolkit/StatusBar.h"
 
 #include <cstdio>
+
+#ifndef SETTINGS_VERSION
+#error "SETTINGS_VERSION comes from the build (CMakeLists.txt)"
+#endif
 
 using namespace toolkit;
 
@@ -41,6 +46,8 @@ namespace {
 
 constexpr const auto &kIRQLevels = kCardIRQLevels;
 constexpr int kFilterCount = 8;
+// The program as its About box names it.
+constexpr const char *kAboutName = "QRL-8 Settings";
 
 bool IsHexDigits(const QString &text)
 {
@@ -94,6 +101,20 @@ QString LevelList()
   for (const int level : kIRQLevels)
     levels << QString::number(level);
   return levels.join(QStringLiteral(", "));
+}
+
+// A support window asked for from the Help menu is shown; one in sight stays
+// as it is, and one the user minimized, out of sight, is restored.
+void ShowSupportWindow(TForm *window)
+{
+  if (!window)
+    return;
+  if (window->Visible() && window->WindowState() == wsMinimized) {
+    window->SetWindowState(wsNormal);
+    window->BringToFront();
+    return;
+  }
+  window->SetVisible(true);
 }
 
 } // namespace
@@ -165,6 +186,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   Publish<TNotifyEvent>("Howtousethisprogram1Click",
                         [this](QObject *sender) { Howtousethisprogram1Click(sender); });
   Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
+  Publish<TNotifyEvent>("About1Click", [this](QObject *sender) { About1Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
   Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
   Publish<TNotifyEvent>("BaseEditPasteCleaned", [this](QObject *sender) { BaseEditPasteCleaned(sender); });
@@ -195,6 +217,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   bind(Help1, "Help1");
   bind(Howtousethisprogram1, "Howtousethisprogram1");
   bind(TechnicalSupport1, "TechnicalSupport1");
+  bind(About1, "About1");
   bind(SetSup, "SetSup");
 
   // The switch pictures read clicks on their levers; the form follows them.
@@ -270,14 +293,26 @@ void TMainForm::FormActivate(QObject *)
 
 void TMainForm::Howtousethisprogram1Click(QObject *)
 {
-  if (SetSup->HelpForm)
-    SetSup->HelpForm->SetVisible(true);
+  ShowSupportWindow(SetSup->HelpForm);
 }
 
 void TMainForm::TechnicalSupport1Click(QObject *)
 {
-  if (SetSup->TechForm)
-    SetSup->TechForm->SetVisible(true);
+  ShowSupportWindow(SetSup->TechForm);
+}
+
+QString TMainForm::AboutText() const
+{
+  return QStringLiteral("%1\nVersion %2\n\n"
+                        "Shows how to set the switches and jumpers of the %3 relay and input card: its base "
+                        "address, its interrupt level and its input filters, before and after you install it.\n\n"
+                        "Free software under the MIT License.")
+      .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), SetSup->CardName());
+}
+
+void TMainForm::About1Click(QObject *)
+{
+  MessageBox(AboutText(), QStringLiteral("About ") + QLatin1String(kAboutName), MB_OK | MB_USERICON);
 }
 
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)

@@ -72,6 +72,7 @@ public:
   toolkit::TMenuItem *Help1 = nullptr;
   toolkit::TMenuItem *Howtousethisprogram1 = nullptr;
   toolkit::TMenuItem *TechnicalSupport1 = nullptr;
+  toolkit::TMenuItem *About1 = nullptr;
   TSetupSupporter *SetSup = nullptr;
 
   // Asks where to, and writes the settings sheet there.
@@ -86,6 +87,10 @@ public:
   // Help: the instructions and the technical-support windows.
   void Howtousethisprogram1Click(QObject *Sender);
   void TechnicalSupport1Click(QObject *Sender);
+  // Help > About: the program's name, version and licence, and what it is
+  // for, in a box that Enter and Esc close.
+  void About1Click(QObject *Sender);
+  QString AboutText() const;
 
   // Typing in the base-address box: hexadecimal digits only; Enter commits
   // the address to the switch picture.

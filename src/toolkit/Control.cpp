@@ -255,19 +255,53 @@ QWidget *PlaceOn(QWidget *parent)
   return parent;
 }
 
+namespace {
+
+// Whether Tab can reach widget or a control inside it.
+bool reachedByTab(const QWidget *widget)
+{
+  if (widget->focusPolicy() & Qt::TabFocus)
+    return true;
+  for (QObject *child : widget->children()) {
+    auto *inner = qobject_cast<QWidget *>(child);
+    if (inner && !inner->isWindow() && reachedByTab(inner))
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
 void OrderTabStops(QWidget *parent)
 {
-  QList<QPair<int, QWidget *>> ordered;
+  QList<QPair<int, QWidget *>> placed;
+  QList<QWidget *> unplaced;
   for (QObject *child : parent->children()) {
-    auto *widget = qobject_cast<QWidget *>(child);
-    const int order = widget && !widget->isWindow() ? widget->property("TabOrder").toInt() : -1;
-    if (order >= 0)
-      ordered.append({order, widget});
+    auto *control = qobject_cast<TControl *>(child);
+    if (!control || control->isWindow())
+      continue;
+    if (control->TabOrder() >= 0)
+      placed.append({control->TabOrder(), control});
+    else if (reachedByTab(control))
+      unplaced.append(control);
   }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto &a, const auto &b) { return a.first < b.first; });
-  for (qsizetype i = 1; i < ordered.size(); ++i)
-    QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
+  std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  QList<QWidget *> order;
+  for (const auto &[place, control] : placed)
+    order.append(control);
+  order.append(unplaced);
+  for (qsizetype i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void OrderTabStopsWithin(QWidget *container)
+{
+  OrderTabStops(container);
+  for (QObject *child : container->children()) {
+    auto *inner = qobject_cast<QWidget *>(child);
+    if (inner && !inner->isWindow())
+      OrderTabStopsWithin(inner);
+  }
 }
 
 void SetParentControl(QWidget *control, QWidget *parent)

@@ -199,9 +199,13 @@ void SetParentControl(QWidget *control, QWidget *parent);
 // The widget a control placed on parent stands in: on a form, its client
 // area; otherwise parent itself.
 QWidget *PlaceOn(QWidget *parent);
-// Puts parent's controls into the tab order by their TabOrder (those with a
-// negative one stay out of it).
+// Puts parent's controls into the tab order: those given a TabOrder first,
+// by it; then those without one (negative) that Tab can reach, in the order
+// they stand in the parent's list, as a control placed without a place of
+// its own joins the end of the order.
 void OrderTabStops(QWidget *parent);
+// OrderTabStops for container and every control inside it.
+void OrderTabStopsWithin(QWidget *container);
 // The documents' parent of a control (a form rather than its client area).
 QWidget *ParentControl(const QWidget *control);
 // The control a widget stands for: the control itself, or the control whose

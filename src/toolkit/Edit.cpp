@@ -27,6 +27,16 @@ bool isEditingChord(QKeyEvent *event)
   return false;
 }
 
+// A chord with Alt or the system key (Super, Windows) is a command, not a
+// character: it types nothing, whatever text the keyboard gives it. AltGr
+// still composes its characters; on Windows it comes as Ctrl+Alt.
+bool isCommandChord(const QKeyEvent *event)
+{
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  return (modifiers & Qt::MetaModifier) ||
+         ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier));
+}
+
 // Text made of characters that would enter the box (no control codes).
 bool isTypedText(const QString &text)
 {
@@ -60,6 +70,10 @@ private:
 
 void TEditHandle::keyPressEvent(QKeyEvent *event)
 {
+  if (isTypedText(event->text()) && isCommandChord(event)) {
+    event->ignore(); // on to the window, for its own use of the chord
+    return;
+  }
   if (!control_->OnKeyPress || isEditingChord(event)) {
     QLineEdit::keyPressEvent(event);
     return;
@@ -81,8 +95,8 @@ void TEditHandle::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event); // cursor keys, Delete, Home and the like
     return;
   }
-  // Whatever the modifiers (Alt, AltGr, Super), a character that would enter
-  // the box goes through OnKeyPress first.
+  // Whatever else is held (Shift, AltGr), a character that would enter the
+  // box goes through OnKeyPress first.
   const QString kept = control_->FilterTyped(event->text());
   if (!kept.isEmpty())
     insert(kept);

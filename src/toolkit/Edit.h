@@ -5,8 +5,8 @@
 namespace toolkit {
 
 // A one-line edit box whose OnKeyPress sees each character that would enter
-// it first and may change it or swallow it: typed, whatever the modifiers,
-// committed by an input method, pasted (by key, menu or middle button) or
+// it first and may change it or swallow it: typed (a chord with Alt or the
+// system key types none), committed by an input method, pasted (by key, menu or middle button) or
 // dropped. A character beyond one UTF-16 unit reaches OnKeyPress as its
 // leading surrogate, which stands for the whole character: kept, the whole
 // character enters. Control codes inside pasted text are dropped. Return

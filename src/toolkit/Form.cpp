@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -222,6 +223,7 @@ void TForm::Show()
     showMaximized();
   else
     show();
+  stayWithOwner();
   // The frame the window manager draws is known only once it has framed the
   // window; until then sizes are client sizes, corrected when it is. A window
   // shown again keeps the place and size it had.
@@ -248,8 +250,14 @@ void TForm::placeForShow()
       setAttribute(Qt::WA_Moved, false);
     break;
   case poMainFormCenter: {
+    // Only the place changes. Written again, the size would be worked out
+    // with the frame guessed now, which may differ from the one guessed when
+    // it was asked for: the client area would change while the window is
+    // hidden, where its anchored controls do not follow, and change back
+    // once framed, where they do.
     const QRect area = centringArea();
-    SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
+    restored_.moveTo(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
+    move(restored_.topLeft());
     break;
   }
   }
@@ -331,8 +339,10 @@ void TForm::applyFlags()
   if (flags == windowFlags())
     return;
   setWindowFlags(flags);
-  if (visible)
+  if (visible) {
     show();
+    stayWithOwner();
+  }
 }
 
 void TForm::SetFont(const TFont &value)
@@ -363,12 +373,53 @@ void TForm::SetMenu(TMainMenu *menu)
   }
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
+    menuBar_->installEventFilter(this);
     static_cast<QVBoxLayout *>(layout())->setMenuBar(menuBar_);
   }
   menu_->AttachTo(menuBar_);
 }
 
 void TForm::ActivationChange(bool) {}
+
+void TForm::DoShow() {}
+
+void TForm::ApplyTabOrder()
+{
+  tabOrderApplied_ = true;
+  OrderTabStopsWithin(client_);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+  QWidget::showEvent(event);
+  if (event->spontaneous())
+    return; // the window system showing it again, as after a minimize
+  if (!tabOrderApplied_)
+    ApplyTabOrder();
+  placeFocusForShow();
+  DoShow();
+}
+
+void TForm::placeFocusForShow()
+{
+  const QWidget *last = focusWidget();
+  if (last && last->isEnabled() && last->isVisibleTo(this) && (last->focusPolicy() & Qt::TabFocus))
+    return;
+  if (TControl *first = FirstTabStop(client_))
+    first->SetFocus();
+}
+
+// A window owned by another is tied to it, so that the window system keeps
+// it with its owner.
+void TForm::stayWithOwner()
+{
+  QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!owner || !isVisible())
+    return;
+  if (QWindow *window = windowHandle(); window && owner->windowHandle())
+    window->setTransientParent(owner->windowHandle());
+  KeepWithOwner(this, owner);
+}
 
 void TForm::FrameKnown(QSize) {}
 
@@ -444,6 +495,10 @@ void TForm::raiseActivateOnScreen()
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+  // The menu bar's letters (Alt+F) belong to its own window. Qt lets them
+  // reach it from a tool window too, and a setting's window has no menu.
+  if (watched == menuBar_ && event->type() == QEvent::Shortcut && QApplication::activeWindow() != this)
+    return true;
   if (activatePending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
     activatePending_ = false;
     watched->removeEventFilter(this);
@@ -541,6 +596,14 @@ void TForm::keyPressEvent(QKeyEvent *event)
       event->accept();
       return;
     }
+  }
+  // The main window's menu commands (Ctrl+Q) work from the program's other
+  // windows too; a modal dialog keeps the keys to itself.
+  const TApplication *application = TApplication::Instance();
+  TForm *mainForm = application ? application->MainForm() : nullptr;
+  if (mainForm && mainForm != this && mainForm->Menu() && mainForm->Menu()->IsShortCut(event)) {
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

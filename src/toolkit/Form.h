@@ -104,8 +104,17 @@ public:
   // the fonts found, the menu bar measured, the controls laid out. Showing
   // does it anyway; done earlier, it can run while something else does.
   void LayOut();
+  // Shows the window. Each time it is shown it comes up with the focus on
+  // the control that last had it, or on the first control in the tab order
+  // when none has had it yet or that one can take it no longer. A window
+  // owned by another stays with its owner's window: above it, and minimized
+  // with it.
   void Show();
   void Close() { close(); }
+  // Puts every control of the window into the tab order by its TabOrder
+  // (OrderTabStops). A window read from a description has it done as it is
+  // read; one built in code, when it is first shown.
+  void ApplyTabOrder();
   void BringToFront();
   TPosition Position() const { return position_; }
   void SetPosition(TPosition value) { position_ = value; }
@@ -137,6 +146,9 @@ public:
 protected:
   // Runs at every activation (true) and deactivation (false) of the window.
   virtual void ActivationChange(bool active);
+  // Runs each time the window is shown, once its focus is placed and before
+  // it is on the screen.
+  virtual void DoShow();
   // Runs once the window manager has framed the window and the frame's size
   // is known, before the outer bounds are applied with it: a window whose
   // client area decides its size may correct its bounds here.
@@ -151,6 +163,7 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void moveEvent(QMoveEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   friend QList<TForm *> Screen::Forms();
@@ -174,6 +187,8 @@ private:
   TButton *buttonToPress(int key) const;
   void raiseActivateOnScreen();
   void activatedOnScreen();
+  void placeFocusForShow();
+  void stayWithOwner();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
@@ -196,6 +211,7 @@ private:
   quint64 activated_ = 0; // order of the last activation; 0: never active
   bool activatePending_ = false; // OnActivate waits for the window's first exposure
   bool handlesMade_ = false;     // the controls' handles were made after the first activation
+  bool tabOrderApplied_ = false; // the controls are in the tab order by their TabOrder
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
   TFont font_;

@@ -214,7 +214,10 @@ void FormBuilder::Build(const FormNode &node)
   // References and handlers, in stored order, now that every component exists.
   for (const Deferred &item : deferred_)
     bind(item);
-  applyTabOrders(root_);
+  if (auto *form = qobject_cast<TForm *>(root_))
+    form->ApplyTabOrder();
+  else
+    applyTabOrders(root_);
 }
 
 void FormBuilder::buildInto(QObject *object, const FormNode &node)

@@ -1,5 +1,6 @@
 #include "toolkit/MainMenu.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -72,6 +73,36 @@ void TMainMenu::fill(QMenu *menu, TMenuItem *item)
       menu->addAction(actionFor(menu, sub));
     }
   }
+}
+
+namespace {
+
+// The item of tree whose shortcut keys is, depth first; none if no item has it.
+TMenuItem *itemWithShortCut(TMenuItem *tree, const QKeySequence &keys)
+{
+  for (int i = 0; i < tree->Count(); ++i) {
+    TMenuItem *item = tree->Items(i);
+    if (item->Count() > 0) {
+      if (TMenuItem *inner = itemWithShortCut(item, keys))
+        return inner;
+    } else if (!item->KeySequence().isEmpty() && item->KeySequence() == keys) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
+bool TMainMenu::IsShortCut(const QKeyEvent *event)
+{
+  // The keypad's keys are the same keys to a shortcut.
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  TMenuItem *item = itemWithShortCut(root_, QKeySequence(QKeyCombination(modifiers, Qt::Key(event->key()))));
+  if (!item)
+    return false;
+  item->Click();
+  return true;
 }
 
 void TMainMenu::Rebuild()

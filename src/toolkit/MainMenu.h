@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QMenuBar;
 class QMenu;
 
@@ -29,6 +30,8 @@ public:
   void Changed();
   // Rebuilds the menu bar now.
   void Rebuild();
+  // Chooses the item whose shortcut the key is, if any: whether there was one.
+  bool IsShortCut(const QKeyEvent *event);
 
 private:
   void fill(QMenu *menu, TMenuItem *item);

@@ -13,6 +13,9 @@ namespace {
 
 using TButtonList = QList<std::pair<QMessageBox::StandardButton, int>>;
 
+// The program's icon in a box, as large as the platform's message icons.
+constexpr int UserIconSize = 64;
+
 TButtonList buttonsOf(unsigned flags)
 {
   switch (flags & MB_TYPEMASK) {
@@ -69,6 +72,8 @@ int TMessageBox::Execute(const QString &text, const QString &caption, unsigned f
   const TButtonList buttons = buttonsOf(flags);
   QMessageBox box(iconOf(flags), caption.isEmpty() ? QApplication::applicationName() : caption, text,
                   QMessageBox::NoButton, QApplication::activeWindow());
+  if ((flags & MB_ICONMASK) == MB_USERICON && !QApplication::windowIcon().isNull())
+    box.setIconPixmap(QApplication::windowIcon().pixmap(UserIconSize));
   for (const auto &[button, answer] : buttons)
     box.addButton(button);
   const qsizetype defaultIndex = qsizetype((flags & MB_DEFMASK) >> 8);

@@ -22,6 +22,8 @@ inline constexpr unsigned MB_ICONERROR = 0x10;
 inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+// The program's own icon, as an About box shows it.
+inline constexpr unsigned MB_USERICON = 0x80;
 inline constexpr unsigned MB_ICONMASK = 0xF0;
 // The button Enter presses, counted in the order the buttons are named
 // above; the first when none is given.

@@ -3,6 +3,7 @@
 #include "toolkit/RichText.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -27,8 +28,16 @@ void TRichEdit::LoadRichText(const QString &rtf)
 {
   ReadRichText(rtf, *textBox(this)->document());
   // A text loaded is read from its beginning.
-  textBox(this)->moveCursor(QTextCursor::Start);
-  textBox(this)->ensureCursorVisible();
+  ScrollToTop();
+}
+
+void TRichEdit::ScrollToTop()
+{
+  QTextEdit *box = textBox(this);
+  box->moveCursor(QTextCursor::Start);
+  box->ensureCursorVisible();
+  // The caret at the start shows its line; the margin above it too.
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum());
 }
 
 QString TRichEdit::PlainText() const

@@ -23,6 +23,8 @@ public:
   void LoadRichText(const QString &rtf);
   // The text as shown, paragraphs separated by line feeds.
   QString PlainText() const;
+  // Shows the text from its beginning, the caret there.
+  void ScrollToTop();
 
   bool ReadOnly() const;
   void SetReadOnly(bool value);

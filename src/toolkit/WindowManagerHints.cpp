@@ -73,4 +73,16 @@ void KeepToolWindowToCloseBox(QWidget *window)
   xcb_flush(connection);
 }
 
+void KeepWithOwner(QWidget *window, QWidget *owner)
+{
+  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created) ||
+      !owner->testAttribute(Qt::WA_WState_Created))
+    return;
+  const xcb_window_t ownerId = xcb_window_t(owner->winId());
+  xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+  xcb_flush(x11->connection());
+}
+
 } // namespace toolkit

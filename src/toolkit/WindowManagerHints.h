@@ -12,4 +12,11 @@ namespace toolkit {
 // therefore typed a toolbar before it is mapped; elsewhere nothing changes.
 void KeepToolWindowToCloseBox(QWidget *window);
 
+// Ties a mapped window to its owner's window (ICCCM's WM_TRANSIENT_FOR), so
+// that the window manager keeps it with the owner: above it, and minimized
+// with it. Qt gives that hint to tool windows and dialogs alone, and takes
+// it from any other window each time it maps it: it is given again after
+// every show. Nothing happens off X11, or while either window is unmapped.
+void KeepWithOwner(QWidget *window, QWidget *owner);
+
 } // namespace toolkit

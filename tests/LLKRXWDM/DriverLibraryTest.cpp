@@ -163,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, CompleteDriverLibraryCount,
                                          CardCountCase{"BelowHighest", INT_MAX - 1}),
                          [](const testing::TestParamInfo<CardCountCase> &info) { return info.param.Name; });
 
-TEST(LackingDriverLibrary, BindsNothingAndGivesTheLibraryBack)
+// A library that lacks one of the names stays loaded with the names it has
+// bound and that one empty; it counts as not loaded, so nothing is called
+// through it, and each later call tries again.
+TEST(LackingDriverLibrary, BindsWhatItHasStaysLoadedAndCallsNothing)
 {
   // The stand-in on the path is found and lacks exactly one of the names.
   void *direct = dlopen(DriverLibraryFileName, RTLD_NOW | RTLD_LOCAL);
@@ -171,19 +174,26 @@ TEST(LackingDriverLibrary, BindsNothingAndGivesTheLibraryBack)
   std::size_t lacking = 0;
   for (const char *name : EntryPointNames)
     lacking += dlsym(direct, name) == nullptr ? 1 : 0;
-  dlclose(direct);
   ASSERT_EQ(lacking, 1u);
-  ASSERT_FALSE(DriverLibraryResident());
 
   SetStandInCards(3);
-  TDriverLibrary library;
-  const std::size_t before = DriverOpens().size();
-  library.Load();
-  ExpectNothingBound(library);
-  // Not loaded, so the next call tries again.
-  library.Load();
-  EXPECT_EQ(DriverOpens().size(), before + 2);
-  ExpectNothingBound(library);
+  {
+    TDriverLibrary library;
+    const std::size_t before = DriverOpens().size();
+    for (int call = 1; call <= 2; ++call) {
+      SCOPED_TRACE(call);
+      library.Load();
+      EXPECT_EQ(DriverOpens().size(), before + std::size_t(call)) << "a later call does not try again";
+      EXPECT_FALSE(library.Loaded());
+      // Three cards on offer: an answer would mean a call went through.
+      EXPECT_EQ(library.GetNumCards(), std::nullopt);
+      for (std::size_t i = 0; i < EntryPointCount; ++i)
+        EXPECT_EQ(library.EntryPoint(i), dlsym(direct, EntryPointNames[i])) << EntryPointNames[i];
+    }
+    dlclose(direct);
+    EXPECT_TRUE(DriverLibraryResident()) << "the library was given back";
+  }
+  // The test's own binding gives back the one hold it kept.
   EXPECT_FALSE(DriverLibraryResident());
 }
 

@@ -181,9 +181,10 @@ TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
   EXPECT_EQ(form.BaseEdit->Text(), "100");
 }
 
-// Whatever the modifiers, a character that would enter the address box goes
-// through its filter; input methods commit through it too. The clipboard
-// chords keep their meaning.
+// A character that would enter the address box, typed with Shift or AltGr
+// (on Windows Ctrl+Alt), goes through its filter; a chord with Alt or the
+// system key types nothing at all. Input methods commit through the filter
+// too. The clipboard chords keep their meaning.
 TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
 {
   showPanel(form.BasePanel);
@@ -193,26 +194,32 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char *text;
-  } chords[] = {{Qt::Key_G, Qt::AltModifier, "g"},          {Qt::Key_Minus, Qt::AltModifier, "-"},
-                {Qt::Key_X, Qt::MetaModifier, "x"},         {Qt::Key_2, Qt::NoModifier, "2"},
-                {Qt::Key_A, Qt::AltModifier, "a"},          {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
+  } chords[] = {{Qt::Key_1, Qt::AltModifier, "1"},
+                {Qt::Key_B, Qt::AltModifier, "b"},
+                {Qt::Key_C, Qt::MetaModifier, "c"},
+                {Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, "D"},
+                {Qt::Key_2, Qt::NoModifier, "2"},
+                {Qt::Key_A, Qt::ShiftModifier, "A"},
+                {Qt::Key_B, Qt::GroupSwitchModifier, "b"},
+                {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e"},
+                {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
                 {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
   for (const auto &chord : chords) {
     QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));
     QApplication::sendEvent(form.BaseEdit, &press);
   }
-  EXPECT_EQ(form.BaseEdit->Text(), "2A");
+  EXPECT_EQ(form.BaseEdit->Text(), "2ABE");
 
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("g0x\u200d\U0001F600f"));
   QApplication::sendEvent(form.BaseEdit, &commit);
-  EXPECT_EQ(form.BaseEdit->Text(), "2A0F");
+  EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F");
 
   form.BaseEdit->SelectAll();
   QTest::keyClick(form.BaseEdit, Qt::Key_C, Qt::ControlModifier);
   QTest::keyClick(form.BaseEdit, Qt::Key_End);
   QTest::keyClick(form.BaseEdit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form.BaseEdit->Text(), "2A0F2A0F") << "paste no longer works";
+  EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F2ABE0F") << "paste no longer works";
 }
 
 TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)

@@ -11,11 +11,14 @@
 #include "toolkit/Label.h"
 #include "toolkit/MainMenu.h"
 #include "toolkit/Memo.h"
+#include "toolkit/RichEdit.h"
 #include "toolkit/TimerWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace toolkit;
@@ -185,6 +188,62 @@ TEST_F(Support, EnterAndEscPressStartEscPressesClose)
   EXPECT_TRUE(sup().HelpForm->Visible());
 }
 
+namespace {
+
+// Whether the control named name gets the keys within a second or two.
+bool focusComesTo(const QString &name)
+{
+  const bool came = QTest::qWaitFor([&] { return testsupport::FocusedControlName() == name; });
+  if (!came)
+    ADD_FAILURE() << "the focus is on " << testsupport::FocusedControlName().toStdString() << ", not on "
+                  << name.toStdString();
+  return came;
+}
+
+} // namespace
+
+// The instructions come up with Start to press, and start over each time
+// they are shown: from the top of the text, with Start to press again,
+// wherever the user left them.
+TEST_F(Support, TheInstructionsStartOverEachTimeTheyAreShown)
+{
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  THelpForm *help = sup().HelpForm;
+  EXPECT_TRUE(focusComesTo("StartButton"));
+  auto *text = help->HelpRich->findChild<QTextEdit *>();
+  ASSERT_NE(text, nullptr);
+  QScrollBar *bar = text->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the text fits: nothing to scroll";
+  text->setFocus();
+  bar->setValue(bar->maximum());
+  help->Close();
+  form.Howtousethisprogram1Click(nullptr);
+  help->activateWindow();
+  EXPECT_EQ(bar->value(), bar->minimum());
+  ASSERT_TRUE(focusComesTo("StartButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(help->Visible()) << "Space did not press Start";
+}
+
+// Technical Support comes up with Close to press: Space or Enter puts it
+// away at once.
+TEST_F(Support, TechnicalSupportComesUpWithCloseToPress)
+{
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    // The Help menu is the main window's.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.TechnicalSupport1Click(nullptr);
+    TTechForm *tech = sup().TechForm;
+    ASSERT_NE(tech, nullptr);
+    tech->activateWindow();
+    ASSERT_TRUE(focusComesTo("CloseButton"));
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_FALSE(tech->Visible()) << "key " << key;
+  }
+}
+
 // A refused timer is reported with its message; the instructions then do not
 // come up by themselves.
 TEST(SupportTimer, ARefusedTimerIsReported)
@@ -222,10 +281,13 @@ TEST(SupportStart, WithoutABoardOnlyHides)
 
 namespace {
 
-// The main window with a card handler, before its first activation.
+// The main window with a card handler, settings changed by change, before
+// its first activation.
 struct CardListWindow {
-  explicit CardListWindow(std::function<QString(int)> line)
+  explicit CardListWindow(std::function<QString(int)> line, void (*change)(TSetupSupporter &) = nullptr)
   {
+    if (change)
+      change(*form.SetSup);
     form.SetSup->OnGetCardString = [this, line](QObject *sender, int index) {
       EXPECT_EQ(sender, form.SetSup);
       asked.append(index);
@@ -243,9 +305,13 @@ struct CardListWindow {
 struct CardCase {
   const char *name;
   int count;
-  QStringList lines; // the memo's lines
+  QStringList answers; // the handler's line for each card index
+  QStringList lines;   // the memo's lines
   const char *header;
   QList<int> asked;
+  void (*change)(TSetupSupporter &) = nullptr;
+  const char *menuEntry = "Display QRL-8 Cards Installed";
+  const char *caption = "QRL-8 Cards installed";
 };
 
 void PrintTo(const CardCase &c, std::ostream *out)
@@ -279,26 +345,54 @@ TEST(SupportCardList, AddsTheMenuEntryTheWindowAndTheSentence)
   EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
 }
 
-// The card lines, from the count the driver library gives. Runs where the
-// test stand-in of the library is on the library path.
+// The installed-cards window comes up with Close to press: Space puts it
+// away at once.
+TEST(SupportCardList, TheWindowComesUpWithCloseToPress)
+{
+  CardListWindow window([](int) { return QString(); });
+  ASSERT_TRUE(window.built());
+  // The instructions come up by themselves and take the keys first.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.form.SetSup->HelpForm->Visible(); }));
+  TPCIForm *cards = window.form.SetSup->PCIForm;
+  cards->activateWindow();
+  ASSERT_TRUE(focusComesTo("CloseButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(cards->Visible());
+}
+
+// The card lines, from the count the driver library gives, and the names
+// the card list shows. Registered only where the test stand-in of the
+// library is on the library path (tests/CMakeLists.txt).
 TEST_P(SupportCards, FollowTheCountAndTheHandler)
 {
   const CardCase &c = GetParam();
   qputenv("KRXWDM_STANDIN_CARDS", QByteArray::number(c.count));
   LLKRXWDM::LoadDriverLibrary();
-  if (!LLKRXWDM::DriverLoaded())
-    GTEST_SKIP() << "no stand-in driver library on the library path";
-  const QStringList answers = {"A", "", "C"};
-  CardListWindow window([&](int index) { return answers.value(index); });
+  ASSERT_TRUE(LLKRXWDM::DriverLoaded()) << "the stand-in driver library is not on the library path";
+  CardListWindow window([&](int index) { return c.answers.value(index); }, c.change);
   ASSERT_TRUE(window.built());
   EXPECT_EQ(window.asked, c.asked);
-  EXPECT_EQ(window.form.SetSup->PCIForm->PCIMemo->Lines(), c.lines);
-  EXPECT_EQ(window.form.SetSup->HeaderLabel->Caption(), QString::fromLatin1(c.header));
+  TSetupSupporter &sup = *window.form.SetSup;
+  EXPECT_EQ(sup.PCIForm->PCIMemo->Lines(), c.lines);
+  EXPECT_EQ(sup.HeaderLabel->Caption(), QString::fromLatin1(c.header));
+  EXPECT_EQ(window.form.File1->Items(0)->Caption(), QString::fromLatin1(c.menuEntry));
+  EXPECT_EQ(sup.PCIForm->Caption(), QString::fromLatin1(c.caption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, SupportCards,
-    testing::Values(CardCase{"ThreeCards", 3, {"A", "C"}, "QRL-8 Series Settings Program", {0, 1, 2}},
-                    CardCase{"NoCard", 0, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
-                    CardCase{"NegativeCount", -1, {"No Card Found"}, "No QRL-8 Series Card Found", {}}),
+    testing::Values(
+        CardCase{"ThreeCards", 3, {"A", "", "C"}, {"A", "C"}, "QRL-8 Series Settings Program", {0, 1, 2}},
+        // Cards counted, but no line to show for any of them: none found.
+        CardCase{"EveryLineEmpty", 3, {"", "", ""}, {"No Card Found"}, "No QRL-8 Series Card Found", {0, 1, 2}},
+        CardCase{"NoCard", 0, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
+        CardCase{"NegativeCount", -1, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
+        CardCase{"NoCardWithoutSeries", 0, {"A"}, {"No Card Found"}, "No QRL-8 Found", {},
+                 [](TSetupSupporter &s) { s.bSeries = false; }},
+        CardCase{"CardNameB", 3, {"A", "", "C"}, {"A", "C"}, "QRL-8B Series Settings Program", {0, 1, 2},
+                 [](TSetupSupporter &s) {
+                   s.CardNameB = "QRL-8B";
+                   s.UseCardNameB = true;
+                 },
+                 "Display QRL-8B Cards Installed", "QRL-8B Cards installed"}),
     [](const testing::TestParamInfo<CardCase> &info) { return std::string(info.param.name); });

@@ -361,6 +361,85 @@ protected:
     }
   }
 
+  // The id of the visible window with exactly this caption, or empty.
+  std::string Visible(const std::string &caption)
+  {
+    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"}));
+    std::string id;
+    found >> id;
+    return id;
+  }
+
+  std::string WaitShown(const std::string &caption, std::chrono::milliseconds timeout = 2s)
+  {
+    const auto deadline = Clock::now() + timeout;
+    std::string id;
+    while ((id = Visible(caption)).empty() && Clock::now() < deadline)
+      std::this_thread::sleep_for(50ms);
+    return id;
+  }
+
+  bool WaitHidden(const std::string &caption, std::chrono::milliseconds timeout = 2s)
+  {
+    const auto deadline = Clock::now() + timeout;
+    while (!Visible(caption).empty()) {
+      if (Clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+
+  // Whether the window is still shown after a while: closing on leave is
+  // quick, so half a second without it is taken as staying.
+  bool StaysShown(const std::string &caption)
+  {
+    const auto until = Clock::now() + 500ms;
+    while (Clock::now() < until) {
+      if (Visible(caption).empty())
+        return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+
+  // The window's outer rectangle on the screen, frame included.
+  QRect Outer(const std::string &window)
+  {
+    const Geometry client = WindowGeometry(window);
+    const FrameExtents frame = Frame(window);
+    return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
+            client.height + frame.top + frame.bottom};
+  }
+
+  // Whether the window becomes the active one, the one keys go to, within
+  // the timeout.
+  bool WaitActive(const std::string &window, std::chrono::milliseconds timeout = 5s)
+  {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+      std::istringstream active(Run({"xdotool", "getactivewindow"}));
+      std::string id;
+      active >> id;
+      if (id == window)
+        return true;
+      if (Clock::now() >= deadline)
+        return false;
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  // The windows of the program shown now, other than those named.
+  std::vector<std::string> OtherWindows(const std::vector<std::string> &known)
+  {
+    std::vector<std::string> others;
+    std::istringstream windows(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}));
+    for (std::string id; windows >> id;)
+      if (std::find(known.begin(), known.end(), id) == known.end())
+        others.push_back(id);
+    return others;
+  }
+
   // Runs a helper tool to completion on this session's display; its output.
   std::string Run(const std::vector<std::string> &argv)
   {
@@ -1001,57 +1080,6 @@ protected:
 
   void ClickAt(QPoint p) { Run({"xdotool", "mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"}); }
 
-  // The id of the visible window with exactly this caption, or empty.
-  std::string Visible(const std::string &caption)
-  {
-    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"}));
-    std::string id;
-    found >> id;
-    return id;
-  }
-
-  std::string WaitShown(const std::string &caption, std::chrono::milliseconds timeout = 2s)
-  {
-    const auto deadline = Clock::now() + timeout;
-    std::string id;
-    while ((id = Visible(caption)).empty() && Clock::now() < deadline)
-      std::this_thread::sleep_for(50ms);
-    return id;
-  }
-
-  bool WaitHidden(const std::string &caption, std::chrono::milliseconds timeout = 2s)
-  {
-    const auto deadline = Clock::now() + timeout;
-    while (!Visible(caption).empty()) {
-      if (Clock::now() >= deadline)
-        return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return true;
-  }
-
-  // Whether the window is still shown after a while: closing on leave is
-  // quick, so half a second without it is taken as staying.
-  bool StaysShown(const std::string &caption)
-  {
-    const auto until = Clock::now() + 500ms;
-    while (Clock::now() < until) {
-      if (Visible(caption).empty())
-        return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return true;
-  }
-
-  // The window's outer rectangle on the screen, frame included.
-  QRect Outer(const std::string &window)
-  {
-    const Geometry client = WindowGeometry(window);
-    const FrameExtents frame = Frame(window);
-    return {client.x - frame.left, client.y - frame.top, client.width + frame.left + frame.right,
-            client.height + frame.top + frame.bottom};
-  }
-
   // Takes screenshots until the circle shows the look, for up to 2 s; then
   // reports the differences of the last one.
   void ExpectLook(const CircleOnBoard &circle, float intensity, std::vector<QRect> covered, const std::string &shotName)
@@ -1410,6 +1438,238 @@ private:
   std::atomic<bool> stop_{false};
   std::thread serving_;
 };
+
+// ---- the support windows and the keys ---------------------------------------
+
+const std::string InstructionsCaption = "Instructions for Settings utility";
+const std::string TechCaption = "Technical Support";
+const std::string AboutCaption = "About QRL-8 Settings";
+const std::string BaseCaption = "Base Address";
+
+// The program's own windows besides the settings: brought up as a user
+// does, the instructions by themselves after start, the others from the
+// Help menu by keyboard.
+class SupportWindows : public X11Session {
+protected:
+  // Starts the program with the instructions up; the main window's id.
+  std::string StartWithInstructions()
+  {
+    main_ = StartProgram(false);
+    EXPECT_FALSE(WaitForInstructions().empty()) << "the instructions did not come up by themselves";
+    return main_;
+  }
+
+  // Brings the window captioned caption up the way a user does; its id once
+  // it shows, empty if it does not within 5 s.
+  std::string BringUp(const std::string &caption)
+  {
+    if (caption == InstructionsCaption && !Visible(caption).empty())
+      return Visible(caption);
+    const char *entry = caption == InstructionsCaption ? "o" : caption == TechCaption ? "t" : "a";
+    Activate(main_);
+    Run({"xdotool", "key", "--delay", "150", "alt+h", entry});
+    return WaitShown(caption, 5s);
+  }
+
+  std::string main_;
+};
+
+struct FirstButtonCase {
+  const char *name;
+  const std::string *caption;
+  const char *key;
+};
+
+void PrintTo(const FirstButtonCase &c, std::ostream *out)
+{
+  *out << c.name;
+}
+
+class FirstButton : public SupportWindows, public testing::WithParamInterface<FirstButtonCase> {};
+
+// A window comes up with the focus on its first button: Space or Enter
+// presses it at once, without a click or a Tab first. Start puts the
+// instructions away and opens the first setting; Close puts its window away.
+TEST_P(FirstButton, SpaceOrEnterPressesItAtOnce)
+{
+  const FirstButtonCase &c = GetParam();
+  ASSERT_FALSE(StartWithInstructions().empty());
+  const std::string window = BringUp(*c.caption);
+  ASSERT_FALSE(window.empty()) << *c.caption << " did not come up";
+  ASSERT_TRUE(WaitActive(window)) << *c.caption << " did not become the active window";
+  Run({"xdotool", "key", c.key});
+  EXPECT_TRUE(WaitHidden(*c.caption, 5s)) << c.key << " left " << *c.caption << " up";
+  if (c.caption == &InstructionsCaption) {
+    EXPECT_FALSE(WaitShown(BaseCaption, 5s).empty()) << c.key << " did not press Start";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Support, FirstButton,
+                         testing::Values(FirstButtonCase{"InstructionsSpace", &InstructionsCaption, "space"},
+                                         FirstButtonCase{"InstructionsEnter", &InstructionsCaption, "Return"},
+                                         FirstButtonCase{"TechnicalSupportSpace", &TechCaption, "space"},
+                                         FirstButtonCase{"TechnicalSupportEnter", &TechCaption, "Return"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The instructions and the technical support belong to the main window:
+// transient for it, so that the window manager keeps them with it, and
+// minimized with it rather than left floating over other programs.
+TEST_F(SupportWindows, BelongToTheMainWindowAndAreMinimizedWithIt)
+{
+  ASSERT_FALSE(StartWithInstructions().empty());
+  const std::string help = Visible(InstructionsCaption), tech = BringUp(TechCaption);
+  ASSERT_FALSE(tech.empty()) << "Technical Support did not come up";
+  char mainHex[32];
+  std::snprintf(mainHex, sizeof mainHex, "0x%lx", std::stoul(main_));
+  for (const std::string &window : {help, tech}) {
+    const std::string transientFor = Run({"xprop", "-id", window, "WM_TRANSIENT_FOR"});
+    EXPECT_NE(transientFor.find(std::string("window id # ") + mainHex), std::string::npos)
+        << transientFor << "(the main window is " << mainHex << ")";
+  }
+  Run({"xdotool", "windowminimize", "--sync", main_});
+  EXPECT_TRUE(WaitHidden(InstructionsCaption)) << "the instructions stayed up over a minimized main window";
+  EXPECT_TRUE(WaitHidden(TechCaption)) << "Technical Support stayed up over a minimized main window";
+}
+
+// Technical Support opens centred on the main window, as the instructions
+// do, clear of the menu bar, which it would otherwise cover and keep out of
+// reach, being kept on top.
+TEST_F(SupportWindows, TechnicalSupportOpensCentredOnTheMainWindow)
+{
+  main_ = StartProgram();
+  ASSERT_FALSE(main_.empty());
+  const std::string tech = BringUp(TechCaption);
+  ASSERT_FALSE(tech.empty()) << "Technical Support did not come up";
+  const QRect mainOuter = Outer(main_);
+  // The window manager frames the window once it is shown: wait for it to
+  // settle where the program puts it.
+  const auto deadline = Clock::now() + 5s;
+  QRect outer;
+  while ((outer = Outer(tech)).center().x() != mainOuter.center().x() && Clock::now() < deadline)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_NEAR(outer.center().x(), mainOuter.center().x(), 2);
+  EXPECT_NEAR(outer.center().y(), mainOuter.center().y(), 2);
+  Screenshot("technical-support-centred");
+  // Close (73 x 25) stands centred across the client area, 105 from its
+  // top, whole: a click at its middle presses it.
+  const Geometry client = WindowGeometry(tech);
+  Run({"xdotool", "mousemove", std::to_string(client.x + client.width / 2), std::to_string(client.y + 105 + 12),
+       "click", "1"});
+  EXPECT_TRUE(WaitHidden(TechCaption)) << "no Close button where it belongs";
+}
+
+// One of the program's windows, by its caption.
+struct WindowCase {
+  const char *name;
+  const std::string *caption;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *out)
+{
+  *out << c.name;
+}
+
+std::string WindowCaseName(const testing::TestParamInfo<WindowCase> &info)
+{
+  return info.param.name;
+}
+
+class RestoredByHelp : public SupportWindows, public testing::WithParamInterface<WindowCase> {};
+
+// A support window the user minimized is out of sight: its Help command
+// brings it back.
+TEST_P(RestoredByHelp, AMinimizedWindowComesBack)
+{
+  ASSERT_FALSE(StartWithInstructions().empty());
+  const std::string &caption = *GetParam().caption;
+  const std::string window = BringUp(caption);
+  ASSERT_FALSE(window.empty()) << caption << " did not come up";
+  Run({"xdotool", "windowminimize", "--sync", window});
+  ASSERT_TRUE(WaitHidden(caption)) << caption << " was not minimized";
+  EXPECT_EQ(BringUp(caption), window) << "the Help command left " << caption << " minimized";
+}
+
+INSTANTIATE_TEST_SUITE_P(Support, RestoredByHelp,
+                         testing::Values(WindowCase{"Instructions", &InstructionsCaption},
+                                         WindowCase{"TechnicalSupport", &TechCaption}),
+                         WindowCaseName);
+
+class QuitFrom : public SupportWindows, public testing::WithParamInterface<WindowCase> {};
+
+// The main menu's Ctrl+Q works while one of the program's own windows has
+// the keys: the instructions greeting the user, the technical support, and
+// a setting's window.
+TEST_P(QuitFrom, CtrlQEndsTheProgram)
+{
+  ASSERT_FALSE(StartWithInstructions().empty());
+  const std::string &caption = *GetParam().caption;
+  std::string window;
+  if (caption == BaseCaption) {
+    Activate(main_);
+    Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+    window = WaitShown(caption, 5s);
+  } else {
+    window = BringUp(caption);
+  }
+  ASSERT_FALSE(window.empty()) << caption << " did not come up";
+  ASSERT_TRUE(WaitActive(window)) << caption << " did not become the active window";
+  Run({"xdotool", "key", "ctrl+q"});
+  const auto status = ProgramExit(5s);
+  ASSERT_TRUE(status) << "Ctrl+Q in " << caption << " did not end the program";
+  ASSERT_TRUE(WIFEXITED(*status)) << "the program did not exit normally";
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Support, QuitFrom,
+                         testing::Values(WindowCase{"Instructions", &InstructionsCaption},
+                                         WindowCase{"TechnicalSupport", &TechCaption},
+                                         WindowCase{"SettingWindow", &BaseCaption}),
+                         WindowCaseName);
+
+// Help > About comes up over the main window, kept on top as the program's
+// other windows are, with the keys; Esc or Enter puts it away.
+TEST_F(SupportWindows, AboutComesUpOverTheMainWindowAndEscOrEnterClosesIt)
+{
+  main_ = StartProgram();
+  ASSERT_FALSE(main_.empty());
+  for (const char *key : {"Escape", "Return"}) {
+    const std::string about = BringUp(AboutCaption);
+    ASSERT_FALSE(about.empty()) << "Help > About showed nothing";
+    ASSERT_TRUE(WaitActive(about)) << "the About box did not take the keys";
+    const std::string state = Run({"xprop", "-id", about, "_NET_WM_STATE"});
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    EXPECT_TRUE(Outer(main_).contains(Outer(about))) << "the About box is not over the main window";
+    Screenshot("about");
+    Run({"xdotool", "key", key});
+    EXPECT_TRUE(WaitHidden(AboutCaption)) << key << " left the About box up";
+  }
+}
+
+// A setting's window has no menu: Alt and a menu's letter open none of the
+// main window's menus there.
+TEST_F(SupportWindows, MenuKeysOpenNoMenuInASettingsWindow)
+{
+  main_ = StartProgram();
+  ASSERT_FALSE(main_.empty());
+  Activate(main_);
+  Run({"xdotool", "key", "--delay", "150", "alt+s", "Return"});
+  const std::string popup = WaitShown(BaseCaption, 5s);
+  ASSERT_FALSE(popup.empty()) << "Alt+S, Enter opened nothing";
+  for (const char *chord : {"alt+f", "alt+s", "alt+h"}) {
+    ASSERT_TRUE(WaitActive(popup)) << "the setting's window is not the active window";
+    Run({"xdotool", "key", chord});
+    // A menu opens at once on the key: half a second without one is none.
+    const auto until = Clock::now() + 500ms;
+    std::vector<std::string> opened;
+    while ((opened = OtherWindows({main_, popup})).empty() && Clock::now() < until)
+      std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(opened.empty()) << chord << " opened a menu over the setting's window";
+    if (!opened.empty()) {
+      Run({"xdotool", "key", "Escape"});
+      Activate(popup);
+    }
+  }
+}
 
 // Buses that take the connection and never answer, as a stuck desktop's
 // would: the program must not wait on them. A silent bus is a listening

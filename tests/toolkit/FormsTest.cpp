@@ -337,6 +337,79 @@ TEST(Position, DescriptionSetsItByName)
   EXPECT_EQ(form.Position(), TForm::poMainFormCenter);
 }
 
+// ---- the focus when a form is shown -------------------------------------------
+
+namespace {
+
+// A window built in code, as the support windows are: a memo of text to
+// read made first, a button given the first place in the tab order, an edit box without one.
+struct CodeBuiltForm {
+  CodeBuiltForm()
+  {
+    memo = add(new TMemo, "Memo", 8);
+    memo->SetReadOnly(true);
+    button = add(new TButton, "Button", 80);
+    button->SetTabOrder(0);
+    edit = add(new TEdit, "Edit", 120);
+  }
+  template <typename Control> Control *add(Control *control, const char *name, int top)
+  {
+    control->SetName(QLatin1String(name));
+    control->SetParent(&form);
+    control->SetBounds(8, top, 100, 30);
+    return control;
+  }
+  QStringList tabWalk()
+  {
+    QStringList visited{testsupport::FocusedControlName()};
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << testsupport::FocusedControlName();
+    }
+    return visited;
+  }
+
+  TForm form;
+  TMemo *memo;
+  TButton *button;
+  TEdit *edit;
+};
+
+} // namespace
+
+// Shown, a form built in code has its tab order applied as one read from a
+// description has: the controls given a place first, the others after them
+// in the order they were made; the focus starts on the first.
+TEST(FormFocus, ACodeBuiltFormStartsOnItsFirstControlInTheTabOrder)
+{
+  CodeBuiltForm window;
+  ASSERT_TRUE(showActive(window.form));
+  EXPECT_EQ(window.tabWalk(), QStringList({"Button", "Memo", "Edit", "Button"}));
+}
+
+// Shown again, the form gives the focus back to the control that had it;
+// to the first control when that one can take it no longer.
+TEST(FormFocus, ShownAgainTheFocusReturnsWhereItWas)
+{
+  CodeBuiltForm window;
+  // Another window takes over while the form is hidden, as the main window
+  // does in the program.
+  TForm other;
+  auto showAgain = [&] {
+    window.form.hide();
+    return showActive(other) && showActive(window.form);
+  };
+  ASSERT_TRUE(showActive(window.form));
+  window.edit->SetFocus();
+  ASSERT_TRUE(showAgain());
+  EXPECT_TRUE(QTest::qWaitFor([] { return testsupport::FocusedControlName() == "Edit"; }))
+      << testsupport::FocusedControlName().toStdString();
+  window.edit->SetEnabled(false);
+  ASSERT_TRUE(showAgain());
+  EXPECT_TRUE(QTest::qWaitFor([] { return testsupport::FocusedControlName() == "Button"; }))
+      << testsupport::FocusedControlName().toStdString();
+}
+
 // ---- what screen readers see -----------------------------------------------
 
 namespace {

@@ -1,6 +1,7 @@
 // Menu shortcuts: the stored number read as a key with its modifiers, and the
 // key pressed in the window choosing the item.
 
+#include "toolkit/Button.h"
 #include "toolkit/ClassRegistry.h"
 #include "toolkit/Component.h"
 #include "toolkit/Form.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -114,6 +116,43 @@ TEST_F(MenuShortCutKey, AChangedShortCutTakesEffectAtOnce)
   EXPECT_EQ(form.exits, 0);
   QTest::keyClick(&form, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(form.exits, 1);
+}
+
+// The main form's menu answers its shortcut keys in the program's other
+// windows too, whatever has the focus there; a modal dialog keeps the keys
+// to itself. The menu bar's letters stay with the main form: a tool window
+// it owns opens none of its menus.
+TEST_F(MenuShortCutKey, TheMainFormsShortCutsWorkInItsOtherWindows)
+{
+  TShortCutForm form;
+  FormReader::Read(&form, Description);
+  testsupport::Application::Instance()->SetMainForm(&form);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  // (The application forgets its main form when the form goes.)
+  TForm owned(&form);
+  new TButton(owned.ClientArea());
+  TForm tool(&form);
+  tool.SetBorderStyle(bsSizeToolWin);
+  new TButton(tool.ClientArea());
+  int expected = 0;
+  for (TForm *window : {&owned, &tool}) {
+    window->Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(form.exits, ++expected) << (window == &tool ? "tool window" : "owned window");
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened the main form's File menu";
+
+  QDialog modal(&owned);
+  modal.setModal(true);
+  modal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+  QTest::keyClick(&modal, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(form.exits, expected) << "Ctrl+Q went past a modal dialog";
 }
 
 } // namespace

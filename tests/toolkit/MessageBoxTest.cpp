@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -167,6 +169,23 @@ TEST(MessageBox, EmptyCaptionGivesTheApplicationsName)
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.title, QApplication::applicationName());
   EXPECT_FALSE(seen.title.isEmpty());
+}
+
+// An About box shows the program's own icon in place of a message icon.
+TEST(MessageBox, UserIconIsTheProgramsIcon)
+{
+  QPixmap icon(16, 16);
+  icon.fill(Qt::red);
+  QApplication::setWindowIcon(QIcon(icon));
+  QueueCall(nullptr, [] {
+    if (!QTest::qWaitFor([] { return shownBox() != nullptr; }))
+      return;
+    EXPECT_FALSE(shownBox()->iconPixmap().isNull());
+    EXPECT_EQ(shownBox()->iconPixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
+    QTest::keyClick(shownBox(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(MessageBox(QStringLiteral("Settings 1.0"), QStringLiteral("About"), MB_OK | MB_USERICON), IDOK);
+  QApplication::setWindowIcon(QIcon());
 }
 
 TEST(MessageBox, HookAnswersWithoutShowingABox)
