@@ -10,6 +10,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/ClashCheck.h"
 #include "app/template.h"
@@ -168,46 +169,14 @@ class SetupWindows : public testing::Test {
 protected:
   void SetUp() override
   {
-    form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // The instructions greet the user first; put them away as a user would.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.SetSup->HelpForm && form.SetSup->HelpForm->isVisible(); }));
-    form.SetSup->HelpForm->Close();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    testsupport::ShowActive(form);
+    if (!HasFatalFailure())
+      testsupport::PutInstructionsAway(form);
   }
 
-  TPopupForm *openPopup(TBoardHighlight *circle)
-  {
-    circle->MenuItemClick(nullptr);
-    TPopupForm *popup = circle->Popup();
-    EXPECT_NE(popup, nullptr);
-    if (popup) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
-      // The focus comes into the panel once the platform has focused the
-      // window (the IRQ panel builds its jumper row then).
-      EXPECT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
-    }
-    return popup;
-  }
-
-  // The middle of switch i's slot on screen, on the address switch as the
-  // main window has it: upright 113 by 61, turned half round.
-  QPoint addressLever(int i) const
-  {
-    const SetupCtrls::TSwitchBankLayout layout =
-        SetupCtrls::SwitchBankLayout(113, SetupCtrls::SwitchBodyHeight(61, true), 8);
-    const QPoint upright(layout.SlotLeft(i) + layout.SlotWidth / 2, (layout.SlotTop + layout.SlotBottom) / 2);
-    return {113 - 1 - upright.x(), 61 - 1 - upright.y()};
-  }
-
-  void enter(const QString &text)
-  {
-    form.BaseEdit->SetFocus();
-    form.BaseEdit->SetText(text);
-    QTest::keyClick(form.BaseEdit, Qt::Key_Return);
-  }
+  TPopupForm *openPopup(TBoardHighlight *circle) { return testsupport::OpenPopup(circle); }
+  static QPoint addressLever(int i) { return testsupport::AddressLever(i); }
+  void enter(const QString &text) { testsupport::EnterAddress(form, text); }
 
   // The status line, as shown and as a screen reader has it.
   void expectStatus(TPopupForm *popup, const QString &sentence)

@@ -2,6 +2,7 @@
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
+#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/template.h"
 #include "toolkit/Button.h"
@@ -34,14 +35,9 @@ class KeyboardCourse : public testing::TestWithParam<KeyboardCase> {
 protected:
   void SetUp() override
   {
-    form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // The instructions greet the user first; put them away as a user would.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form.SetSup->HelpForm && form.SetSup->HelpForm->isVisible(); }));
-    form.SetSup->HelpForm->Close();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    testsupport::ShowActive(form);
+    if (!HasFatalFailure())
+      testsupport::PutInstructionsAway(form);
   }
 
   TMainForm form;

@@ -6,6 +6,7 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TPopupForm.h"
+#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/template.h"
 #include "toolkit/CheckBox.h"
@@ -27,40 +28,11 @@ namespace {
 // opens it from the Settings menu.
 class ReadBack : public testing::Test {
 protected:
-  void SetUp() override
-  {
-    form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
+  void SetUp() override { testsupport::ShowActive(form); }
 
-  TPopupForm *openPopup(TBoardHighlight *circle)
-  {
-    circle->MenuItemClick(nullptr);
-    TPopupForm *popup = circle->Popup();
-    EXPECT_NE(popup, nullptr);
-    if (popup) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
-    }
-    return popup;
-  }
-
-  // The middle of switch i's slot on screen, on the address switch as the
-  // main window has it: upright 113 by 61, turned half round.
-  QPoint addressLever(int i) const
-  {
-    const SetupCtrls::TSwitchBankLayout layout =
-        SetupCtrls::SwitchBankLayout(113, SetupCtrls::SwitchBodyHeight(61, true), 8);
-    const QPoint upright(layout.SlotLeft(i) + layout.SlotWidth / 2, (layout.SlotTop + layout.SlotBottom) / 2);
-    return {113 - 1 - upright.x(), 61 - 1 - upright.y()};
-  }
-
-  void enter(const QString &text)
-  {
-    form.BaseEdit->SetFocus();
-    form.BaseEdit->SetText(text);
-    QTest::keyClick(form.BaseEdit, Qt::Key_Return);
-  }
+  TPopupForm *openPopup(TBoardHighlight *circle) { return testsupport::OpenPopup(circle); }
+  static QPoint addressLever(int i) { return testsupport::AddressLever(i); }
+  void enter(const QString &text) { testsupport::EnterAddress(form, text); }
 
   TMainForm form;
 };
