@@ -324,12 +324,13 @@ void LeaveOutSilentBuses()
   // X display (autolaunch), a daemon that outlives the program; the program
   // needs none, and the platform layer then never looks for the
   // accessibility bus either.
-  if (session.empty()) {
-    setenv(kSessionBusVariable, kNoBus, 1);
-    return;
-  }
-  if (silent(session) || silent(announcedAccessibilityBus()))
-    setenv(kSessionBusVariable, kNoBus, 1);
+  if (session.empty() || silent(session) || silent(announcedAccessibilityBus()))
+    LeaveOutSessionBus();
+}
+
+void LeaveOutSessionBus()
+{
+  setenv(kSessionBusVariable, kNoBus, 1);
 }
 
 } // namespace toolkit

@@ -16,4 +16,8 @@ namespace toolkit {
 // application object is created.
 void LeaveOutSilentBuses();
 
+// Leaves the session bus out of this process, and with it the accessibility
+// bus: none is looked for and none is started on the side.
+void LeaveOutSessionBus();
+
 } // namespace toolkit

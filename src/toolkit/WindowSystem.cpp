@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/CommandLine.h"
+#include "toolkit/DesktopBuses.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -17,8 +18,6 @@ namespace toolkit {
 namespace {
 
 constexpr const char *kPlatformVariable = "QT_QPA_PLATFORM";
-// An address the bus library rejects at once, without trying to connect.
-constexpr const char *kNoBus = "disabled:";
 // Qt names the reason before it gives up, in the first of its platform
 // notices; they are held back until the platform has started, so that a
 // failed start says one line.
@@ -78,7 +77,7 @@ void UseNoWindowSystem()
   qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
   for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"})
     unsetenv(variable);
-  setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+  LeaveOutSessionBus();
   qInstallMessageHandler(QuietHandler);
 }
 
