@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -22,6 +21,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -182,14 +182,37 @@ std::vector<std::string> Words(const std::string &text)
   return words;
 }
 
+bool IsWindowId(const std::string &text)
+{
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// The window ids in what a search printed. Searching while windows come and
+// go, xdotool also prints the X errors it met ("XGetWindowProperty[...]
+// failed"), mixed with the ids: an id is a number on a line of its own.
+std::vector<std::string> WindowIds(const std::string &text)
+{
+  std::vector<std::string> ids;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (IsWindowId(line))
+      ids.push_back(line);
+  return ids;
+}
+
 // The first line of text that is a number alone, or nothing.
 std::optional<std::string> NumberLine(const std::string &text)
 {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && std::all_of(line.begin(), line.end(), IsDigit))
-      return line;
-  return std::nullopt;
+  const std::vector<std::string> ids = WindowIds(text);
+  if (ids.empty())
+    return std::nullopt;
+  return ids.front();
+}
+
+// The first window id in what a search printed, or empty.
+std::string FirstWindowId(const std::string &text)
+{
+  return NumberLine(text).value_or(std::string());
 }
 
 // A plain X connection of the test's own, for what the command-line tools do
@@ -320,11 +343,7 @@ protected:
   std::string StartProgram(bool closeInstructions = true)
   {
     program_.Start({SETTINGS_BINARY}, env_, dir_ + "/program.log");
-    const std::string found =
-        Run({"timeout", "15", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Setup$"});
-    std::istringstream lines(found);
-    std::string window;
-    lines >> window;
+    const std::string window = WaitShown("Setup", 15s);
     EXPECT_FALSE(window.empty()) << "no visible window captioned \"Setup\" within 15 s";
     if (!window.empty() && closeInstructions)
       CloseInstructions();
@@ -333,14 +352,7 @@ protected:
 
   // The id of the instructions window once it shows, within 10 s; empty if
   // it does not.
-  std::string WaitForInstructions()
-  {
-    std::istringstream found(Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                  "^Instructions for Settings utility$"}));
-    std::string id;
-    found >> id;
-    return id;
-  }
+  std::string WaitForInstructions() { return WaitShown("Instructions for Settings utility", 10s); }
 
   // The instructions greet the user over the main window shortly after
   // start; a test of something else puts them away with their close box, as
@@ -355,7 +367,7 @@ protected:
     Run({"xdotool", "mousemove", std::to_string(client.x + client.width + frame.right - 10),
          std::to_string(client.y - frame.top / 2), "click", "1"});
     const auto deadline = Clock::now() + 5s;
-    while (Run({"xdotool", "search", "--onlyvisible", "--name", "^Instructions for Settings utility$"}).size() > 1) {
+    while (!Visible("Instructions for Settings utility").empty()) {
       ASSERT_LT(Clock::now(), deadline) << "the instructions window did not close";
       std::this_thread::sleep_for(50ms);
     }
@@ -364,10 +376,7 @@ protected:
   // The id of the visible window with exactly this caption, or empty.
   std::string Visible(const std::string &caption)
   {
-    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"}));
-    std::string id;
-    found >> id;
-    return id;
+    return FirstWindowId(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + caption + "$"}));
   }
 
   std::string WaitShown(const std::string &caption, std::chrono::milliseconds timeout = 2s)
@@ -418,10 +427,7 @@ protected:
   {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-      std::istringstream active(Run({"xdotool", "getactivewindow"}));
-      std::string id;
-      active >> id;
-      if (id == window)
+      if (FirstWindowId(Run({"xdotool", "getactivewindow"})) == window)
         return true;
       if (Clock::now() >= deadline)
         return false;
@@ -433,8 +439,7 @@ protected:
   std::vector<std::string> OtherWindows(const std::vector<std::string> &known)
   {
     std::vector<std::string> others;
-    std::istringstream windows(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}));
-    for (std::string id; windows >> id;)
+    for (const std::string &id : WindowIds(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"})))
       if (std::find(known.begin(), known.end(), id) == known.end())
         others.push_back(id);
     return others;
@@ -455,6 +460,12 @@ protected:
 
   Geometry WindowGeometry(const std::string &window)
   {
+    // Given anything but an id, xwininfo waits for a click on the window
+    // it is to describe, holding the pointer: every test after it would hang.
+    if (!IsWindowId(window)) {
+      ADD_FAILURE() << "no window id: '" << window << "'";
+      return {};
+    }
     const std::string info = Run({"xwininfo", "-id", window});
     Geometry g;
     auto field = [&](const std::string &name) {
@@ -471,6 +482,10 @@ protected:
 
   FrameExtents Frame(const std::string &window)
   {
+    if (!IsWindowId(window)) {
+      ADD_FAILURE() << "no window id: '" << window << "'";
+      return {};
+    }
     const auto n = Numbers(Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"}));
     EXPECT_EQ(n.size(), 4u) << "the window manager gave no frame extents";
     if (n.size() != 4)
@@ -752,18 +767,14 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
   Activate(help);
   Run({"xdotool", "key", "Return"});
   const auto deadline = Clock::now() + 5s;
-  std::string popup;
-  while ((popup = Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"})).size() <= 1 &&
-         Clock::now() < deadline)
+  while (Visible("Base Address").empty() && Clock::now() < deadline)
     std::this_thread::sleep_for(50ms);
-  EXPECT_GT(popup.size(), 1u) << "Start did not open the Base Address window";
-  EXPECT_LE(Run({"xdotool", "search", "--onlyvisible", "--name", "^Instructions for Settings utility$"}).size(), 1u)
-      << "the instructions stayed up";
+  EXPECT_FALSE(Visible("Base Address").empty()) << "Start did not open the Base Address window";
+  EXPECT_TRUE(Visible("Instructions for Settings utility").empty()) << "the instructions stayed up";
   // Pinned: the pointer far away leaves it open.
   Run({"xdotool", "mousemove", "1200", "1000"});
   std::this_thread::sleep_for(500ms);
-  EXPECT_GT(Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}).size(), 1u)
-      << "the window Start opened is not pinned";
+  EXPECT_FALSE(Visible("Base Address").empty()) << "the window Start opened is not pinned";
   Screenshot("started");
 }
 
@@ -771,22 +782,13 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
 // after 378 is entered, and widens to show the whole sentence, on the screen.
 TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
 {
-#if defined(__SANITIZE_ADDRESS__)
-  // Under the sanitizers the window's widening is slow enough that the X
-  // server stops answering xwininfo for 20 s at a time; until that is
-  // understood this run would only time out.
-  GTEST_SKIP() << "the widening under the sanitizers' timing is still being looked into";
-#endif
   env_.push_back(std::string("SETTINGS_PROC_DIR=") + COMPUTERS_DIR + "/desktop-parport");
   ASSERT_FALSE(StartProgram(false).empty());
   const std::string help = WaitForInstructions();
   ASSERT_FALSE(help.empty());
   Activate(help);
   Run({"xdotool", "key", "Return"});
-  std::istringstream found(
-      Run({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Base Address$"}));
-  std::string popup;
-  found >> popup;
+  const std::string popup = WaitShown("Base Address", 10s);
   ASSERT_FALSE(popup.empty()) << "Start did not open the Base Address window";
   const int designed = WindowGeometry(popup).width;
   Run({"xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "8", "Return"});
@@ -852,10 +854,7 @@ TEST_F(X11Session, HelpMenuShowsTheSupportWindowsBuiltOnce)
   const std::string window = StartProgram();
   ASSERT_FALSE(window.empty());
   auto visible = [&](const std::string &name) {
-    std::istringstream found(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}));
-    std::string id;
-    found >> id;
-    return id;
+    return FirstWindowId(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}));
   };
   auto waitVisible = [&](const std::string &name, bool shown) {
     const auto deadline = Clock::now() + 5s;
@@ -864,11 +863,7 @@ TEST_F(X11Session, HelpMenuShowsTheSupportWindowsBuiltOnce)
     return visible(name).empty() != shown;
   };
   auto windowsNamed = [&](const std::string &name) {
-    std::istringstream found(Run({"xdotool", "search", "--name", "^" + name + "$"}));
-    int count = 0;
-    for (std::string id; found >> id;)
-      ++count;
-    return count;
+    return int(WindowIds(Run({"xdotool", "search", "--name", "^" + name + "$"})).size());
   };
 
   Activate(window);
@@ -914,8 +909,7 @@ TEST_P(FileExit, EndsTheProgram)
     std::string popup;
     const auto deadline = Clock::now() + 5s;
     while (popup.empty() && Clock::now() < deadline) {
-      std::istringstream windows(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}));
-      for (std::string id; windows >> id;)
+      for (const std::string &id : WindowIds(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"})))
         if (id != window)
           popup = id;
       if (popup.empty())
@@ -924,8 +918,8 @@ TEST_P(FileExit, EndsTheProgram)
     ASSERT_FALSE(popup.empty()) << "the File menu did not open";
     const Geometry menu = WindowGeometry(popup);
     EXPECT_NEAR(menu.x, client.x, 20) << "the menu that opened is not File's";
-    Run({"xdotool", "mousemove", std::to_string(menu.x + menu.width / 2),
-         std::to_string(menu.y + menu.height * 3 / 4), "click", "1"});
+    Run({"xdotool", "mousemove", std::to_string(menu.x + menu.width / 2), std::to_string(menu.y + menu.height * 3 / 4),
+         "click", "1"});
   } else {
     Run({"xdotool", "key", "--delay", "150", "alt+f", "e"});
   }
@@ -1109,8 +1103,7 @@ protected:
     ClickAt({bar.x + 60, bar.y + 9});
     const auto deadline = Clock::now() + 2s;
     for (;;) {
-      std::istringstream windows(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}));
-      for (std::string id; windows >> id;) {
+      for (const std::string &id : WindowIds(Run({"xdotool", "search", "--onlyvisible", "--class", "Settings"}))) {
         if (id == main_)
           continue;
         const Geometry g = WindowGeometry(id);
@@ -1735,8 +1728,7 @@ protected:
       if (AuthenticatesFirst(GetParam()))
         halfSilent_ = std::make_unique<HalfSilentBus>(sessionBus_);
     } else {
-      bus_.Start({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + session}, env_,
-                 dir_ + "/bus.log");
+      bus_.Start({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + session}, env_, dir_ + "/bus.log");
       const auto deadline = Clock::now() + 10s;
       while (!std::filesystem::exists(session)) {
         ASSERT_TRUE(bus_.Running()) << "the session bus ended\n" << Log("bus.log");
