@@ -4,7 +4,7 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
+#include "toolkit/forms/Application.h"
 
 #include "SetupCtrls/TPopupForm.h"
 

@@ -6,7 +6,7 @@
 // Usage: decode_probe [ROUNDS]
 
 #include "app/template.h"
-#include "toolkit/JPEGImage.h"
+#include "toolkit/graphics/JPEGImage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,7 +31,8 @@ void bareDecode(const QByteArray &data, std::vector<unsigned char> &pixels)
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+               static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_BGRX;
   jpeg_start_decompress(&info);

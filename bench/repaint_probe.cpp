@@ -22,7 +22,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
+#include "toolkit/forms/Application.h"
 
 #include <QElapsedTimer>
 #include <QImage>

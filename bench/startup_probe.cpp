@@ -24,21 +24,21 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
-#include "toolkit/DesktopBuses.h"
+#include "toolkit/forms/Application.h"
+#include "toolkit/platform/DesktopBuses.h"
 
 #include <QElapsedTimer>
-#include <QWindow>
-#include <chrono>
-#include <sys/resource.h>
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -75,13 +75,13 @@ private:
   static void report()
   {
     const char *start = std::getenv("PAIR_RUN_START_NS");
-    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count();
+    const long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-                            usage.ru_stime.tv_usec;
+    const long long cpuUs =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     std::printf("%lld %lld %ld\n", start ? (now - std::atoll(start)) / 1000 : 0, cpuUs, usage.ru_maxrss);
     std::fflush(stdout);
     // For a profiler: the run ends at the first paint, without what comes
@@ -141,8 +141,7 @@ public:
   // open() shows the window; close() hides it again.
   OpenTwice(std::function<QWidget *()> open, std::function<void()> close)
       : open_(std::move(open)), close_(std::move(close))
-  {
-  }
+  {}
   void Start()
   {
     known_.clear();

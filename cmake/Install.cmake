@@ -21,9 +21,9 @@ set(SETTINGS_MAINTAINER "QRL-8 Settings contributors")
 # Only the command line reads the version and only the desktop identity the
 # name: defining them for those files alone keeps a change from rebuilding the
 # whole library.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/CommandLine.cpp
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_VERSION="${SETTINGS_VERSION}")
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/DesktopIdentity.cpp
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/toolkit/platform/DesktopIdentity.cpp
   APPEND PROPERTY COMPILE_DEFINITIONS SETTINGS_APP_ID="${SETTINGS_APP_ID}")
 set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 

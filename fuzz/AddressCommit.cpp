@@ -12,7 +12,7 @@
 
 #include "SetupCtrls/TBaseAddress.h"
 #include "app/template.h"
-#include "toolkit/Edit.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QChar>
 
@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   const quint32 after = form->BaseBA->AddressValue();
   const QString shown = form->BaseBA->BaseAddressStr();
-  fuzzsupport::Check(after == before || (after % kAddressStep == 0 && after >= kLowestAddress && after <= kHighestAddress),
+  fuzzsupport::Check(after == before ||
+                         (after % kAddressStep == 0 && after >= kLowestAddress && after <= kHighestAddress),
                      "the picture shows an address the card does not decode",
                      QStringLiteral("%1 after \"%2\"").arg(after, 0, 16).arg(text));
   fuzzsupport::Check(shown == QString::number(after, 16).toUpper(), "the picture's text and address differ", shown);

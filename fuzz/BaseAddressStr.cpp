@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 
 #include "SetupCtrls/TBaseAddress.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/core/Exceptions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 
 #include "FuzzSupport.h"
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -36,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
   }
   fuzzsupport::RunQueued();
-  fuzzsupport::Check(QApplication::topLevelWidgets().size() == windowsBefore, "the reader left a window behind",
-                     QStringLiteral("%1 top-level windows, %2 before")
-                         .arg(QApplication::topLevelWidgets().size())
-                         .arg(windowsBefore));
+  fuzzsupport::Check(
+      QApplication::topLevelWidgets().size() == windowsBefore, "the reader left a window behind",
+      QStringLiteral("%1 top-level windows, %2 before").arg(QApplication::topLevelWidgets().size()).arg(windowsBefore));
   return 0;
 }

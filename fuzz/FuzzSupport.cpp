@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "app/template.h"
-#include "toolkit/Application.h"
+#include "toolkit/forms/Application.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -8,8 +8,8 @@
 
 #include "FuzzSupport.h"
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/JPEGImage.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/graphics/JPEGImage.h"
 
 #include <QByteArray>
 #include <QImage>

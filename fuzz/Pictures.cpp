@@ -13,7 +13,7 @@
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TTwoJumper.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/core/Exceptions.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 
-#include "toolkit/RichText.h"
+#include "toolkit/stdctrls/RichText.h"
 
 #include <QByteArray>
 #include <QTextDocument>

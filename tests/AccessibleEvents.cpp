@@ -1,6 +1,6 @@
 #include "AccessibleEvents.h"
 
-#include "toolkit/ControlAccessible.h"
+#include "toolkit/controls/ControlAccessible.h"
 
 namespace testsupport {
 

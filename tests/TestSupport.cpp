@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "toolkit/Control.h"
+#include "toolkit/controls/Control.h"
 
 #include <QApplication>
 

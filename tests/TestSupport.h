@@ -2,7 +2,7 @@
 // What the suites share: the application, with its error handler recording
 // instead of showing a box, and small helpers for pixels.
 
-#include "toolkit/Application.h"
+#include "toolkit/forms/Application.h"
 
 #include <QImage>
 #include <QString>

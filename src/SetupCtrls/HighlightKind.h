@@ -3,7 +3,7 @@
 // row per kind.
 
 #include "SetupCtrls/SetupTypes.h"
-#include "toolkit/Types.h"
+#include "toolkit/core/Types.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTwoJumper.h"
-#include "toolkit/ClassRegistry.h"
+#include "toolkit/streaming/ClassRegistry.h"
 
 namespace SetupCtrls {
 

@@ -4,8 +4,8 @@
 // ON end (the top) or its OFF end; for the address switch, a green strip
 // under the body that names the address line of each switch.
 
-#include "toolkit/Canvas.h"
-#include "toolkit/Types.h"
+#include "toolkit/core/Types.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "SetupCtrls/HexAddress.h"
 #include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/core/Exceptions.h"
 
 #include <algorithm>
 

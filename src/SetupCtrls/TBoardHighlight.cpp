@@ -8,8 +8,8 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
-#include "toolkit/Component.h"
-#include "toolkit/QueuedCall.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/core/QueuedCall.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/GraphicControl.h"
-#include "toolkit/MainMenu.h"
+#include "toolkit/controls/GraphicControl.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/graphics/Bitmap.h"
 
 #include <QPointer>
 

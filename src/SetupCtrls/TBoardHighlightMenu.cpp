@@ -6,9 +6,9 @@
 #include "SetupCtrls/HighlightKind.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TPopupForm.h"
-#include "toolkit/Component.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/QueuedCall.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/core/QueuedCall.h"
+#include "toolkit/forms/MainMenu.h"
 
 using namespace toolkit;
 

@@ -4,9 +4,9 @@
 #include "SetupCtrls/TBoardHighlight.h"
 
 #include "SetupCtrls/TPopupForm.h"
-#include "toolkit/Button.h"
-#include "toolkit/Component.h"
-#include "toolkit/Screen.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/stdctrls/Button.h"
 
 using namespace toolkit;
 

@@ -1,10 +1,10 @@
 #include "SetupCtrls/TBoardImage.h"
 
 #include "SetupCtrls/TBoardHighlight.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Form.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/Screen.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/Screen.h"
 
 using namespace toolkit;
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "SetupCtrls/TBoardHighlight.h"
-#include "toolkit/CustomPanel.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/Messages.h"
-#include "toolkit/Picture.h"
+#include "toolkit/controls/CustomPanel.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/graphics/Picture.h"
+#include "toolkit/platform/Messages.h"
 
 #include <QPointer>
 

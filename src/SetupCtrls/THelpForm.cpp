@@ -2,11 +2,11 @@
 
 #include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/TBoardImage.h"
-#include "toolkit/Button.h"
-#include "toolkit/Font.h"
-#include "toolkit/Label.h"
-#include "toolkit/Messages.h"
-#include "toolkit/RichEdit.h"
+#include "toolkit/graphics/Font.h"
+#include "toolkit/platform/Messages.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Label.h"
+#include "toolkit/stdctrls/RichEdit.h"
 
 #include <cmath>
 

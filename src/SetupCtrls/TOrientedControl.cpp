@@ -1,6 +1,6 @@
 #include "SetupCtrls/TOrientedControl.h"
 
-#include "toolkit/QueuedCall.h"
+#include "toolkit/core/QueuedCall.h"
 
 #include <QPointer>
 #include <cstring>

@@ -10,9 +10,9 @@
 // nothing more.
 
 #include "SetupCtrls/SetupTypes.h"
-#include "toolkit/Bitmap.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/PointerGraphicControl.h"
+#include "toolkit/controls/PointerGraphicControl.h"
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/Canvas.h"
 
 #include <QPoint>
 #include <QSize>

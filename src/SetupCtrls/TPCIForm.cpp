@@ -1,7 +1,7 @@
 #include "SetupCtrls/TPCIForm.h"
 
-#include "toolkit/Font.h"
-#include "toolkit/Memo.h"
+#include "toolkit/graphics/Font.h"
+#include "toolkit/stdctrls/Memo.h"
 
 using namespace toolkit;
 

@@ -2,14 +2,14 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
-#include "toolkit/Button.h"
-#include "toolkit/Component.h"
-#include "toolkit/DropDown.h"
-#include "toolkit/Memo.h"
-#include "toolkit/Mouse.h"
-#include "toolkit/Screen.h"
-#include "toolkit/StatusBar.h"
-#include "toolkit/Timer.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/platform/DropDown.h"
+#include "toolkit/platform/Mouse.h"
+#include "toolkit/platform/Timer.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Memo.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
 using namespace toolkit;
 
@@ -103,7 +103,6 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   DoneButton = addButton("DoneButton", "Done", clientWidth - ButtonWidth - Margin, buttonTop, akRight | akBottom);
   // Esc puts the window away as Done does.
   DoneButton->SetCancel(true);
-
 }
 
 void TPopupForm::PlaceOver(QWidget *board)

@@ -2,7 +2,7 @@
 
 #include "SetupCtrls/TTwoJumper.h"
 
-#include "toolkit/Component.h"
+#include "toolkit/core/Component.h"
 
 using namespace toolkit;
 

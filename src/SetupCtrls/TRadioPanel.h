@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/CustomPanel.h"
+#include "toolkit/controls/CustomPanel.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TTwoJumper.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/PdfPage.h"
-#include "toolkit/Printable.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Printable.h"
+#include "toolkit/graphics/PdfPage.h"
 
 #include <algorithm>
 #include <new>
@@ -206,8 +206,7 @@ void TSettingsSheet::drawSwitch(TPdfPage &page, const SetupCtrls::TOrientedContr
   const int frame = SwitchFrame * SwitchScale;
   const QSize size = ShownSize(picture) * SwitchScale;
   page.Canvas().Brush.Color = clBlack;
-  page.Canvas().FillRect(at.x() - frame, at.y() - frame, at.x() + size.width() + frame,
-                         at.y() + size.height() + frame);
+  page.Canvas().FillRect(at.x() - frame, at.y() - frame, at.x() + size.width() + frame, at.y() + size.height() + frame);
   drawPicture(page, picture, at, SwitchScale);
 }
 
@@ -227,8 +226,8 @@ void TSettingsSheet::drawJumperRow(TPdfPage &page, QPoint at) const
   }
   const int labelsTop = Placement().JumperLabels;
   for (const TRowJumper &row : Jumpers)
-    Centred(page.Canvas(), at.x() + (row.Jumper->Left() - origin.x()) * JumperScale,
-            row.Jumper->Width() * JumperScale, labelsTop, row.Level);
+    Centred(page.Canvas(), at.x() + (row.Jumper->Left() - origin.x()) * JumperScale, row.Jumper->Width() * JumperScale,
+            labelsTop, row.Level);
 }
 
 void TSettingsSheet::drawFilterLabels(TPdfPage &page, QPoint at) const
@@ -251,8 +250,7 @@ void TSettingsSheet::Write(const std::string &path) const
     drawPage(path);
   } catch (const std::bad_alloc &) {
     // The page half drawn has been dropped; the file is as it was.
-    throw toolkit::Exception(
-        QStringLiteral("Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
+    throw toolkit::Exception(QStringLiteral("Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
   }
 }
 

@@ -4,18 +4,18 @@
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
-#include "toolkit/Application.h"
-#include "toolkit/Button.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Font.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/Memo.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/Screen.h"
-#include "toolkit/TimerWindow.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Application.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MessageBox.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/graphics/Font.h"
+#include "toolkit/platform/TimerWindow.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Label.h"
+#include "toolkit/stdctrls/Memo.h"
 
 #include <QPointer>
 
@@ -34,8 +34,7 @@ constexpr int HeaderPoints = 18;
 constexpr double DesignedScreenWidth = 800;
 constexpr double DesignedScreenHeight = 450;
 
-const QString NoCalibHandlerText =
-    QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
+const QString NoCalibHandlerText = QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
 const QString NoCalibHandlerCaption = QStringLiteral("OnGetCalibString Not Assigned");
 const QString TotalFailureText = QStringLiteral(
     "Total A/D failure. The card may not be installed, or it may be installed at a different base address.");
@@ -93,11 +92,12 @@ QString TSetupSupporter::HeaderText(bool cardsFound) const
 
 QString TSetupSupporter::HelpText() const
 {
-  QString text = QStringLiteral(
-                     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-                     "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
-                     "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
-                 CRLF + QStringLiteral("{\\b ");
+  QString text =
+      QStringLiteral(
+          "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+          "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+          "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
+      CRLF + QStringLiteral("{\\b ");
   text += richTextEscaped(CompanyName) + QLatin1Char(' ') + richTextEscaped(CardName()) + SeriesWord();
   text += QStringLiteral(" Settings Program}\\par\\par\\fs24") + CRLF;
   text += QStringLiteral("This program will help you configure the option jumpers and settings associated with this "
@@ -115,9 +115,10 @@ QString TSetupSupporter::HelpText() const
   text += QStringLiteral("Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
                          "perform the {\\cf3 calibration circles}.\\par\\par") +
           CRLF;
-  text += QStringLiteral("Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
-                         "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup "
-                         "remain on-screen. ");
+  text +=
+      QStringLiteral("Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
+                     "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup "
+                     "remain on-screen. ");
   text += QStringLiteral("You can have all or as many of these popups onscreen at the same time as you "
                          "desire.\\par\\par") +
           CRLF;

@@ -6,8 +6,8 @@
 // calibration run over the registered calibration sets.
 
 #include "SetupCtrls/TCalibSet.h"
-#include "toolkit/Messages.h"
-#include "toolkit/Types.h"
+#include "toolkit/core/Types.h"
+#include "toolkit/platform/Messages.h"
 
 #include <QList>
 #include <QObject>

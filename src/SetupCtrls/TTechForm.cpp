@@ -1,6 +1,6 @@
 #include "SetupCtrls/TTechForm.h"
 
-#include "toolkit/Memo.h"
+#include "toolkit/stdctrls/Memo.h"
 
 using namespace toolkit;
 

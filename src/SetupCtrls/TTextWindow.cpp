@@ -1,7 +1,7 @@
 #include "SetupCtrls/TTextWindow.h"
 
-#include "toolkit/Button.h"
-#include "toolkit/Memo.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Memo.h"
 
 using namespace toolkit;
 

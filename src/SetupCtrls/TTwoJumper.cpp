@@ -2,7 +2,7 @@
 
 #include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/TRadioPanel.h"
-#include "toolkit/Component.h"
+#include "toolkit/core/Component.h"
 
 #include <algorithm>
 #include <cmath>

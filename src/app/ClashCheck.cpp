@@ -1,7 +1,7 @@
 #include "app/ClashCheck.h"
 
 #include "app/CardResources.h"
-#include "toolkit/ComputerResources.h"
+#include "toolkit/platform/ComputerResources.h"
 
 #include <QStringList>
 

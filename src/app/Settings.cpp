@@ -6,12 +6,13 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "app/ClashCheck.h"
+#include "app/CommandLine.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
-#include "toolkit/CommandLine.h"
-#include "toolkit/DesktopBuses.h"
-#include "toolkit/DesktopIdentity.h"
-#include "toolkit/WindowSystem.h"
+#include "toolkit/forms/Application.h"
+#include "toolkit/platform/DesktopBuses.h"
+#include "toolkit/platform/DesktopIdentity.h"
+#include "toolkit/platform/ProgramName.h"
+#include "toolkit/platform/WindowSystem.h"
 
 #include <cstdio>
 
@@ -42,7 +43,7 @@ bool ChooseWindowSystem(bool withWindow)
 int main(int argc, char **argv)
 {
   // Read before the window system is opened: --help works without a display.
-  const toolkit::TCommandLine commandLine = toolkit::ReadCommandLine(argc, argv);
+  const TCommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Ends)
     return commandLine.ExitStatus;
   const TStartSettings start =

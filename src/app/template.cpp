@@ -10,29 +10,30 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TDipSwitch.h"
+#include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TSettingsSheet.h"
 #include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TTechForm.h"
 #include "SetupCtrls/TTwoJumper.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/CommandLine.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Component.h"
-#include "toolkit/ComputerResources.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/FileDialog.h"
-#include "toolkit/FileReplace.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PdfPage.h"
-#include "toolkit/Printable.h"
-#include "toolkit/StatusBar.h"
+#include "app/CommandLine.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Printable.h"
+#include "toolkit/forms/FileDialog.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MessageBox.h"
+#include "toolkit/graphics/PdfPage.h"
+#include "toolkit/platform/ComputerResources.h"
+#include "toolkit/platform/FileReplace.h"
+#include "toolkit/platform/ProgramName.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/StatusBar.h"
+#include "toolkit/streaming/ClassRegistry.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <cstdio>
 
@@ -183,8 +184,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   Publish<TNotifyEvent>("SaveSettingsSheet1Click", [this](QObject *sender) { SaveSettingsSheet1Click(sender); });
   Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
   Publish<TNotifyEvent>("FormActivate", [this](QObject *sender) { FormActivate(sender); });
-  Publish<TNotifyEvent>("Howtousethisprogram1Click",
-                        [this](QObject *sender) { Howtousethisprogram1Click(sender); });
+  Publish<TNotifyEvent>("Howtousethisprogram1Click", [this](QObject *sender) { Howtousethisprogram1Click(sender); });
   Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
   Publish<TNotifyEvent>("About1Click", [this](QObject *sender) { About1Click(sender); });
   Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
@@ -240,9 +240,9 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::SaveSettingsSheet1Click(QObject *)
 {
-  const std::optional<QString> fileName = AskSaveFileName(
-      this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
-      QStringLiteral("PDF documents"), QStringLiteral("pdf"));
+  const std::optional<QString> fileName =
+      AskSaveFileName(this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
+                      QStringLiteral("PDF documents"), QStringLiteral("pdf"));
   if (fileName)
     WriteSettingsSheet(SystemPath(*fileName));
 }
@@ -356,8 +356,7 @@ void TMainForm::commitBaseAddress()
   // shows what the switch picture shows, and says why when that is not
   // what was typed.
   BaseEdit->SetText(BaseBA->BaseAddressStr());
-  tellCorrection(
-      SetupCtrls::EntryCorrection(entry, BaseBA->BaseAddressStr(), BaseBA->AddressMask(), pasteCleaned_));
+  tellCorrection(SetupCtrls::EntryCorrection(entry, BaseBA->BaseAddressStr(), BaseBA->AddressMask(), pasteCleaned_));
   pasteCleaned_ = false;
 }
 

@@ -3,7 +3,7 @@
 // panels the circles open, and the handlers that turn the user's choices into
 // switch and jumper pictures.
 
-#include "toolkit/Form.h"
+#include "toolkit/forms/Form.h"
 
 #include <QList>
 #include <QString>
@@ -30,8 +30,8 @@ class TMenuItem;
 // Settings asked for at start (on the command line), checked before any
 // window is made; Error, when not empty, says what is wrong with them.
 struct TStartSettings {
-  std::optional<QString> Address; // hexadecimal digits, to be entered as typed
-  std::optional<int> IRQItem;     // the IRQ box's item: 0 "None", 1 "IRQ2" ...
+  std::optional<QString> Address;       // hexadecimal digits, to be entered as typed
+  std::optional<int> IRQItem;           // the IRQ box's item: 0 "None", 1 "IRQ2" ...
   std::optional<QList<int>> FilterTags; // the filter boxes to tick, by Tag
   std::optional<std::string> Sheet;     // write the settings sheet here (the system's bytes) and end
   QString Error;
@@ -143,9 +143,9 @@ private:
 
   TIRQJumpers irqJumpers_{};
   QString addressCorrection_;
-  bool pasteCleaned_ = false; // the box's last entry was a paste that lost characters
+  bool pasteCleaned_ = false;                         // the box's last entry was a paste that lost characters
   std::optional<std::filesystem::path> kernelTables_; // none: nothing is checked
-  bool rightsTold_ = false; // "run as administrator" is said once
+  bool rightsTold_ = false;                           // "run as administrator" is said once
   template <typename T> void bind(T *&field, const char *name);
 };
 

@@ -1,6 +1,6 @@
 #include "PictureChecks.h"
 #include "SetupCtrls/TBaseAddress.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/core/Exceptions.h"
 
 #include <QMetaProperty>
 #include <gtest/gtest.h>

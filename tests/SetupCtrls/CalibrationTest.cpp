@@ -1,12 +1,12 @@
 #include "SetupCtrls/TSetupSupporter.h"
 #include "TestSupport.h"
-#include "toolkit/Button.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Form.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Label.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/TimerWindow.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/MessageBox.h"
+#include "toolkit/platform/TimerWindow.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Label.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -170,22 +170,24 @@ TEST_P(CalibrationCourses, OneStep)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, CalibrationCourses,
-    testing::Values(
-        Course{"no channels asks at once", 0, Reading::OnlyChannel3Good, 2, true, IDCANCEL, "Total A/D failure", false,
-               "Start", true},
-        Course{"one good channel goes on", 8, Reading::OnlyChannel3Good, 2, true, IDCANCEL, "", true, "Stop", true},
-        Course{"no handler reports and ends", 8, Reading::NoHandler, 2, true, IDOK, "OnGetCalibString Not Assigned",
-               false, "Start", false},
-        Course{"all bad then retry goes on", 8, Reading::AllBad, 2, true, IDRETRY, "Total A/D failure", true, "Stop",
-               true},
-        Course{"all bad then cancel ends", 8, Reading::AllBad, 2, true, IDCANCEL, "Total A/D failure", false, "Start",
-               true},
-        Course{"cancel without change buttons leaves them", 8, Reading::AllBad, 2, false, IDCANCEL,
-               "Total A/D failure", false, "Run", true},
-        Course{"no sets still polls", 8, Reading::OnlyChannel3Good, 0, true, IDCANCEL, "", true, "", false}),
-    [](const testing::TestParamInfo<Course> &info) { return testsupport::CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, CalibrationCourses,
+                         testing::Values(Course{"no channels asks at once", 0, Reading::OnlyChannel3Good, 2, true,
+                                                IDCANCEL, "Total A/D failure", false, "Start", true},
+                                         Course{"one good channel goes on", 8, Reading::OnlyChannel3Good, 2, true,
+                                                IDCANCEL, "", true, "Stop", true},
+                                         Course{"no handler reports and ends", 8, Reading::NoHandler, 2, true, IDOK,
+                                                "OnGetCalibString Not Assigned", false, "Start", false},
+                                         Course{"all bad then retry goes on", 8, Reading::AllBad, 2, true, IDRETRY,
+                                                "Total A/D failure", true, "Stop", true},
+                                         Course{"all bad then cancel ends", 8, Reading::AllBad, 2, true, IDCANCEL,
+                                                "Total A/D failure", false, "Start", true},
+                                         Course{"cancel without change buttons leaves them", 8, Reading::AllBad, 2,
+                                                false, IDCANCEL, "Total A/D failure", false, "Run", true},
+                                         Course{"no sets still polls", 8, Reading::OnlyChannel3Good, 0, true, IDCANCEL,
+                                                "", true, "", false}),
+                         [](const testing::TestParamInfo<Course> &info) {
+                           return testsupport::CaseName(info.param.name);
+                         });
 
 TEST_F(Calibration, TheBoxesSayWhatWentWrong)
 {

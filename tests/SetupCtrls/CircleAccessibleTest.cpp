@@ -8,7 +8,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "TestSupport.h"
-#include "toolkit/MainMenu.h"
+#include "toolkit/forms/MainMenu.h"
 
 #include <QAccessible>
 #include <QApplication>

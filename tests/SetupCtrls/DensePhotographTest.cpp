@@ -4,8 +4,8 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "TestSupport.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/JPEGImageSet.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/graphics/JPEGImageSet.h"
 
 #include <QBuffer>
 #include <QResource>

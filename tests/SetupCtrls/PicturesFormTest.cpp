@@ -4,9 +4,9 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
-#include "toolkit/Component.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "TestSupport.h"
-#include "toolkit/Button.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Component.h"
-#include "toolkit/Graphic.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/Memo.h"
-#include "toolkit/Screen.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Graphic.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Memo.h"
 
 #include <QApplication>
 #include <QCursor>

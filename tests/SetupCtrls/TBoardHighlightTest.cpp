@@ -2,9 +2,9 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "TestSupport.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Component.h"
-#include "toolkit/Graphic.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Graphic.h"
 
 #include <QApplication>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "TestSupport.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Graphic.h"
+#include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/Graphic.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

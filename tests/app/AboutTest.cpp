@@ -3,8 +3,8 @@
 // Enter and Esc close as they close any box with just OK.
 
 #include "app/template.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MessageBox.h"
 
 #include <gtest/gtest.h>
 

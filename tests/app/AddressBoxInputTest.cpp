@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/Edit.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,12 +18,15 @@ TEST(AddressBoxInput, PastedAndComposedTextKeepsHexadecimalDigitsAlone)
   auto *box = qobject_cast<QLineEdit *>(form.BaseEdit->Handle());
   ASSERT_NE(box, nullptr);
   form.BaseEdit->Clear();
-  QGuiApplication::clipboard()->setText(QStringLiteral("2\U0001F600" "0\u200C" "0\u200D\u00AD\r\n"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("2\U0001F600"
+                                                       "0\u200C"
+                                                       "0\u200D\u00AD\r\n"));
   QTest::keySequence(box, QKeySequence::Paste);
   EXPECT_EQ(form.BaseEdit->Text(), "200");
 
   QInputMethodEvent commit;
-  commit.setCommitString(QStringLiteral("\U0001F600\uFB00" "c"));
+  commit.setCommitString(QStringLiteral("\U0001F600\uFB00"
+                                        "c"));
   QApplication::sendEvent(box, &commit);
   EXPECT_EQ(form.BaseEdit->Text(), "200C");
 }

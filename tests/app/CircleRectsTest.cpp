@@ -4,7 +4,7 @@
 // and not the other rings bare board, so the two must agree.
 
 #include "TestSupport.h"
-#include "toolkit/FormParser.h"
+#include "toolkit/streaming/FormParser.h"
 
 #include <QFile>
 #include <QRectF>

@@ -3,6 +3,7 @@
 // and the set-up windows' status lines, on the kernel tables of
 // tests/computers.
 
+#include "MainFormSession.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TBoardHighlight.h"
@@ -10,13 +11,12 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTwoJumper.h"
-#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/ClashCheck.h"
 #include "app/template.h"
-#include "toolkit/ComputerResources.h"
-#include "toolkit/Edit.h"
-#include "toolkit/StatusBar.h"
+#include "toolkit/platform/ComputerResources.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
 #include <QAccessible>
 #include <QDate>

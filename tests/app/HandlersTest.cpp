@@ -6,10 +6,10 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Component.h"
-#include "toolkit/Edit.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,16 +194,11 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char *text;
-  } chords[] = {{Qt::Key_1, Qt::AltModifier, "1"},
-                {Qt::Key_B, Qt::AltModifier, "b"},
-                {Qt::Key_C, Qt::MetaModifier, "c"},
-                {Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, "D"},
-                {Qt::Key_2, Qt::NoModifier, "2"},
-                {Qt::Key_A, Qt::ShiftModifier, "A"},
-                {Qt::Key_B, Qt::GroupSwitchModifier, "b"},
-                {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e"},
-                {Qt::Key_Q, Qt::GroupSwitchModifier, "@"},
-                {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
+  } chords[] = {{Qt::Key_1, Qt::AltModifier, "1"},         {Qt::Key_B, Qt::AltModifier, "b"},
+                {Qt::Key_C, Qt::MetaModifier, "c"},        {Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier, "D"},
+                {Qt::Key_2, Qt::NoModifier, "2"},          {Qt::Key_A, Qt::ShiftModifier, "A"},
+                {Qt::Key_B, Qt::GroupSwitchModifier, "b"}, {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e"},
+                {Qt::Key_Q, Qt::GroupSwitchModifier, "@"}, {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
   for (const auto &chord : chords) {
     QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));
     QApplication::sendEvent(form.BaseEdit, &press);

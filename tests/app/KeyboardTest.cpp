@@ -1,18 +1,18 @@
+#include "MainFormSession.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
-#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/Button.h"
-#include "toolkit/Component.h"
-#include "toolkit/Control.h"
-#include "toolkit/Screen.h"
+#include "toolkit/controls/Control.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/stdctrls/Button.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace toolkit;
@@ -88,10 +88,10 @@ TEST_P(KeyboardCourse, OpenWorkAndCloseWithoutAMouse)
 
 INSTANTIATE_TEST_SUITE_P(
     Circles, KeyboardCourse,
-    testing::Values(KeyboardCase{"BaseHighlight", {"BaseEdit", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
-                    KeyboardCase{"IRQHighlight", {"IRQBox", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
-                    KeyboardCase{"FilterHighlight",
-                                 {"FilterCheck0", "FilterCheck1", "FilterCheck2", "FilterCheck3", "FilterCheck4",
-                                  "FilterCheck5", "FilterCheck6", "FilterCheck7", "StatusMemo", "PreviousButton", "NextButton",
-                                  "DoneButton"}}),
+    testing::Values(
+        KeyboardCase{"BaseHighlight", {"BaseEdit", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
+        KeyboardCase{"IRQHighlight", {"IRQBox", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}},
+        KeyboardCase{"FilterHighlight",
+                     {"FilterCheck0", "FilterCheck1", "FilterCheck2", "FilterCheck3", "FilterCheck4", "FilterCheck5",
+                      "FilterCheck6", "FilterCheck7", "StatusMemo", "PreviousButton", "NextButton", "DoneButton"}}),
     [](const testing::TestParamInfo<KeyboardCase> &info) { return std::string(info.param.circle); });

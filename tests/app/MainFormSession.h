@@ -5,11 +5,11 @@
 
 #include "SetupCtrls/SwitchBank.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/THelpForm.h"
 #include "app/template.h"
-#include "toolkit/Edit.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QGuiApplication>
 #include <QTest>

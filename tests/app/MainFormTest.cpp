@@ -1,9 +1,9 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/MainMenu.h"
+#include "toolkit/forms/Application.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/graphics/JPEGImage.h"
 
 #include <QApplication>
 #include <QMenuBar>

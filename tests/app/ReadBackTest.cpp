@@ -1,17 +1,17 @@
 // Reading a card back from its switches, and the base-address box telling why
 // it shows something else than was typed.
 
+#include "MainFormSession.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TPopupForm.h"
-#include "MainFormSession.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Edit.h"
-#include "toolkit/StatusBar.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
 #include <QAccessible>
 #include <QApplication>

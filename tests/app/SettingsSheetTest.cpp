@@ -9,9 +9,9 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Exceptions.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -40,8 +40,8 @@ QByteArray Poppler(const QString &tool, const QStringList &arguments)
   QProcess process;
   process.start(tool, arguments);
   if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils installed?): "
-                  << process.readAllStandardError().toStdString();
+    ADD_FAILURE() << tool.toStdString()
+                  << " failed (poppler-utils installed?): " << process.readAllStandardError().toStdString();
     return {};
   }
   return process.readAllStandardOutput();
@@ -101,8 +101,8 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(dir.isValid());
-    const TStartSettings settings = CheckStartSettings(QStringLiteral("300"), QStringLiteral("5"),
-                                                       QStringLiteral("1,3"), std::nullopt);
+    const TStartSettings settings =
+        CheckStartSettings(QStringLiteral("300"), QStringLiteral("5"), QStringLiteral("1,3"), std::nullopt);
     ASSERT_EQ(settings.Error, "");
     form.ApplyStartSettings(settings);
   }
@@ -167,7 +167,8 @@ TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
   ASSERT_FALSE(page.isNull());
   const TSettingsSheet::TPlacement at = sheetOf().Placement();
 
-  const QImage row = form.IRQPanel->grab(QRect(23, 48, 11 * 17 + 1, 34)).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage row =
+      form.IRQPanel->grab(QRect(23, 48, 11 * 17 + 1, 34)).toImage().convertToFormat(QImage::Format_RGB32);
   const struct {
     const char *name;
     QImage screen;
@@ -192,12 +193,11 @@ TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
   const int band = TSettingsSheet::SwitchFrame * TSettingsSheet::SwitchScale;
   for (const auto &picture : {pictures[0], pictures[1]}) {
     const QRect drawn(picture.origin, picture.screen.size() * TSettingsSheet::SwitchScale);
-    for (const QPoint &outside : {QPoint(drawn.center().x(), drawn.top() - band / 2),
-                                  QPoint(drawn.center().x(), drawn.bottom() + band / 2),
-                                  QPoint(drawn.left() - band / 2, drawn.center().y()),
-                                  QPoint(drawn.right() + band / 2, drawn.center().y())})
-      EXPECT_TRUE(Near(page.pixel(outside), qRgb(0, 0, 0))) << picture.name << " at " << outside.x() << ","
-                                                            << outside.y();
+    for (const QPoint &outside :
+         {QPoint(drawn.center().x(), drawn.top() - band / 2), QPoint(drawn.center().x(), drawn.bottom() + band / 2),
+          QPoint(drawn.left() - band / 2, drawn.center().y()), QPoint(drawn.right() + band / 2, drawn.center().y())})
+      EXPECT_TRUE(Near(page.pixel(outside), qRgb(0, 0, 0)))
+          << picture.name << " at " << outside.x() << "," << outside.y();
   }
 }
 
@@ -218,8 +218,8 @@ void PrintTo(const StartCase &row, std::ostream *out)
 
 std::string StartName(const testing::TestParamInfo<StartCase> &info)
 {
-  return testsupport::CaseName((std::string(info.param.address) + " " + info.param.irq + " " + info.param.filters)
-                                   .c_str()) +
+  return testsupport::CaseName(
+             (std::string(info.param.address) + " " + info.param.irq + " " + info.param.filters).c_str()) +
          std::to_string(info.index);
 }
 
@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartSettings, AreMadeAsIfTyped)
 {
   TMainForm form;
-  form.ApplyStartSettings(CheckStartSettings(QStringLiteral("123"), QStringLiteral("IRQ10"),
-                                             QStringLiteral("8,1"), std::nullopt));
+  form.ApplyStartSettings(
+      CheckStartSettings(QStringLiteral("123"), QStringLiteral("IRQ10"), QStringLiteral("8,1"), std::nullopt));
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "120");
   EXPECT_EQ(form.AddressCorrection(), "123 is not a multiple of 4: set to 120");
   EXPECT_EQ(form.IRQBox->ItemIndex(), 7);
@@ -339,8 +339,7 @@ void Put(const QString &path, const QByteArray &contents)
 
 QStringList NamesIn(const QTemporaryDir &dir)
 {
-  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                    QDir::Name);
+  return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -357,7 +356,8 @@ TEST(SheetFromTheCommandLine, IsWrittenWithoutADisplay)
   EXPECT_TRUE(run.errors.contains("--address 123: 123 is not a multiple of 4: set to 120")) << run.errors.toStdString();
   EXPECT_EQ(PageCount(pdf), 1);
   const QString text = QString::fromUtf8(Poppler("pdftotext", {"-layout", pdf, "-"}));
-  for (const char *words : {"Base address: 120 (hexadecimal)", "IRQ level: 5", "Filters on: 1 (lever F0), 3 (lever F2)"})
+  for (const char *words :
+       {"Base address: 120 (hexadecimal)", "IRQ level: 5", "Filters on: 1 (lever F0), 3 (lever F2)"})
     EXPECT_TRUE(text.contains(words)) << words << " not in:\n" << text.toStdString();
 }
 
@@ -369,7 +369,8 @@ TEST(SheetFromTheCommandLine, BadValuesEndWithStatus2AndSayWhy)
   const QString pdf = dir.filePath("never.pdf");
   const ProgramRun run = RunProgram({"--address", "0x300", "--filters", "9", "--sheet", pdf});
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(run.errors.contains("Settings: --address \"0x300\": an address is hexadecimal digits")) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains("Settings: --address \"0x300\": an address is hexadecimal digits"))
+      << run.errors.toStdString();
   EXPECT_TRUE(run.errors.contains("Settings: --filters \"9\": the filters are 1 to 8")) << run.errors.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
   // A sheet that cannot be written is a failed start, said on standard error.
@@ -415,19 +416,19 @@ TEST(SheetFromTheCommandLine, AFullDiskIsReportedAndKeepsTheOldSheet)
   QTemporaryDir dir;
   const QString disk = dir.filePath("disk");
   ASSERT_TRUE(QDir().mkpath(disk));
-  const QString script = QStringLiteral(
-      "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99\n"
-      "printf 'the sheet kept with the machine' > \"$1/sheet.pdf\"\n"
-      // Fill the disk, leaving less room than a sheet takes.
-      "head -c 56k /dev/zero > \"$1/filler\" 2>/dev/null\n"
-      "\"$0\" --sheet \"$1/sheet.pdf\"; status=$?\n"
-      "echo \"status $status\" >&2; cat \"$1/sheet.pdf\" >&2; echo >&2; ls -A \"$1\" >&2\n");
-  const ProgramRun run = RunScript(QStringLiteral("exec unshare -rm /bin/sh -c \"$1\" \"$0\" \"$2\""),
-                                   {script, disk});
+  const QString script =
+      QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99\n"
+                     "printf 'the sheet kept with the machine' > \"$1/sheet.pdf\"\n"
+                     // Fill the disk, leaving less room than a sheet takes.
+                     "head -c 56k /dev/zero > \"$1/filler\" 2>/dev/null\n"
+                     "\"$0\" --sheet \"$1/sheet.pdf\"; status=$?\n"
+                     "echo \"status $status\" >&2; cat \"$1/sheet.pdf\" >&2; echo >&2; ls -A \"$1\" >&2\n");
+  const ProgramRun run = RunScript(QStringLiteral("exec unshare -rm /bin/sh -c \"$1\" \"$0\" \"$2\""), {script, disk});
   if (run.status == 99 || run.errors.contains("unshare: "))
     GTEST_SKIP() << "no mount namespace here: " << run.errors.toStdString();
-  EXPECT_EQ(run.errors, "Settings: Cannot write " + disk + "/sheet.pdf: No space left on device\n"
-                        "status 1\nthe sheet kept with the machine\nfiller\nsheet.pdf\n");
+  EXPECT_EQ(run.errors, "Settings: Cannot write " + disk +
+                            "/sheet.pdf: No space left on device\n"
+                            "status 1\nthe sheet kept with the machine\nfiller\nsheet.pdf\n");
 }
 
 // Stopped at any moment, the program leaves the old sheet or the new one,
@@ -463,8 +464,8 @@ TEST(SheetFromTheCommandLine, KilledAtAnyMomentLeavesAWholeSheet)
 TEST(SheetFromTheCommandLine, KeepsTheBytesOfANameThatIsNotUtf8)
 {
   QTemporaryDir dir;
-  const ProgramRun run = RunScript(QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf '\\377\\376.pdf')\""),
-                                   {dir.path()});
+  const ProgramRun run =
+      RunScript(QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf '\\377\\376.pdf')\""), {dir.path()});
   EXPECT_EQ(run.status, 0) << run.errors.toStdString();
   // The folder holds exactly the one file, under the bytes given: Qt's own
   // listing cannot read such a name, the shell's can.
@@ -474,8 +475,8 @@ TEST(SheetFromTheCommandLine, KeepsTheBytesOfANameThatIsNotUtf8)
                 .status,
             0);
   // Messages show the bytes, escaped.
-  const ProgramRun refused = RunScript(
-      QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf 'no\\377/\\376.pdf')\""), {dir.path()});
+  const ProgramRun refused =
+      RunScript(QStringLiteral("cd \"$1\" && exec \"$0\" --sheet \"$(printf 'no\\377/\\376.pdf')\""), {dir.path()});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.errors, "Settings: Cannot write no\\xFF/\\xFE.pdf: No such file or directory\n");
   // Qt cannot remove a name it cannot read.
@@ -503,8 +504,8 @@ TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
     // Other libraries may say what they could not do; the program says one
     // line of its own.
     if (run.status == 1) {
-      EXPECT_EQ(run.errors.count(QStringLiteral("Settings: ")), 1) << "limit " << limit << ": "
-                                                                     << run.errors.toStdString();
+      EXPECT_EQ(run.errors.count(QStringLiteral("Settings: ")), 1)
+          << "limit " << limit << ": " << run.errors.toStdString();
     }
     if (run.errors == report) {
       reported = true;

@@ -1,18 +1,18 @@
 #include "LLKRXWDM/LLKRXWDM.h"
 #include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTechForm.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/Button.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Label.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/Memo.h"
-#include "toolkit/RichEdit.h"
-#include "toolkit/TimerWindow.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/platform/TimerWindow.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Label.h"
+#include "toolkit/stdctrls/Memo.h"
+#include "toolkit/stdctrls/RichEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +27,8 @@ namespace {
 
 const char *const MainWindowHelpText =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
-    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
+    "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
+    "\\red255\\green64\\blue64;}"
     "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n"
     "{\\b Korvex QRL-8 Series Settings Program}\\par\\par\\fs24\r\n"
     "This program will help you configure the option jumpers and settings associated with this product. You should "
@@ -100,28 +101,28 @@ TEST_P(SupportTexts, AreComposedFromTheSettings)
   EXPECT_EQ(sup().HeaderText(), QString::fromUtf8(c.header));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SupportTexts,
-    testing::Values(TextCase{"MainWindow", [](TSetupSupporter &) {}, "Korvex QRL-8 Series",
-                             "QRL-8 Series Settings Program", false},
-                    TextCase{"NoSeries", [](TSetupSupporter &s) { s.bSeries = false; }, "Korvex QRL-8",
-                             "QRL-8 Settings Program", false},
-                    TextCase{"CardNameB",
-                             [](TSetupSupporter &s) {
-                               s.CardNameB = "QRL-8B";
-                               s.UseCardNameB = true;
-                             },
-                             "Korvex QRL-8B Series", "QRL-8B Series Settings Program", false},
-                    TextCase{"MultiPort", [](TSetupSupporter &s) { s.MultiPort = true; }, "Korvex QRL-8 Series",
-                             "QRL-8 Series Settings Program", true},
-                    // A brace or backslash in a name cannot change the document.
-                    TextCase{"NamesAreEscaped",
-                             [](TSetupSupporter &s) {
-                               s.CompanyName = "K{\\par}";
-                               s.CardNameA = "Q\xC3\xA9";
-                             },
-                             "K\\{\\\\par\\} Q\\u233? Series", "Q\xC3\xA9 Series Settings Program", false}),
-    [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SupportTexts,
+                         testing::Values(TextCase{"MainWindow", [](TSetupSupporter &) {}, "Korvex QRL-8 Series",
+                                                  "QRL-8 Series Settings Program", false},
+                                         TextCase{"NoSeries", [](TSetupSupporter &s) { s.bSeries = false; },
+                                                  "Korvex QRL-8", "QRL-8 Settings Program", false},
+                                         TextCase{"CardNameB",
+                                                  [](TSetupSupporter &s) {
+                                                    s.CardNameB = "QRL-8B";
+                                                    s.UseCardNameB = true;
+                                                  },
+                                                  "Korvex QRL-8B Series", "QRL-8B Series Settings Program", false},
+                                         TextCase{"MultiPort", [](TSetupSupporter &s) { s.MultiPort = true; },
+                                                  "Korvex QRL-8 Series", "QRL-8 Series Settings Program", true},
+                                         // A brace or backslash in a name cannot change the document.
+                                         TextCase{"NamesAreEscaped",
+                                                  [](TSetupSupporter &s) {
+                                                    s.CompanyName = "K{\\par}";
+                                                    s.CardNameA = "Q\xC3\xA9";
+                                                  },
+                                                  "K\\{\\\\par\\} Q\\u233? Series", "Q\xC3\xA9 Series Settings Program",
+                                                  false}),
+                         [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
 
 TEST(SupportScaling, TheHelpWindowGrowsOnLargeScreensOnly)
 {
@@ -296,7 +297,10 @@ struct CardListWindow {
     form.Show();
     form.activateWindow();
   }
-  bool built() { return QTest::qWaitFor([&] { return form.SetSup->PCIForm != nullptr; }, 2000); }
+  bool built()
+  {
+    return QTest::qWaitFor([&] { return form.SetSup->PCIForm != nullptr; }, 2000);
+  }
 
   TMainForm form;
   QList<int> asked;
@@ -381,18 +385,29 @@ TEST_P(SupportCards, FollowTheCountAndTheHandler)
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, SupportCards,
-    testing::Values(
-        CardCase{"ThreeCards", 3, {"A", "", "C"}, {"A", "C"}, "QRL-8 Series Settings Program", {0, 1, 2}},
-        // Cards counted, but no line to show for any of them: none found.
-        CardCase{"EveryLineEmpty", 3, {"", "", ""}, {"No Card Found"}, "No QRL-8 Series Card Found", {0, 1, 2}},
-        CardCase{"NoCard", 0, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
-        CardCase{"NegativeCount", -1, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
-        CardCase{"NoCardWithoutSeries", 0, {"A"}, {"No Card Found"}, "No QRL-8 Found", {},
-                 [](TSetupSupporter &s) { s.bSeries = false; }},
-        CardCase{"CardNameB", 3, {"A", "", "C"}, {"A", "C"}, "QRL-8B Series Settings Program", {0, 1, 2},
-                 [](TSetupSupporter &s) {
-                   s.CardNameB = "QRL-8B";
-                   s.UseCardNameB = true;
-                 },
-                 "Display QRL-8B Cards Installed", "QRL-8B Cards installed"}),
+    testing::Values(CardCase{"ThreeCards", 3, {"A", "", "C"}, {"A", "C"}, "QRL-8 Series Settings Program", {0, 1, 2}},
+                    // Cards counted, but no line to show for any of them: none found.
+                    CardCase{
+                        "EveryLineEmpty", 3, {"", "", ""}, {"No Card Found"}, "No QRL-8 Series Card Found", {0, 1, 2}},
+                    CardCase{"NoCard", 0, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
+                    CardCase{"NegativeCount", -1, {"A"}, {"No Card Found"}, "No QRL-8 Series Card Found", {}},
+                    CardCase{"NoCardWithoutSeries",
+                             0,
+                             {"A"},
+                             {"No Card Found"},
+                             "No QRL-8 Found",
+                             {},
+                             [](TSetupSupporter &s) { s.bSeries = false; }},
+                    CardCase{"CardNameB",
+                             3,
+                             {"A", "", "C"},
+                             {"A", "C"},
+                             "QRL-8B Series Settings Program",
+                             {0, 1, 2},
+                             [](TSetupSupporter &s) {
+                               s.CardNameB = "QRL-8B";
+                               s.UseCardNameB = true;
+                             },
+                             "Display QRL-8B Cards Installed",
+                             "QRL-8B Cards installed"}),
     [](const testing::TestParamInfo<CardCase> &info) { return std::string(info.param.name); });

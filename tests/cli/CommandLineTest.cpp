@@ -1,7 +1,7 @@
 // The command line: what the parser makes of arguments, and what the real
 // program prints and returns for them without ever opening a window.
 
-#include "toolkit/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include "TestSupport.h"
 
@@ -13,10 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-using toolkit::ParseCommandLine;
-using toolkit::TCommandLine;
-using toolkit::UsageErrorStatus;
 
 TCommandLine parse(QStringList arguments)
 {
@@ -81,27 +77,29 @@ TEST_P(CommandLineMistakes, EndWithStatusTwoAndSayWhat)
   EXPECT_EQ(line.ExitStatus, UsageErrorStatus);
   EXPECT_TRUE(line.Output.isEmpty());
   EXPECT_TRUE(line.Error.startsWith(QStringLiteral("qrl8-settings: ") + QLatin1String(GetParam().message)))
-    << line.Error.toStdString();
+      << line.Error.toStdString();
   EXPECT_TRUE(line.Error.endsWith(QStringLiteral("Try 'qrl8-settings --help' for more information.\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-  Cases, CommandLineMistakes,
-  testing::Values(Mistake{"an unknown long option", {"--frobnicate"}, "Unknown option 'frobnicate'."},
-                  Mistake{"a Qt option is not taken", {"-platform", "xcb"}, "Unknown options: p, l, a, t, f, o, r, m."},
-                  Mistake{"a value missing at the end", {"--irq"}, "Missing value after '--irq'."},
-                  Mistake{"a value on a switch", {"--version=2"}, "Unexpected value after '--version'."},
-                  Mistake{"a stray argument", {"300"}, "Unexpected argument '300'."},
-                  Mistake{"a mistake beside help", {"--help", "--nonsense"}, "Unknown option 'nonsense'."},
-                  Mistake{"an option given twice", {"--address", "300", "--address", "200"},
-                          "'--address' is given more than once."},
-                  Mistake{"an option given twice with equals", {"--sheet=a.pdf", "--sheet", "b.pdf"},
-                          "'--sheet' is given more than once."},
-                  Mistake{"an option where a value belongs", {"--address", "--sheet", "out.pdf"},
-                          "Missing value after '--address' (found the option '--sheet')."},
-                  Mistake{"control characters in an option", {"--x\x1b[31my\nz"},
-                          "Unknown option 'x\\e[31my\\nz'."}),
-  [](const testing::TestParamInfo<Mistake> &info) { return testsupport::CaseName(info.param.description); });
+    Cases, CommandLineMistakes,
+    testing::Values(
+        Mistake{"an unknown long option", {"--frobnicate"}, "Unknown option 'frobnicate'."},
+        Mistake{"a Qt option is not taken", {"-platform", "xcb"}, "Unknown options: p, l, a, t, f, o, r, m."},
+        Mistake{"a value missing at the end", {"--irq"}, "Missing value after '--irq'."},
+        Mistake{"a value on a switch", {"--version=2"}, "Unexpected value after '--version'."},
+        Mistake{"a stray argument", {"300"}, "Unexpected argument '300'."},
+        Mistake{"a mistake beside help", {"--help", "--nonsense"}, "Unknown option 'nonsense'."},
+        Mistake{
+            "an option given twice", {"--address", "300", "--address", "200"}, "'--address' is given more than once."},
+        Mistake{"an option given twice with equals",
+                {"--sheet=a.pdf", "--sheet", "b.pdf"},
+                "'--sheet' is given more than once."},
+        Mistake{"an option where a value belongs",
+                {"--address", "--sheet", "out.pdf"},
+                "Missing value after '--address' (found the option '--sheet')."},
+        Mistake{"control characters in an option", {"--x\x1b[31my\nz"}, "Unknown option 'x\\e[31my\\nz'."}),
+    [](const testing::TestParamInfo<Mistake> &info) { return testsupport::CaseName(info.param.description); });
 
 // ---- the built program ----------------------------------------------------
 
@@ -182,7 +180,8 @@ TEST(Program, NamesItselfAsItWasStarted)
   EXPECT_TRUE(badValue.error.endsWith(QStringLiteral("Try 'qrl8-settings --help' for more information.\n")));
   const ProgramRun unwritable = runProgram({QStringLiteral("--sheet"), dir.filePath("none/x.pdf")}, installed);
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("qrl8-settings: Cannot write "))) << unwritable.error.toStdString();
+  EXPECT_TRUE(unwritable.error.startsWith(QStringLiteral("qrl8-settings: Cannot write ")))
+      << unwritable.error.toStdString();
 }
 
 // What the user typed comes back escaped: it can neither colour the
@@ -225,8 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WithoutAWindowSystem,
     testing::Values(NoDisplay{"no display set", {}, "no display (DISPLAY is not set)"},
                     NoDisplay{"a display nobody serves", {"DISPLAY=:979"}, "could not connect to display :979"},
-                    NoDisplay{"only a Wayland session", {"WAYLAND_DISPLAY=wayland-979"}, "this Wayland session has no X11"},
-                    NoDisplay{"a platform that does not exist", {"QT_QPA_PLATFORM=bogus"},
+                    NoDisplay{
+                        "only a Wayland session", {"WAYLAND_DISPLAY=wayland-979"}, "this Wayland session has no X11"},
+                    NoDisplay{"a platform that does not exist",
+                              {"QT_QPA_PLATFORM=bogus"},
                               "Could not find the Qt platform plugin \"bogus\""}),
     [](const testing::TestParamInfo<NoDisplay> &info) { return testsupport::CaseName(info.param.description); });
 

@@ -2,7 +2,7 @@
 // without a display: on the kernel tables of tests/computers, and on this
 // machine's own.
 
-#include "toolkit/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,8 @@ TEST(FreeOption, AClashOfTheGivenSettingsIsToldAndTheSheetWrittenAllTheSame)
 
 TEST(FreeOption, IsListedInTheHelp)
 {
-  const toolkit::TCommandLine line = toolkit::ParseCommandLine({"Settings", "--help"});
+  const TCommandLine line = ParseCommandLine({"Settings", "--help"});
   EXPECT_TRUE(line.Output.contains("--free")) << line.Output.toStdString();
-  EXPECT_TRUE(toolkit::ParseCommandLine({"Settings", "--free"}).Free);
-  EXPECT_FALSE(toolkit::ParseCommandLine({"Settings"}).Free);
+  EXPECT_TRUE(ParseCommandLine({"Settings", "--free"}).Free);
+  EXPECT_FALSE(ParseCommandLine({"Settings"}).Free);
 }

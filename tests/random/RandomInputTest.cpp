@@ -22,14 +22,14 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
 #include "app/template.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Component.h"
-#include "toolkit/Edit.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/MenuItem.h"
-#include "toolkit/Screen.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MenuItem.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,7 +221,9 @@ protected:
     for (TBoardHighlight *circle : circles_)
       targets.push_back(circle);
     targets.push_back(form_.BoardImage1);
-    const auto add = [&](const std::vector<QWidget *> &more) { targets.insert(targets.end(), more.begin(), more.end()); };
+    const auto add = [&](const std::vector<QWidget *> &more) {
+      targets.insert(targets.end(), more.begin(), more.end());
+    };
     for (TPopupForm *popup : popups()) {
       if (!popup->isVisible())
         continue;
@@ -341,16 +343,15 @@ protected:
 
   void pressKey(QWidget *receiver)
   {
-    static const std::vector<Qt::Key> named = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,
-                                               Qt::Key_Home,      Qt::Key_End,    Qt::Key_Up,    Qt::Key_Down,
-                                               Qt::Key_PageUp,    Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                                               Qt::Key_Tab,       Qt::Key_Space};
+    static const std::vector<Qt::Key> named = {
+        Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home,   Qt::Key_End, Qt::Key_Up,
+        Qt::Key_Down,      Qt::Key_PageUp, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space};
     // Digits, both cases of the hexadecimal letters, other letters and
     // signs, and characters the box must never take: accented, fullwidth,
     // beyond one UTF-16 unit, zero-width joiners, the soft hyphen.
     static const std::vector<QString> typed = {
-        "0", "1", "2", "3", "4", "5", "7", "9", "a", "c", "f", "A", "B", "F", "g", "x", "z",
-        "$", "-", " ", "é", "\uFF21", "\U0001F600", "\u200C", "\u200D", "\u00AD", "\uFB00"};
+        "0", "1", "2", "3", "4", "5", "7", "9",      "a",          "c",      "f",      "A",      "B",     "F",
+        "g", "x", "z", "$", "-", " ", "é", "\uFF21", "\U0001F600", "\u200C", "\u200D", "\u00AD", "\uFB00"};
     if (chance(3)) {
       const Qt::Key key = pickFrom(named);
       note(QStringLiteral("key %1").arg(QKeySequence(key).toString()));
@@ -410,22 +411,31 @@ protected:
   void oneEvent()
   {
     switch (pick(16)) {
-    case 0: case 1: case 2: case 3: case 4:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
       movePointer();
       break;
-    case 5: case 6: case 7:
+    case 5:
+    case 6:
+    case 7:
       click();
       break;
-    case 8: case 9:
+    case 8:
+    case 9:
       typeIntoBox();
       break;
-    case 10: case 11:
+    case 10:
+    case 11:
       chooseFromMenu();
       break;
     case 12:
       closeBox();
       break;
-    case 13: case 14:
+    case 13:
+    case 14:
       escOrEnter();
       break;
     case 15:
@@ -549,7 +559,9 @@ protected:
       const TCheckBox *check = form_.FilterChecks[std::size_t(k)];
       const int position = check->Tag;
       if (position >= 0 && position < bits.size() && (bits[position] == QLatin1Char('1')) != check->Checked())
-        fail(QStringLiteral("the filter switch shows %1 with %2 %3").arg(bits, check->objectName()).arg(check->Checked()));
+        fail(QStringLiteral("the filter switch shows %1 with %2 %3")
+                 .arg(bits, check->objectName())
+                 .arg(check->Checked()));
     }
     const TIRQJumpers &jumpers = form_.IRQJumpers();
     for (int index = 1; index < int(jumpers.size()); ++index)

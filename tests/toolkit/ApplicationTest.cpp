@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Messages.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/platform/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The reader of the computer's resources on tables shaped like real machines'
 // (tests/computers) and on small texts in the shapes other kernels write.
 
-#include "toolkit/ComputerResources.h"
+#include "toolkit/platform/ComputerResources.h"
 
 #include <gtest/gtest.h>
 

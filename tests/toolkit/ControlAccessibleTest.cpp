@@ -4,12 +4,12 @@
 
 #include "AccessibleEvents.h"
 #include "TestSupport.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/GraphicControl.h"
+#include "toolkit/controls/GraphicControl.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,19 +1,19 @@
 #include "TestSupport.h"
-#include "toolkit/Anchoring.h"
-#include "toolkit/Button.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/CustomPanel.h"
-#include "toolkit/Control.h"
-#include "toolkit/Font.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
+#include "toolkit/controls/Anchoring.h"
+#include "toolkit/controls/Control.h"
+#include "toolkit/controls/CustomPanel.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/graphics/Font.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Label.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
-#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 

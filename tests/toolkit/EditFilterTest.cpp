@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "toolkit/Edit.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,7 +105,11 @@ TEST_P(EditFilter, EveryCharacterPassesTheFilterFirst)
   };
   // An emoji beyond one UTF-16 unit, the zero-width non-joiner and joiner,
   // and the soft hyphen: none of them may slip past the filter.
-  deliver(QStringLiteral("1\U0001F600" "2\u200C" "3\u200D" "4\u00AD" "5a"));
+  deliver(QStringLiteral("1\U0001F600"
+                         "2\u200C"
+                         "3\u200D"
+                         "4\u00AD"
+                         "5a"));
   EXPECT_EQ(edit.Text(), "12345A");
   EXPECT_EQ(seen, (QList<char16_t>{u'1', 0xD83D, u'2', 0x200C, u'3', 0x200D, u'4', 0x00AD, u'5', u'a'}));
 }

@@ -1,7 +1,7 @@
 // Asking where to save: the dialog lists the folder's files with every
 // column whole.
 
-#include "toolkit/FileDialog.h"
+#include "toolkit/forms/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

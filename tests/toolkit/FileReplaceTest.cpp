@@ -1,10 +1,10 @@
 // A user's file replaced in one step, and names from outside shown as they
 // are: what a failed write leaves behind, and what a message shows.
 
-#include "toolkit/Exceptions.h"
-#include "toolkit/FileReplace.h"
-#include "toolkit/PdfPage.h"
-#include "toolkit/Printable.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Printable.h"
+#include "toolkit/graphics/PdfPage.h"
+#include "toolkit/platform/FileReplace.h"
 
 #include "TestSupport.h"
 
@@ -45,18 +45,29 @@ TEST_P(PrintableName, ShowsEveryByteAndNoControlCharacter)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintableName,
-    testing::Values(Shown{"plain", "sheet 300.pdf", "sheet 300.pdf"},
-                    Shown{"letters beyond ASCII", "Pr\xc3\xbc" "fung \xe2\x82\xac.pdf", "Pr\xc3\xbc" "fung \xe2\x82\xac.pdf"},
-                    Shown{"a terminal colour", "3\x1b[31m00", "3\\e[31m00"},
-                    Shown{"a newline", "a\nb", "a\\nb"},
-                    Shown{"tab and carriage return", "a\tb\r", "a\\tb\\r"},
-                    Shown{"delete and a C1 control", "a\x7f" "b\xc2\x85", "a\\x7Fb\\x85"},
-                    Shown{"bytes that are not UTF-8", "\xff\xfe.pdf", "\\xFF\\xFE.pdf"},
-                    Shown{"an overlong slash", "a\xc0\xaf" "b", "a\\xC0\\xAFb"},
-                    Shown{"a sequence cut short", "a\xe2\x82", "a\\xE2\\x82"}),
-    [](const testing::TestParamInfo<Shown> &info) { return testsupport::CaseName(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(Cases, PrintableName,
+                         testing::Values(Shown{"plain", "sheet 300.pdf", "sheet 300.pdf"},
+                                         Shown{"letters beyond ASCII",
+                                               "Pr\xc3\xbc"
+                                               "fung \xe2\x82\xac.pdf",
+                                               "Pr\xc3\xbc"
+                                               "fung \xe2\x82\xac.pdf"},
+                                         Shown{"a terminal colour", "3\x1b[31m00", "3\\e[31m00"},
+                                         Shown{"a newline", "a\nb", "a\\nb"},
+                                         Shown{"tab and carriage return", "a\tb\r", "a\\tb\\r"},
+                                         Shown{"delete and a C1 control",
+                                               "a\x7f"
+                                               "b\xc2\x85",
+                                               "a\\x7Fb\\x85"},
+                                         Shown{"bytes that are not UTF-8", "\xff\xfe.pdf", "\\xFF\\xFE.pdf"},
+                                         Shown{"an overlong slash",
+                                               "a\xc0\xaf"
+                                               "b",
+                                               "a\\xC0\\xAFb"},
+                                         Shown{"a sequence cut short", "a\xe2\x82", "a\\xE2\\x82"}),
+                         [](const testing::TestParamInfo<Shown> &info) {
+                           return testsupport::CaseName(info.param.description);
+                         });
 
 class FileReplacing : public testing::Test {
 protected:
@@ -78,8 +89,8 @@ protected:
   // The names in the folder, hidden ones too: a temporary left behind shows.
   QStringList names() const
   {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
 
   QTemporaryDir dir;
@@ -202,8 +213,9 @@ TEST_P(FileReplacingRefused, SaysWhichFileAndWhy)
     ReplaceFile(target, "new");
     ADD_FAILURE() << "no error";
   } catch (const toolkit::Exception &error) {
-    EXPECT_EQ(error.Message, QStringLiteral("Cannot write %1: %2")
-                                 .arg(toolkit::PrintableBytes(target), QString::fromUtf8(row.reason)));
+    EXPECT_EQ(
+        error.Message,
+        QStringLiteral("Cannot write %1: %2").arg(toolkit::PrintableBytes(target), QString::fromUtf8(row.reason)));
   }
   EXPECT_TRUE(names().isEmpty()) << names().join(' ').toStdString();
 }

@@ -1,13 +1,13 @@
 #include "TestSupport.h"
-#include "toolkit/Anchoring.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/Component.h"
-#include "toolkit/Control.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormParser.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/Label.h"
+#include "toolkit/controls/Anchoring.h"
+#include "toolkit/controls/Control.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/stdctrls/Label.h"
+#include "toolkit/streaming/ClassRegistry.h"
+#include "toolkit/streaming/FormParser.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -171,8 +171,8 @@ TEST_F(FormReaderTest, FontFieldsInARowAreWrittenAsOneFont)
                           "    Font.Color = clRed\n"
                           "  end\n"
                           "end\n");
-  EXPECT_EQ(writes(), QStringList({"First.Font=Arial -9 bold #80000008", "First.Count=1",
-                                   "First.Font=Arial -9 bold #0000ff"}));
+  EXPECT_EQ(writes(),
+            QStringList({"First.Font=Arial -9 bold #80000008", "First.Count=1", "First.Font=Arial -9 bold #0000ff"}));
   auto *first = qobject_cast<TProbe *>(FindComponent(&form, "First"));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->font().pixelSize(), 9);
@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"list never closed", "object F: TProbeForm\n  object P: TProbe\n    Lines = ('a'", 3},
         BadDescription{"set element not a name", "object F: TProbeForm\n  Anchors = [akLeft,\n    3]\nend\n", 3},
         // Qt's own properties would go around the setters' rules.
-        BadDescription{"style sheet", "object F: TProbeForm\n  object P: TProbe\n    styleSheet = 'x'\n  end\nend\n", 3},
+        BadDescription{"style sheet", "object F: TProbeForm\n  object P: TProbe\n    styleSheet = 'x'\n  end\nend\n",
+                       3},
         BadDescription{"input mask", "object F: TProbeForm\n  object E: TEdit\n    inputMask = '999'\n  end\nend\n", 3},
         BadDescription{"window title", "object F: TProbeForm\n\n  windowTitle = 'x'\nend\n", 3},
         BadDescription{"object name", "object F: TProbeForm\n  objectName = 'G'\nend\n", 2},

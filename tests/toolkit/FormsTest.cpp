@@ -3,13 +3,13 @@
 // goes when shown, how screen readers see it, and the screen's list of forms.
 
 #include "TestSupport.h"
-#include "toolkit/Button.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/Memo.h"
-#include "toolkit/Screen.h"
-#include "toolkit/WinControl.h"
+#include "toolkit/controls/WinControl.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/Memo.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/ComboBox.h"
-#include "toolkit/Control.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/Label.h"
+#include "toolkit/controls/Control.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/stdctrls/CheckBox.h"
+#include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/Label.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "TestSupport.h"
-#include "toolkit/Control.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Form.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/MenuItem.h"
-#include "toolkit/Messages.h"
-#include "toolkit/Timer.h"
+#include "toolkit/controls/Control.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MenuItem.h"
+#include "toolkit/platform/Messages.h"
+#include "toolkit/platform/Timer.h"
+#include "toolkit/stdctrls/Edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -135,8 +135,7 @@ TEST_P(HandlerErrors, AreReportedOnceAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HandlerErrors,
     testing::Values(HandlerKind{"menu", [](Stage &s) { s.chooseMenuItem(); }, "menu failed"},
-                    HandlerKind{"click", [](Stage &s) { QTest::mouseClick(s.button, Qt::LeftButton); },
-                                "click failed"},
+                    HandlerKind{"click", [](Stage &s) { QTest::mouseClick(s.button, Qt::LeftButton); }, "click failed"},
                     HandlerKind{"key", [](Stage &s) { QTest::keyClick(s.edit->findChild<QLineEdit *>(), Qt::Key_7); },
                                 "An unexpected error occurred."},
                     HandlerKind{"timer", [](Stage &s) { s.timer->SetEnabled(true); }, "timer failed"},

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/Picture.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/graphics/Picture.h"
 
 #include <QBuffer>
 #include <QFile>

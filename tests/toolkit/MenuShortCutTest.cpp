@@ -1,13 +1,13 @@
 // Menu shortcuts: the stored number read as a key with its modifiers, and the
 // key pressed in the window choosing the item.
 
-#include "toolkit/Button.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/Component.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormReader.h"
-#include "toolkit/MainMenu.h"
-#include "toolkit/MenuItem.h"
+#include "toolkit/core/Component.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/MenuItem.h"
+#include "toolkit/stdctrls/Button.h"
+#include "toolkit/streaming/ClassRegistry.h"
+#include "toolkit/streaming/FormReader.h"
 
 #include "TestSupport.h"
 
@@ -43,22 +43,25 @@ TEST_P(MenuShortCut, ReadsAsTheKeyAndModifiers)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-  Cases, MenuShortCut,
-  testing::Values(StoredShortCut{"none", 0, ""}, StoredShortCut{"ctrl and a letter", 0x4000 + 'Q', "Ctrl+Q"},
-                  StoredShortCut{"shift and a letter", 0x2000 + 'A', "Shift+A"},
-                  StoredShortCut{"alt and a digit", 0x8000 + '0', "Alt+0"},
-                  StoredShortCut{"all three and the last letter", 0xE000 + 'Z', "Ctrl+Alt+Shift+Z"},
-                  StoredShortCut{"first function key alone", 0x70, "F1"},
-                  StoredShortCut{"last function key", 0x4000 + 0x7B, "Ctrl+F12"},
-                  StoredShortCut{"a key code past F12 is no shortcut", 0x4000 + 0x7C, ""},
-                  StoredShortCut{"the code of a lower case q is F2", 0x4000 + 0x71, "Ctrl+F2"},
-                  StoredShortCut{"modifiers without a key are none", 0x4000, ""}),
-  [](const testing::TestParamInfo<StoredShortCut> &info) { return testsupport::CaseName(info.param.description); });
+    Cases, MenuShortCut,
+    testing::Values(StoredShortCut{"none", 0, ""}, StoredShortCut{"ctrl and a letter", 0x4000 + 'Q', "Ctrl+Q"},
+                    StoredShortCut{"shift and a letter", 0x2000 + 'A', "Shift+A"},
+                    StoredShortCut{"alt and a digit", 0x8000 + '0', "Alt+0"},
+                    StoredShortCut{"all three and the last letter", 0xE000 + 'Z', "Ctrl+Alt+Shift+Z"},
+                    StoredShortCut{"first function key alone", 0x70, "F1"},
+                    StoredShortCut{"last function key", 0x4000 + 0x7B, "Ctrl+F12"},
+                    StoredShortCut{"a key code past F12 is no shortcut", 0x4000 + 0x7C, ""},
+                    StoredShortCut{"the code of a lower case q is F2", 0x4000 + 0x71, "Ctrl+F2"},
+                    StoredShortCut{"modifiers without a key are none", 0x4000, ""}),
+    [](const testing::TestParamInfo<StoredShortCut> &info) { return testsupport::CaseName(info.param.description); });
 
 class TShortCutForm : public TForm {
   Q_OBJECT
 public:
-  TShortCutForm() { Publish<TNotifyEvent>(QStringLiteral("ExitClick"), [this](QObject *) { ++exits; }); }
+  TShortCutForm()
+  {
+    Publish<TNotifyEvent>(QStringLiteral("ExitClick"), [this](QObject *) { ++exits; });
+  }
   int exits = 0;
 };
 

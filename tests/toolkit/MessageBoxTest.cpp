@@ -3,14 +3,14 @@
 // and the hook that answers in the user's place.
 
 #include "TestSupport.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/QueuedCall.h"
+#include "toolkit/core/QueuedCall.h"
+#include "toolkit/forms/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 

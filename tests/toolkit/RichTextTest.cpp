@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/RichEdit.h"
-#include "toolkit/RichText.h"
+#include "toolkit/stdctrls/RichEdit.h"
+#include "toolkit/stdctrls/RichText.h"
+#include "toolkit/streaming/ClassRegistry.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -1,7 +1,7 @@
 // The save dialog, opened and cancelled: nothing is written to the user's
 // configuration, and opening it again and again costs nothing lasting.
 
-#include "toolkit/FileDialog.h"
+#include "toolkit/forms/FileDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // resources.
 
 #include "TestSupport.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/JPEGImage.h"
-#include "toolkit/Mouse.h"
-#include "toolkit/Picture.h"
-#include "toolkit/QueuedCall.h"
-#include "toolkit/Timer.h"
-#include "toolkit/TimerWindow.h"
+#include "toolkit/core/Exceptions.h"
+#include "toolkit/core/QueuedCall.h"
+#include "toolkit/graphics/JPEGImage.h"
+#include "toolkit/graphics/Picture.h"
+#include "toolkit/platform/Mouse.h"
+#include "toolkit/platform/Timer.h"
+#include "toolkit/platform/TimerWindow.h"
 
 #include <QFile>
 #include <QTest>

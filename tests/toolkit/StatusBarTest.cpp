@@ -2,9 +2,9 @@
 // until the next key; and a window widened to show a long sentence whole.
 
 #include "TestSupport.h"
-#include "toolkit/Edit.h"
-#include "toolkit/Form.h"
-#include "toolkit/StatusBar.h"
+#include "toolkit/forms/Form.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -84,7 +84,8 @@ TEST_F(StatusLine, ALongSentenceWidensTheWindowWithinTheScreen)
   EXPECT_LE(bar->Handle()->width(), neededWidth(sentence) + 1);
 
   // Never past the screen's right edge.
-  const QString endless(2 * form.screen()->availableGeometry().width() / bar->Handle()->fontMetrics().averageCharWidth(),
+  const QString endless(2 * form.screen()->availableGeometry().width() /
+                            bar->Handle()->fontMetrics().averageCharWidth(),
                         QLatin1Char('x'));
   bar->ShowStatus(endless);
   EXPECT_LE(form.frameGeometry().right(), form.screen()->availableGeometry().right());

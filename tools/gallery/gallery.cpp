@@ -23,8 +23,8 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "app/template.h"
-#include "toolkit/Application.h"
-#include "toolkit/JPEGImage.h"
+#include "toolkit/forms/Application.h"
+#include "toolkit/graphics/JPEGImage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,145 @@
+#include "app/CommandLine.h"
+
+#include "toolkit/core/Printable.h"
+#include "toolkit/platform/OptionParser.h"
+#include "toolkit/platform/ProgramName.h"
+
+#include <cstdio>
+
+#ifndef SETTINGS_VERSION
+#error "SETTINGS_VERSION comes from the build (cmake/Install.cmake)"
+#endif
+
+using namespace toolkit;
+
+namespace {
+
+const QString ProgramName = QStringLiteral("Settings");
+
+const QString Description =
+    QStringLiteral("Shows the QRL-8 relay and input card and how to set its address switch,\n"
+                   "interrupt jumpers and filter switch.\n"
+                   "\n"
+                   "On a Wayland session the program runs on X11 (XWayland, Qt's xcb platform):\n"
+                   "it places its windows at screen positions, which Wayland does not allow.\n"
+                   "Setting QT_QPA_PLATFORM chooses another platform.");
+
+const QString SheetOption = QStringLiteral("sheet");
+const QString EndOfOptions = QStringLiteral("--");
+
+TCommandLine ending(int status, const QString &output, const QString &error)
+{
+  TCommandLine result;
+  result.Ends = true;
+  result.ExitStatus = status;
+  result.Output = output;
+  result.Error = error;
+  return result;
+}
+
+// message may quote arguments: it is shown escaped, on one line.
+TCommandLine usageError(const QString &invoked, const QString &message)
+{
+  return ending(UsageErrorStatus, QString(),
+                QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(invoked, Printable(message)));
+}
+
+std::optional<QString> valueOf(const TOptionParser &parser, const QString &option)
+{
+  if (!parser.IsSet(option))
+    return std::nullopt;
+  return parser.Values(option).constLast();
+}
+
+// What the parser takes but a user never means: an option given twice
+// (which one counts?) or followed by another option where its value belongs
+// ("--address --sheet out.pdf"). The first such mistake, or nothing.
+std::optional<QString> misuse(const TOptionParser &parser, const QStringList &valued)
+{
+  for (const QString &name : valued) {
+    const QStringList values = parser.Values(name);
+    if (values.size() > 1)
+      return QStringLiteral("'--%1' is given more than once.").arg(name);
+    if (!values.isEmpty() && values.constFirst().startsWith(EndOfOptions))
+      return QStringLiteral("Missing value after '--%1' (found the option '%2').").arg(name, values.constFirst());
+  }
+  return std::nullopt;
+}
+
+// The value of --sheet as the system gave it: "--sheet NAME" or
+// "--sheet=NAME", before any "--".
+std::optional<std::string> rawSheetValue(int argc, char **argv)
+{
+  const std::string option = "--" + SheetOption.toStdString();
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == EndOfOptions.toStdString())
+      break;
+    if (argument == option && i + 1 < argc)
+      return std::string(argv[i + 1]);
+    if (argument.rfind(option + "=", 0) == 0)
+      return argument.substr(option.size() + 1);
+  }
+  return std::nullopt;
+}
+
+// The help's usage line names the program as it was started.
+QString helpText(const TOptionParser &parser, const QString &invoked)
+{
+  return QStringLiteral("Usage: %1 [options]\n").arg(invoked) + parser.OptionsHelp();
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList &arguments)
+{
+  const QString help = QStringLiteral("help"), version = QStringLiteral("version");
+  const QString address = QStringLiteral("address"), irq = QStringLiteral("irq");
+  const QString filters = QStringLiteral("filters"), free = QStringLiteral("free");
+  TOptionParser parser(Description);
+  parser.Add({{QStringLiteral("h"), help}, QStringLiteral("Shows this help and ends."), {}});
+  parser.Add({{QStringLiteral("v"), version}, QStringLiteral("Shows the program's version and ends."), {}});
+  parser.Add({{address}, QStringLiteral("Starts with this base address (hexadecimal, 100 to 3FC)."), "hex"});
+  parser.Add({{irq}, QStringLiteral("Starts with this IRQ level: 2 to 7, 10, 11, 12, 14, 15, or none."), "level"});
+  parser.Add({{filters}, QStringLiteral("Starts with these manual filters on (numbers, comma-separated)."), "list"});
+  parser.Add({{SheetOption}, QStringLiteral("Writes the settings sheet to this PDF file and ends."), "file.pdf"});
+  parser.Add({{free}, QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and ends."), {}});
+
+  SetInvokedName(arguments.value(0), ProgramName);
+  const QString invoked = InvokedName();
+  if (!parser.Parse(arguments))
+    return usageError(invoked, parser.ErrorText());
+  // An option taken for another's value leaves that value behind as a
+  // stray argument: the option is the mistake to name.
+  if (const std::optional<QString> mistake = misuse(parser, {address, irq, filters, SheetOption}))
+    return usageError(invoked, *mistake);
+  if (!parser.PositionalArguments().isEmpty())
+    return usageError(invoked, QStringLiteral("Unexpected argument '%1'.").arg(parser.PositionalArguments().first()));
+  if (parser.IsSet(help))
+    return ending(0, helpText(parser, invoked), QString());
+  if (parser.IsSet(version))
+    return ending(0, QStringLiteral("%1 %2\n").arg(invoked, QStringLiteral(SETTINGS_VERSION)), QString());
+
+  TCommandLine result;
+  result.Address = valueOf(parser, address);
+  result.Irq = valueOf(parser, irq);
+  result.Filters = valueOf(parser, filters);
+  if (const std::optional<QString> file = valueOf(parser, SheetOption))
+    result.Sheet = file->toLocal8Bit().toStdString();
+  result.Free = parser.IsSet(free);
+  return result;
+}
+
+TCommandLine ReadCommandLine(int argc, char **argv)
+{
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  TCommandLine result = ParseCommandLine(arguments);
+  if (result.Sheet)
+    if (std::optional<std::string> raw = rawSheetValue(argc, argv))
+      result.Sheet = raw;
+  std::fputs(result.Output.toLocal8Bit().constData(), stdout);
+  std::fputs(result.Error.toLocal8Bit().constData(), stderr);
+  return result;
+}

@@ -1,0 +1,11 @@
+#include "toolkit/controls/GraphicControl.h"
+
+namespace toolkit {
+
+TGraphicControl::TGraphicControl(QWidget *parent) : TControl(parent)
+{
+  setFocusPolicy(Qt::NoFocus);
+  setAutoFillBackground(false);
+}
+
+} // namespace toolkit

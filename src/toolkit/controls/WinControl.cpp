@@ -1,0 +1,147 @@
+#include "toolkit/controls/WinControl.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+namespace toolkit {
+
+TWinControl::TWinControl(QWidget *parent) : TControl(parent) {}
+
+QWidget *TWinControl::Handle() const
+{
+  const_cast<TWinControl *>(this)->HandleNeeded();
+  return handle_;
+}
+
+void TWinControl::HandleNeeded()
+{
+  if (handle_ || makingHandle_)
+    return;
+  makingHandle_ = true;
+  QWidget *handle = CreateHandle();
+  makingHandle_ = false;
+  if (!handle)
+    return;
+  SetHandle(handle);
+  // Made after the window was read, the handle joins the tab order where the
+  // control stands in it, and shows if the control already does.
+  if (QWidget *parent = parentWidget())
+    OrderTabStops(parent);
+  if (isVisible())
+    handle_->show();
+}
+
+void TWinControl::SetHandle(QWidget *handle)
+{
+  handle_ = handle;
+  handle_->setParent(this);
+  handle_->setGeometry(rect());
+  handle_->installEventFilter(this);
+  setFocusProxy(handle_);
+  setFocusPolicy(handle_->focusPolicy());
+  setAttribute(Qt::WA_InputMethodEnabled, handle_->testAttribute(Qt::WA_InputMethodEnabled));
+  if (!AccessibleName().isEmpty())
+    handle_->setAccessibleName(AccessibleName());
+}
+
+void TWinControl::showEvent(QShowEvent *event)
+{
+  HandleNeeded();
+  TControl::showEvent(event);
+}
+
+void TWinControl::focusInEvent(QFocusEvent *event)
+{
+  // Focus given before the handle was made lands on the control itself.
+  if (!handle_) {
+    HandleNeeded();
+    if (handle_) {
+      handle_->setFocus(event->reason());
+      return;
+    }
+  }
+  TControl::focusInEvent(event);
+}
+
+void TWinControl::SetAccessibleName(const QString &value)
+{
+  TControl::SetAccessibleName(value);
+  if (handle_)
+    handle_->setAccessibleName(value);
+}
+
+bool TWinControl::TabStop() const
+{
+  QWidget *handle = Handle();
+  return handle ? handle->focusPolicy() & Qt::TabFocus : false;
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+  if (QWidget *handle = Handle())
+    handle->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::DoExit()
+{
+  Raise(OnExit, this);
+}
+
+void TWinControl::resizeEvent(QResizeEvent *event)
+{
+  TControl::resizeEvent(event);
+  if (handle_)
+    handle_->setGeometry(rect());
+}
+
+bool TWinControl::forwardToHandle(QEvent *event)
+{
+  // A key the handle leaves unused comes back up to its parent, this
+  // control: it goes on to the parent, not round again.
+  if (forwarding_)
+    return false;
+  HandleNeeded();
+  if (!handle_)
+    return false;
+  forwarding_ = true;
+  QCoreApplication::sendEvent(handle_, event);
+  forwarding_ = false;
+  return true;
+}
+
+void TWinControl::keyPressEvent(QKeyEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::keyPressEvent(event);
+}
+
+void TWinControl::keyReleaseEvent(QKeyEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::keyReleaseEvent(event);
+}
+
+void TWinControl::inputMethodEvent(QInputMethodEvent *event)
+{
+  if (!forwardToHandle(event))
+    TControl::inputMethodEvent(event);
+}
+
+bool TWinControl::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watched == handle_) {
+    // Focus moving between controls of one window enters and exits them;
+    // switching windows or opening a context menu does neither.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        Raise(event->type() == QEvent::FocusIn ? OnEnter : OnExit, this);
+    }
+  }
+  return TControl::eventFilter(watched, event);
+}
+
+} // namespace toolkit

@@ -1,0 +1,220 @@
+#pragma once
+// A top-level window. Left, Top, Width and Height are its outer frame, as the
+// window manager draws it; ClientWidth and ClientHeight the area inside, below
+// the menu bar. Controls placed on a form live on its client area.
+//
+// Every form has default and cancel buttons as a dialog has: Enter presses
+// the visible, enabled button whose Default is set (or the button that has
+// the focus), Esc the one whose Cancel is set. A control that uses the key
+// itself, such as a memo taking Enter for a new line, keeps it.
+
+#include "toolkit/core/Types.h"
+#include "toolkit/forms/MainMenu.h"
+#include "toolkit/forms/Screen.h"
+#include "toolkit/graphics/Font.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QWidget>
+
+class QMenuBar;
+class QTimer;
+
+namespace toolkit {
+
+class TButton;
+class TMainMenu;
+
+class TForm : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int Tag MEMBER Tag)
+  Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetFont)
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(int Width READ Width WRITE SetWidth)
+  Q_PROPERTY(int Height READ Height WRITE SetHeight)
+  Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+  Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+  Q_PROPERTY(toolkit::TWindowState WindowState READ WindowState WRITE SetWindowState)
+  Q_PROPERTY(toolkit::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
+  Q_PROPERTY(toolkit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+  Q_PROPERTY(toolkit::TAlign Align MEMBER align_)
+  Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+  Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
+  Q_PROPERTY(toolkit::TNotifyEvent OnActivate MEMBER OnActivate)
+  Q_PROPERTY(toolkit::TNotifyEvent OnDeactivate MEMBER OnDeactivate)
+  Q_PROPERTY(toolkit::TCloseEvent OnClose MEMBER OnClose)
+
+public:
+  // Where the form goes when it is shown: where its Left and Top say; where
+  // the window manager puts it; centred on the main form's outer bounds (on
+  // the screen while there is no main form to centre on).
+  enum TPosition { poDesigned, poDefault, poMainFormCenter };
+  Q_ENUM(TPosition)
+
+  explicit TForm(QWidget *parent = nullptr);
+  ~TForm() override;
+
+  QWidget *ClientArea() const { return client_; }
+
+  // The form font: what its controls show unless they have their own.
+  TFont Font() const { return font_; }
+  void SetFont(const TFont &value);
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString &value) { setWindowTitle(value); }
+
+  // Outer frame, restored bounds while the window is maximized.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int value);
+  void SetTop(int value);
+  void SetWidth(int value);
+  void SetHeight(int value);
+  void SetBounds(int left, int top, int width, int height);
+  QRect RestoredBounds() const { return restored_; }
+  // A client size written before the window is first framed is the client
+  // size it gets once framed, whatever frame the window manager draws.
+  // The area inside the frame (menu bar included), in screen coordinates.
+  QRect ClientBoundsOnScreen() const { return geometry(); }
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int value);
+  void SetClientHeight(int value);
+  // Sizes the client area once to enclose the visible child controls, with
+  // the space they keep from the left and top edges repeated right and
+  // below. Controls aligned to an edge keep their band along it; a control
+  // aligned to the whole client area takes what is left.
+  void FitToControls();
+  // The frame the window manager adds around a window of this border style,
+  // as last seen; none until one such window has been framed.
+  static QSize FrameGuess(TBorderStyle style);
+
+  // The least outer size the user can give the window.
+  void SetMinimumOuterSize(int width, int height);
+
+  bool Visible() const { return isVisible(); }
+  void SetVisible(bool value);
+  // Does, before the window is shown, what its first paint needs first:
+  // the fonts found, the menu bar measured, the controls laid out. Showing
+  // does it anyway; done earlier, it can run while something else does.
+  void LayOut();
+  // Shows the window. Each time it is shown it comes up with the focus on
+  // the control that last had it, or on the first control in the tab order
+  // when none has had it yet or that one can take it no longer. A window
+  // owned by another stays with its owner's window: above it, and minimized
+  // with it.
+  void Show();
+  void Close() { close(); }
+  // Puts every control of the window into the tab order by its TabOrder
+  // (OrderTabStops). A window read from a description has it done as it is
+  // read; one built in code, when it is first shown.
+  void ApplyTabOrder();
+  void BringToFront();
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition value) { position_ = value; }
+
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState value);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle value);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle value);
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  TMainMenu *Menu() const { return menu_; }
+  void SetMenu(TMainMenu *menu);
+  QMenuBar *MenuBar() const { return menuBar_; }
+
+  // Handlers a stored description may bind by name.
+  QVariant Handler(const QString &name) const { return handlers_.value(name); }
+  template <typename Event> void Publish(const QString &name, Event handler)
+  {
+    handlers_.insert(name, QVariant::fromValue(Event(std::move(handler))));
+  }
+
+  int Tag = 0;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+
+protected:
+  // Runs at every activation (true) and deactivation (false) of the window.
+  virtual void ActivationChange(bool active);
+  // Runs each time the window is shown, once its focus is placed and before
+  // it is on the screen.
+  virtual void DoShow();
+  // Runs once the window manager has framed the window and the frame's size
+  // is known, before the outer bounds are applied with it: a window whose
+  // client area decides its size may correct its bounds here.
+  virtual void FrameKnown(QSize frame);
+  void SetRestoredSize(QSize outer) { restored_.setSize(outer); }
+  // The window's close: by default hides; the application's main form ends
+  // the program.
+  virtual TCloseAction DefaultCloseAction() const;
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+private:
+  friend QList<TForm *> Screen::Forms();
+
+  // How long a window manager may take to frame a window that was shown or
+  // restored; frames that arrive later are not waited for.
+  static constexpr int FrameSettleMs = 1500;
+  // How often a settling window is put back where the program placed it: a
+  // window manager that insists (keeping a window on the screen) wins.
+  static constexpr int MaxSettleMoves = 3;
+  static constexpr int FrameWatchMs = 20;
+
+  QSize frameExtra() const;
+  void applyOuterSize();
+  void applyFlags();
+  void rememberRestored();
+  bool keepAskedPlace();
+  void applyAskedClientSize(QSize frame);
+  void placeForShow();
+  QRect centringArea() const;
+  TButton *buttonToPress(int key) const;
+  void raiseActivateOnScreen();
+  void activatedOnScreen();
+  void placeFocusForShow();
+  void stayWithOwner();
+
+  QWidget *client_;
+  QMenuBar *menuBar_ = nullptr;
+  TMainMenu *menu_ = nullptr;
+  QRect restored_;            // outer bounds in the normal state
+  bool outerPending_ = true;  // frame size not known yet: correct the client size once it is
+  bool framed_ = false;       // the window manager has framed the window once
+  bool restoring_ = false;    // just restored from maximized: the frame may still change
+  bool settling_ = false;     // just shown where the program put it: hold it there
+  int settleMoves_ = 0;       // moves back to the asked place while settling
+  QSize appliedFrame_;        // the frame the client size was last worked out with
+  QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
+  QTimer *frameWatch_ = nullptr;
+  QSize minOuter_;
+  TFormStyle formStyle_ = fsNormal;
+  TBorderStyle borderStyle_ = bsSizeable;
+  TAlign align_ = alNone;
+  TPosition position_ = poDesigned;
+  quint64 created_;              // order of making, for Screen::Forms
+  quint64 activated_ = 0;        // order of the last activation; 0: never active
+  bool activatePending_ = false; // OnActivate waits for the window's first exposure
+  bool handlesMade_ = false;     // the controls' handles were made after the first activation
+  bool tabOrderApplied_ = false; // the controls are in the tab order by their TabOrder
+  TColor color_ = clBtnFace;
+  QHash<QString, QVariant> handlers_;
+  TFont font_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,51 @@
+#include "toolkit/forms/FormAccessible.h"
+
+#include "toolkit/forms/Form.h"
+
+namespace toolkit {
+
+namespace {
+QAccessibleInterface *accessibleForm(const QString &, QObject *object)
+{
+  auto *form = qobject_cast<TForm *>(object);
+  return form ? new TFormAccessible(form) : nullptr;
+}
+} // namespace
+
+TFormAccessible::TFormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+TForm *TFormAccessible::form() const
+{
+  return static_cast<TForm *>(widget());
+}
+
+QAccessible::Role TFormAccessible::role() const
+{
+  // Read at every query: the border style may change after the reader asked.
+  switch (form()->BorderStyle()) {
+  case bsDialog:
+  case bsToolWindow:
+  case bsSizeToolWin:
+    return QAccessible::Dialog;
+  default:
+    return QAccessible::Window;
+  }
+}
+
+QString TFormAccessible::text(QAccessible::Text t) const
+{
+  if (t == QAccessible::Name)
+    return form()->Caption();
+  return QAccessibleWidget::text(t);
+}
+
+void TFormAccessible::Install()
+{
+  static const bool installed = [] {
+    QAccessible::installFactory(accessibleForm);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+} // namespace toolkit

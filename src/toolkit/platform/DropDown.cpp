@@ -1,0 +1,12 @@
+#include "toolkit/platform/DropDown.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+bool DropDownOpen()
+{
+  return QApplication::activePopupWidget() != nullptr;
+}
+
+} // namespace toolkit

@@ -1,0 +1,52 @@
+#include "toolkit/platform/Timer.h"
+
+#include "toolkit/core/Exceptions.h"
+
+#include <QTimerEvent>
+
+namespace toolkit {
+
+TTimer::TTimer(QObject *owner) : QObject(owner)
+{
+  restart();
+}
+
+void TTimer::SetInterval(int value)
+{
+  if (interval_ == value)
+    return;
+  interval_ = value;
+  restart();
+}
+
+void TTimer::SetEnabled(bool value)
+{
+  if (enabled_ == value)
+    return;
+  enabled_ = value;
+  restart();
+}
+
+void TTimer::restart()
+{
+  if (timerId_ != 0) {
+    killTimer(timerId_);
+    timerId_ = 0;
+  }
+  if (!enabled_ || interval_ <= 0)
+    return;
+  timerId_ = startTimer(interval_);
+  if (timerId_ == 0)
+    throw EOutOfResources(QStringLiteral("Not enough timers available"));
+}
+
+void TTimer::timerEvent(QTimerEvent *event)
+{
+  if (event->timerId() != timerId_) {
+    QObject::timerEvent(event);
+    return;
+  }
+  Raise(OnTimer, this);
+}
+
+} // namespace toolkit

@@ -1,0 +1,112 @@
+#include "toolkit/platform/WindowSystem.h"
+
+#include "toolkit/platform/DesktopBuses.h"
+#include "toolkit/platform/ProgramName.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <utility>
+
+namespace toolkit {
+
+namespace {
+
+constexpr const char *kPlatformVariable = "QT_QPA_PLATFORM";
+// Qt names the reason before it gives up, in the first of its platform
+// notices; they are held back until the platform has started, so that a
+// failed start says one line.
+QStringList platformNotices;
+
+void Print(const QString &line)
+{
+  std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(line));
+  std::fflush(stderr);
+}
+
+void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    Print(message);
+}
+
+bool IsPlatformNotice(const QMessageLogContext &context)
+{
+  return context.category && QByteArray(context.category).startsWith("qt.qpa");
+}
+
+void StartHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+  if (type != QtFatalMsg) {
+    const QString line = qFormatLogMessage(type, context, message);
+    if (IsPlatformNotice(context))
+      platformNotices << line;
+    else
+      std::fprintf(stderr, "%s\n", qPrintable(line));
+    return;
+  }
+  const QString reason = platformNotices.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0)
+                                                   : platformNotices.constFirst().section(QLatin1String(": "), 1, -1);
+  Print(QStringLiteral("cannot open a window: %1").arg(reason));
+  // Qt aborts after a fatal message; the program ends as from any failed
+  // start instead, without a core dump for a missing display.
+  _exit(StartFailedStatus);
+}
+
+// The platform Qt will start: the first of the user's list, or X11.
+QByteArray ChosenPlatform()
+{
+  const QByteArray chosen = qgetenv(kPlatformVariable);
+  if (chosen.isEmpty())
+    return "xcb";
+  return chosen.split(';').constFirst().split(':').constFirst();
+}
+
+} // namespace
+
+void UseNoWindowSystem()
+{
+  qputenv(kPlatformVariable, "offscreen");
+  // The screenless platform can still reach for an X display for OpenGL.
+  qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+  for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+    unsetenv(variable);
+  LeaveOutSessionBus();
+  qInstallMessageHandler(QuietHandler);
+}
+
+void PreferX11OnWayland()
+{
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty(kPlatformVariable))
+    qputenv(kPlatformVariable, "xcb");
+}
+
+std::optional<QString> MissingDisplay()
+{
+  if (ChosenPlatform() != "xcb" || !qEnvironmentVariableIsEmpty("DISPLAY"))
+    return std::nullopt;
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return QStringLiteral("cannot open a window: this Wayland session has no X11 display (XWayland), and the "
+                          "program needs one; --sheet writes the settings sheet without a window");
+  return QStringLiteral("cannot open a window: no display (DISPLAY is not set); --sheet writes the settings "
+                        "sheet without a window");
+}
+
+void WatchWindowSystemStart()
+{
+  platformNotices.clear();
+  qInstallMessageHandler(StartHandler);
+}
+
+void EndWindowSystemWatch()
+{
+  qInstallMessageHandler(nullptr);
+  for (const QString &notice : std::exchange(platformNotices, {}))
+    std::fprintf(stderr, "%s\n", qPrintable(notice));
+}
+
+} // namespace toolkit
