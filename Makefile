@@ -77,7 +77,7 @@ package: configure
 
 # Release build of the probes alone (no tests), then the table of bench/run.sh.
 bench: deps $(BENCH_BUILD_DIR)/CMakeCache.txt
-	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS) --target startup_probe decode_probe pair_run repaint_probe
+	cmake --build $(BENCH_BUILD_DIR) -j$(JOBS) --target startup_probe peer_probe decode_probe pair_run repaint_probe
 	bench/run.sh $(BENCH_BUILD_DIR) $(RUNS)
 
 $(BENCH_BUILD_DIR)/CMakeCache.txt: | deps

@@ -1,16 +1,19 @@
-// Runs two commands in turn, A B A B ..., as whole processes, and prints the
-// medians of each one's wall time, CPU time (user + system) and peak resident
-// memory, and of every number the command prints on its first line of output.
-// Alternating puts whatever else the machine does on both alike; medians keep
-// one slow run from moving the figure.
+// Runs two or more commands in turn, A B A B ... or A B C A B C ..., as whole
+// processes, and prints the medians of each one's wall time, CPU time (user +
+// system) and peak resident memory, and of every number the command prints on
+// its first line of output. Alternating puts whatever else the machine does on
+// all of them alike; medians keep one slow run from moving the figure.
 //
 // Each command finds the moment it was started in the environment, as
 // PAIR_RUN_START_NS (nanoseconds of the monotonic clock), so that it can
 // print how long after its start something happened.
 //
-// Usage: pair_run RUNS COMMAND_A... -- COMMAND_B...
-// Output, one figure a line: NAME MEDIAN_A MEDIAN_B MEDIAN_OF_RATIOS
-//   wall_s, cpu_s, peak_kib, then out1, out2, ... for the printed numbers.
+// Usage: pair_run RUNS COMMAND_A... -- COMMAND_B... [-- COMMAND_C...]...
+// Output: "runs RUNS", then one figure a line:
+//   NAME MEDIAN_A MEDIAN_B [MEDIAN_C ...] RATIO_A_B [RATIO_A_C ...]
+// where RATIO_A_X is the median of A's run over X's run of the same round.
+// Figures: wall_s, cpu_s, peak_kib, then out1, out2, ... for the printed
+// numbers. With two commands a line reads NAME MEDIAN_A MEDIAN_B RATIO.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,15 +109,24 @@ double median(std::vector<double> values)
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-template <typename Field> void report(const char *name, const std::vector<Run> &a, const std::vector<Run> &b, Field field)
+// One line: the medians of each command's field, then the median of the
+// first command's ratio to each other one, round by round.
+template <typename Field> void report(const char *name, const std::vector<std::vector<Run>> &byCommand, Field field)
 {
-  std::vector<double> as, bs, ratios;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    as.push_back(field(a[i]));
-    bs.push_back(field(b[i]));
-    ratios.push_back(bs.back() != 0 ? as.back() / bs.back() : 0);
+  std::printf("%s", name);
+  std::vector<std::vector<double>> values(byCommand.size());
+  for (std::size_t c = 0; c < byCommand.size(); ++c) {
+    for (const Run &run : byCommand[c])
+      values[c].push_back(field(run));
+    std::printf(" %.6g", median(values[c]));
   }
-  std::printf("%s %.6g %.6g %.4f\n", name, median(as), median(bs), median(ratios));
+  for (std::size_t c = 1; c < byCommand.size(); ++c) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < values[0].size(); ++i)
+      ratios.push_back(values[c][i] != 0 ? values[0][i] / values[c][i] : 0);
+    std::printf(" %.4f", median(ratios));
+  }
+  std::printf("\n");
 }
 
 } // namespace
@@ -122,41 +134,41 @@ template <typename Field> void report(const char *name, const std::vector<Run> &
 int main(int argc, char **argv)
 {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: pair_run RUNS COMMAND_A... -- COMMAND_B...\n");
+    std::fprintf(stderr, "usage: pair_run RUNS COMMAND_A... -- COMMAND_B... [-- COMMAND_C...]...\n");
     return 2;
   }
   const int runs = std::max(1, std::atoi(argv[1]));
-  std::vector<char *> a, b;
-  std::vector<char *> *current = &a;
+  std::vector<std::vector<char *>> commands(1);
   for (int i = 2; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--") == 0 && current == &a)
-      current = &b;
+    if (std::strcmp(argv[i], "--") == 0)
+      commands.emplace_back();
     else
-      current->push_back(argv[i]);
+      commands.back().push_back(argv[i]);
   }
-  if (a.empty() || b.empty()) {
-    std::fprintf(stderr, "pair_run: two commands, separated by --\n");
+  if (commands.size() < 2 ||
+      std::any_of(commands.begin(), commands.end(), [](const std::vector<char *> &c) { return c.empty(); })) {
+    std::fprintf(stderr, "pair_run: two or more commands, separated by --\n");
     return 2;
   }
-  a.push_back(nullptr);
-  b.push_back(nullptr);
-  for (int i = 0; i < kWarmUpRuns; ++i) {
-    runOnce(a);
-    runOnce(b);
-  }
-  std::vector<Run> runsA, runsB;
-  for (int i = 0; i < runs; ++i) {
-    runsA.push_back(runOnce(a));
-    runsB.push_back(runOnce(b));
-  }
+  for (std::vector<char *> &command : commands)
+    command.push_back(nullptr);
+  for (int i = 0; i < kWarmUpRuns; ++i)
+    for (const std::vector<char *> &command : commands)
+      runOnce(command);
+  std::vector<std::vector<Run>> results(commands.size());
+  for (int i = 0; i < runs; ++i)
+    for (std::size_t c = 0; c < commands.size(); ++c)
+      results[c].push_back(runOnce(commands[c]));
   std::printf("runs %d\n", runs);
-  report("wall_s", runsA, runsB, [](const Run &r) { return r.wallSeconds; });
-  report("cpu_s", runsA, runsB, [](const Run &r) { return r.cpuSeconds; });
-  report("peak_kib", runsA, runsB, [](const Run &r) { return r.peakKiB; });
-  const std::size_t printed = std::min(runsA.front().printed.size(), runsB.front().printed.size());
+  report("wall_s", results, [](const Run &r) { return r.wallSeconds; });
+  report("cpu_s", results, [](const Run &r) { return r.cpuSeconds; });
+  report("peak_kib", results, [](const Run &r) { return r.peakKiB; });
+  std::size_t printed = results.front().front().printed.size();
+  for (const std::vector<Run> &command : results)
+    printed = std::min(printed, command.front().printed.size());
   for (std::size_t k = 0; k < printed; ++k) {
     const std::string name = "out" + std::to_string(k + 1);
-    report(name.c_str(), runsA, runsB, [k](const Run &r) { return k < r.printed.size() ? r.printed[k] : 0; });
+    report(name.c_str(), results, [k](const Run &r) { return k < r.printed.size() ? r.printed[k] : 0; });
   }
   return 0;
 }
