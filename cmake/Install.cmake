@@ -46,7 +46,7 @@ add_custom_command(OUTPUT ${icon_resources}
   DEPENDS settings-icon ${icon_name_file}
   COMMENT "Drawing the program's icon at every size"
   VERBATIM)
-target_sources(settings_lib PRIVATE ${icon_resources})
+target_sources(settings_toolkit PRIVATE ${icon_resources})
 
 # ---- cmake --install --------------------------------------------------------
 
