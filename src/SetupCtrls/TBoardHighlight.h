@@ -9,12 +9,6 @@
 
 #include <QPointer>
 
-class TRadioPanel;
-class TPopupForm;
-namespace toolkit {
-class TMainMenu;
-}
-
 // A highlight circle over the card photograph: a tinted ring whose colour
 // tells the kind of part it marks and whose brightness tells whether the
 // pointer lit it and whether its popup window is active. Circles on the same

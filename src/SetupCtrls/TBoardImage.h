@@ -8,11 +8,6 @@
 
 #include <QPointer>
 
-class TBoardHighlight;
-namespace toolkit {
-class TMainMenu;
-}
-
 // Private message: open the first circle's popup window, pinned.
 inline constexpr unsigned WM_OPENFIRSTPOPUP = toolkit::WM_USER + 162;
 

@@ -101,14 +101,14 @@ public:
   bool Showing() const { return isVisible(); }
   // Repaints at once, inside the current call.
   void Repaint();
-  // The size of the control's parent as the documents mean it: a form's outer
+  // The size of the control's parent as a stored description means it: a form's outer
   // size, any other parent's own.
   QSize ParentSize() const;
   // Asks to hear of the parent's size, place and state changing
   // (ParentBoundsChanged), from now on, whichever parent the control has.
   void FollowParent();
 
-  // The control the documents call the parent: a form for controls placed on
+  // The control's parent as a stored description names it: a form for controls placed on
   // a form's client area.
   QWidget *Parent() const;
   void SetParent(QWidget *parent);
@@ -193,7 +193,7 @@ private:
   QPointer<QWidget> followed_;
 };
 
-// Places control on parent the way the documents mean it: on a form, the
+// Places control on parent as a stored description means it: on a form, the
 // form's client area. The control keeps its own visibility.
 void SetParentControl(QWidget *control, QWidget *parent);
 // The widget a control placed on parent stands in: on a form, its client
@@ -206,7 +206,7 @@ QWidget *PlaceOn(QWidget *parent);
 void OrderTabStops(QWidget *parent);
 // OrderTabStops for container and every control inside it.
 void OrderTabStopsWithin(QWidget *container);
-// The documents' parent of a control (a form rather than its client area).
+// A control's parent as a stored description names it (a form rather than its client area).
 QWidget *ParentControl(const QWidget *control);
 // The control a widget stands for: the control itself, or the control whose
 // handle (or part of one) it is; none for other widgets.
@@ -215,7 +215,7 @@ TControl *FindControl(QWidget *widget);
 QRect BoundsOf(const QWidget *control);
 // The form a control stands on, or none.
 TForm *ParentForm(const QWidget *control);
-// The documents' child controls of a parent, in list order.
+// A parent's child controls as a stored description lists them, in order.
 QList<QWidget *> ChildControls(const QWidget *parent);
 // The control inside container that Tab reaches first (the tab order as
 // stored), among those shown with their window and enabled; none if Tab

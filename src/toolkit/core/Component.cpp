@@ -15,7 +15,7 @@ bool IsClass(const QObject *object, const char *className)
 {
   if (!object)
     return false;
-  // Class names may carry a namespace; the documents name classes bare.
+  // Class names may carry a namespace; stored descriptions name classes bare.
   const char *name = object->metaObject()->className();
   const char *bare = std::strrchr(name, ':');
   return std::strcmp(bare ? bare + 1 : name, className) == 0;

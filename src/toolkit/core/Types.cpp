@@ -26,11 +26,6 @@ QColor ToQColor(TColor color)
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-TColor FromQColor(const QColor &color)
-{
-  return TColor(color.red()) | (TColor(color.green()) << 8) | (TColor(color.blue()) << 16);
-}
-
 bool IdentToColor(const QString &ident, TColor &color)
 {
   static const QHash<QString, TColor> names = {

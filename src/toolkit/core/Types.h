@@ -32,7 +32,6 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 // every desktop theme: the pictures are what the user copies onto the card.
 TColor ColorToRGB(TColor color);
 QColor ToQColor(TColor color);
-TColor FromQColor(const QColor &color);
 // Looks up "clWhite", "clBtnFace", ... ; false when the name is no colour.
 bool IdentToColor(const QString &ident, TColor &color);
 

@@ -468,11 +468,6 @@ bool TForm::event(QEvent *event)
   return QWidget::event(event);
 }
 
-// What a handler of the first activation builds (the main window's
-// instructions and header) must not hold back the window's first paint. A
-// window system exposes, and so paints, a window before activating it;
-// Qt's offscreen platform activates first: there OnActivate waits until the
-// exposure has been handled, the first paint with it.
 void TForm::LayOut()
 {
   ensurePolished();
@@ -480,6 +475,11 @@ void TForm::LayOut()
     box->activate();
 }
 
+// What a handler of the first activation builds (the main window's
+// instructions and header) must not hold back the window's first paint. A
+// window system exposes, and so paints, a window before activating it;
+// Qt's offscreen platform activates first: there OnActivate waits until the
+// exposure has been handled, the first paint with it.
 void TForm::raiseActivateOnScreen()
 {
   QWindow *window = windowHandle();

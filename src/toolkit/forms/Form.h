@@ -23,7 +23,6 @@ class QTimer;
 namespace toolkit {
 
 class TButton;
-class TMainMenu;
 
 class TForm : public QWidget {
   Q_OBJECT

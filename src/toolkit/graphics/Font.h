@@ -10,7 +10,7 @@ class QWidget;
 
 namespace toolkit {
 
-// A font named as the documents name it: family, height in pixels (negative:
+// A font as a stored description gives it: family, height in pixels (negative:
 // character height) or size in points, colour, bold.
 class TFont {
 public:
