@@ -12,7 +12,9 @@
 #include "toolkit/stdctrls/Edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -215,6 +217,27 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
   QTest::keyClick(form.BaseEdit, Qt::Key_End);
   QTest::keyClick(form.BaseEdit, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F2ABE0F") << "paste no longer works";
+}
+
+// However text arrives, pasted or committed by an input method, the address
+// box takes hexadecimal digits alone: an emoji, the zero-width joiners, a
+// soft hyphen, a ligature of two f's and a line break never enter it.
+TEST_F(Handlers, PastedAndComposedTextKeepsHexadecimalDigitsAlone)
+{
+  auto *box = qobject_cast<QLineEdit *>(form.BaseEdit->Handle());
+  ASSERT_NE(box, nullptr);
+  form.BaseEdit->Clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("2\U0001F600"
+                                                       "0\u200C"
+                                                       "0\u200D\u00AD\r\n"));
+  QTest::keySequence(box, QKeySequence::Paste);
+  EXPECT_EQ(form.BaseEdit->Text(), "200");
+
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("\U0001F600\uFB00"
+                                        "c"));
+  QApplication::sendEvent(box, &commit);
+  EXPECT_EQ(form.BaseEdit->Text(), "200C");
 }
 
 TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
