@@ -621,15 +621,16 @@ TEST_F(X11Session, StartsMaximizedWithThePhotographCentredOnTheOuterFrame)
   EXPECT_EQ(outer.width, workArea[2]);
   EXPECT_EQ(outer.height, workArea[3]);
 
-  // Mapped is not yet painted.
-  std::this_thread::sleep_for(1s);
-  const QImage screen = Screenshot();
-  ASSERT_FALSE(screen.isNull());
   QImage board(QStringLiteral(BOARD_JPEG));
   ASSERT_FALSE(board.isNull()) << "cannot decode " BOARD_JPEG;
   board = board.convertToFormat(QImage::Format_RGB32);
-
-  const auto found = FindBoard(screen, board);
+  // Mapped is not yet painted: look until the photograph shows.
+  QImage screen;
+  std::optional<QPoint> found;
+  const auto painted = Clock::now() + 5s;
+  while (!(found = FindBoard(screen = Screenshot(), board)) && Clock::now() < painted)
+    std::this_thread::sleep_for(100ms);
+  ASSERT_FALSE(screen.isNull());
   ASSERT_TRUE(found) << "the card photograph is nowhere on the screen";
 
   // The client area starts below the menu bar; its first row of the form's
