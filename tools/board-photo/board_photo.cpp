@@ -4,8 +4,8 @@
 // The picture is generated rather than photographed so that it can be
 // rebuilt at any time and so that the three configurable parts (address
 // switch, IRQ jumpers, filter switch) land exactly where the program
-// draws its highlight circles.  Those rectangles are hard-coded in the
-// UI; if a part moves here, it must move there too.
+// draws its highlight circles: their rectangles are read from the main
+// window's stored description, the one place that holds them.
 //
 // Output must be byte-identical from run to run: all "randomness" comes
 // from a fixed-seed generator and the JPEG encoder settings are pinned.
@@ -15,7 +15,10 @@
 // With --scale 2 it paints the same card with twice the pixels a side, for
 // screens of twice the density.
 
+#include "toolkit/streaming/FormParser.h"
+
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,6 +34,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -65,10 +69,73 @@ void layoutCoordinates(QPainter &p)
         p.scale(Scale, Scale);
 }
 
-// Highlight rectangles used by the UI (x, y, w, h).
-constexpr QRectF kAddressSwitchRect(1, 222, 89, 51);
-constexpr QRectF kIrqJumperRect(0, 270, 116, 28);
-constexpr QRectF kFilterSwitchRect(130, 96, 99, 48);
+// The highlight circles' rectangles (x, y, w, h), as the main window's
+// stored description places them (readCircles).
+QRectF kAddressSwitchRect;
+QRectF kIrqJumperRect;
+QRectF kFilterSwitchRect;
+
+const toolkit::FormNode *findNode(const toolkit::FormNode &node, const QString &name)
+{
+    if (node.name == name)
+        return &node;
+    for (const toolkit::FormNode &child : node.children)
+        if (const toolkit::FormNode *found = findNode(child, name))
+            return found;
+    return nullptr;
+}
+
+// Left, Top, Width and Height of the named component; false unless all four
+// are stored as numbers.
+bool storedBounds(const toolkit::FormNode &root, const char *name, QRectF &bounds)
+{
+    const toolkit::FormNode *node = findNode(root, QLatin1String(name));
+    if (!node)
+        return false;
+    const QStringList names = {"Left", "Top", "Width", "Height"};
+    qreal values[4] = {};
+    int seen = 0;
+    for (const toolkit::FormProperty &property : node->properties) {
+        const qsizetype index = names.indexOf(property.name);
+        if (index >= 0 && property.value.kind == toolkit::FormValue::Integer) {
+            values[index] = qreal(property.value.integer);
+            seen |= 1 << index;
+        }
+    }
+    bounds = QRectF(values[0], values[1], values[2], values[3]);
+    return seen == 0xF;
+}
+
+// Reads the circles' rectangles from the description; false, with a
+// message, where one is missing.
+bool readCircles(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "board-photo: cannot read %s\n", path);
+        return false;
+    }
+    toolkit::FormNode root;
+    try {
+        root = toolkit::FormParser(QString::fromUtf8(file.readAll())).ParseRoot();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "board-photo: %s: %s\n", path, error.what());
+        return false;
+    }
+    const struct {
+        const char *name;
+        QRectF &rect;
+    } circles[] = {{"BaseHighlight", kAddressSwitchRect},
+                   {"IRQHighlight", kIrqJumperRect},
+                   {"FilterHighlight", kFilterSwitchRect}};
+    for (const auto &circle : circles) {
+        if (!storedBounds(root, circle.name, circle.rect)) {
+            std::fprintf(stderr, "board-photo: %s: no bounds of %s\n", path, circle.name);
+            return false;
+        }
+    }
+    return true;
+}
 
 // Board outline.
 constexpr double kBoardTop = 12;
@@ -1263,6 +1330,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s [--scale 1..4] OUTPUT.jpg\n", argv[0]);
         return 2;
     }
+    if (!readCircles(SETTINGS_FORM_FILE))
+        return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
