@@ -7,24 +7,11 @@
 
 using namespace picturetest;
 
-TEST(BaseAddress, ValuesAtCreation)
+// A new one stands for address 0 (its properties' values: PictureContracts).
+TEST(BaseAddress, ANewOneStandsForZero)
 {
   TBaseAddress address;
-  QStringList names;
-  const QMetaObject &meta = TBaseAddress::staticMetaObject;
-  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-    names << meta.property(i).name();
-  EXPECT_EQ(names,
-            QStringList({"SwitchColor", "OnIsOne", "LeftToRight", "Orientation", "NumSwitches", "BaseAddressStr"}));
-  EXPECT_EQ(address.SwitchColor(), 0xFFFFFFu);
-  EXPECT_FALSE(address.OnIsOne());
-  EXPECT_FALSE(address.LeftToRight());
-  EXPECT_EQ(address.Orientation(), otUp);
-  EXPECT_EQ(address.NumSwitches(), 7);
-  EXPECT_EQ(address.BaseAddressStr(), "0");
   EXPECT_EQ(address.AddressValue(), 0u);
-  EXPECT_EQ(address.Width(), 102);
-  EXPECT_EQ(address.Height(), 61);
   EXPECT_EQ(TBaseAddress::FontH(), 11);
 }
 
@@ -68,26 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressParse,
                                          // NumSwitches outside 1..10 is clamped into it.
                                          AddressWrite{0, "3FF", "200", 0x200}, AddressWrite{12, "3FF", "3FF", 0x3FF}));
 
-TEST(BaseAddress, WritesThatChangeNothingRequestNoRepaint)
+// Text that masks to the address held changes nothing (and asks for no
+// repaint: PictureContracts).
+TEST(BaseAddress, TextThatMasksToTheAddressHeldKeepsIt)
 {
   TBaseAddress address;
   address.SetNumSwitches(8);
   address.SetBaseAddressStr("200");
-  const std::vector<std::pair<const char *, QVariant>> writes = {
-      {"SwitchColor", QVariant::fromValue(toolkit::TColor(0xFFFFFF))},
-      {"OnIsOne", false},
-      {"LeftToRight", false},
-      {"Orientation", QVariant::fromValue(otUp)},
-      {"NumSwitches", 8},
-      {"BaseAddressStr", "0200"},
-      {"BaseAddressStr", "xyz"},
-      {"BaseAddressStr", "201"}, // masked to 200
-  };
-  for (const auto &[name, value] : writes) {
-    const int before = address.RepaintRequests();
-    ASSERT_TRUE(address.setProperty(name, value)) << name;
-    EXPECT_EQ(address.RepaintRequests(), before) << name;
-    EXPECT_EQ(address.BaseAddressStr(), "200") << name;
+  for (const char *text : {"0200", "xyz", "201"}) {
+    address.SetBaseAddressStr(text);
+    EXPECT_EQ(address.BaseAddressStr(), "200") << text;
   }
 }
 

@@ -2,39 +2,9 @@
 #include "SetupCtrls/TDipSwitch.h"
 
 #include <QCoreApplication>
-#include <QMetaProperty>
 #include <gtest/gtest.h>
 
 using namespace picturetest;
-
-namespace {
-
-// The class's own properties, in declaration order.
-QStringList OwnProperties(const QMetaObject &meta)
-{
-  QStringList names;
-  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-    names << meta.property(i).name();
-  return names;
-}
-
-} // namespace
-
-TEST(DipSwitch, ValuesAtCreation)
-{
-  TDipSwitch dip;
-  EXPECT_EQ(OwnProperties(TDipSwitch::staticMetaObject),
-            QStringList({"SwitchColor", "Orientation", "NumSwitches", "BinaryValueStr", "Value"}));
-  EXPECT_EQ(dip.SwitchColor(), 0xFFFFFFu);
-  EXPECT_EQ(dip.Orientation(), otUp);
-  EXPECT_EQ(dip.NumSwitches(), 3);
-  EXPECT_EQ(dip.BinaryValueStr(), "000");
-  EXPECT_EQ(dip.Value(), 0u);
-  EXPECT_EQ(dip.Width(), 53);
-  EXPECT_EQ(dip.Height(), 43);
-  EXPECT_FALSE(dip.SizeSwapPending());
-  EXPECT_FALSE(dip.HasPainted());
-}
 
 // Each row starts from a fresh control with NumSwitches set, makes the
 // setup writes, then the write under test, which requests a repaint or not.
@@ -105,26 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DipSwitch, RepeatedWritesRequestNoRepaint)
+// A write that changes the picture asks for one repaint (the writes that
+// change nothing ask for none: PictureContracts).
+TEST(DipSwitch, AChangedColourRequestsOneRepaint)
 {
   TDipSwitch dip;
   dip.SetNumSwitches(8);
-  dip.SetBinaryValueStr("00000000");
-  dip.SetValue(0); // the main window's form writes these three in this order
-  const std::vector<std::pair<const char *, QVariant>> writes = {
-      {"SwitchColor", QVariant::fromValue(toolkit::TColor(0xFFFFFF))},
-      {"Orientation", QVariant::fromValue(otUp)},
-      {"NumSwitches", 8},
-      {"BinaryValueStr", "00000000"},
-      {"BinaryValueStr", "0"}, // pads to the same switches
-      {"Value", 0},
-  };
-  for (const auto &[name, value] : writes) {
-    const int before = dip.RepaintRequests();
-    ASSERT_TRUE(dip.setProperty(name, value)) << name;
-    EXPECT_EQ(dip.RepaintRequests(), before) << name;
-  }
-  EXPECT_FALSE(dip.SizeSwapPending());
   const int before = dip.RepaintRequests();
   dip.SetSwitchColor(0x00FFFF);
   EXPECT_EQ(dip.RepaintRequests(), before + 1);

@@ -2,7 +2,6 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
 
-#include <QMetaProperty>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,44 +29,14 @@ public:
 };
 } // namespace
 
-TEST(TwoJumper, ValuesAtCreation)
+// Writing Closed only stores and repaints: no OnClick (the writes that
+// change nothing ask for no repaint: PictureContracts).
+TEST(TwoJumper, WritingClosedRepaintsAndRaisesNoClick)
 {
   TTwoJumper jumper;
-  QStringList names;
-  const QMetaObject &meta = TTwoJumper::staticMetaObject;
-  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-    names << meta.property(i).name();
-  EXPECT_EQ(names,
-            QStringList({"Closed", "BaseColor", "PinColor", "JumperColor", "Orientation", "BorderStyle", "OnClick"}));
-  EXPECT_FALSE(jumper.Closed());
-  EXPECT_EQ(jumper.BaseColor(), 0x808080u);
-  EXPECT_EQ(jumper.PinColor(), 0x00FFFFu);
-  EXPECT_EQ(jumper.JumperColor(), 0x000080u);
-  EXPECT_EQ(jumper.Orientation(), otUp);
-  EXPECT_EQ(jumper.BorderStyle(), toolkit::bsSingle);
-  EXPECT_EQ(jumper.Width(), 34);
-  EXPECT_EQ(jumper.Height(), 18);
-}
-
-TEST(TwoJumper, RepeatedWritesRequestNoRepaint)
-{
-  TTwoJumper jumper;
-  const std::vector<std::pair<const char *, QVariant>> writes = {
-      {"Closed", false},
-      {"BaseColor", QVariant::fromValue(toolkit::TColor(0x808080))},
-      {"PinColor", QVariant::fromValue(toolkit::TColor(0x00FFFF))},
-      {"JumperColor", QVariant::fromValue(toolkit::TColor(0x000080))},
-      {"Orientation", QVariant::fromValue(otUp)},
-      {"BorderStyle", QVariant::fromValue(toolkit::bsSingle)},
-  };
-  for (const auto &[name, value] : writes) {
-    const int before = jumper.RepaintRequests();
-    ASSERT_TRUE(jumper.setProperty(name, value)) << name;
-    EXPECT_EQ(jumper.RepaintRequests(), before) << name;
-  }
   int clicks = 0;
   jumper.OnClick = [&](QObject *) { ++clicks; };
-  jumper.SetClosed(true); // a write only repaints
+  jumper.SetClosed(true);
   EXPECT_EQ(jumper.RepaintRequests(), 1);
   EXPECT_EQ(clicks, 0);
 }
