@@ -25,11 +25,6 @@ bool HoldsOtherThanDigits(const QString &text)
 
 } // namespace
 
-QString TAddressEntry::ClampedText() const
-{
-  return QString::asprintf("%x", unsigned(Clamped));
-}
-
 TAddressEntry ReadAddressEntry(const QString &typed)
 {
   TAddressEntry entry;

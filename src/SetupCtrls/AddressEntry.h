@@ -25,8 +25,6 @@ struct TAddressEntry {
   std::int32_t Clamped = 0; // Number clamped into kLowestEntry..kHighestEntry
 
   bool HasDigits() const { return !Digits.isEmpty(); }
-  // The text the switch picture is given: Clamped in hexadecimal.
-  QString ClampedText() const;
 };
 
 TAddressEntry ReadAddressEntry(const QString &typed);

@@ -47,15 +47,17 @@ void TBaseAddress::SetBaseAddressStr(const QString &value)
   if (digits.isEmpty())
     return;
 
-  const quint32 mask = AddressMask();
-
   // Leading zeros are allowed; more than eight significant digits do not fit
   // in 32 bits and the text is refused as the platform's conversion refuses it.
   const std::optional<quint32> number = SetupCtrls::HexDigitsValue(digits);
   if (!number)
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QLatin1Char('$') + digits));
-  const quint32 address = *number & mask;
+  SetAddressValue(*number);
+}
 
+void TBaseAddress::SetAddressValue(quint32 value)
+{
+  const quint32 address = value & AddressMask();
   if (address == addressValue_)
     return;
   addressValue_ = address;

@@ -46,6 +46,10 @@ public:
   void SetBaseAddressStr(const QString &value);
   // The address as a number, reduced to the bits the switches decode.
   quint32 AddressValue() const { return addressValue_; }
+  // Sets the address from a number, keeping the bits the switches decode;
+  // BaseAddressStr follows. The same as writing its digits, without the
+  // round trip through text.
+  void SetAddressValue(quint32 value);
 
   // The address bit switch i (from the left of the upright drawing) shows,
   // and the number of the line its label names.

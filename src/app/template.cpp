@@ -351,7 +351,7 @@ void TMainForm::commitBaseAddress()
   // number they read is clamped, and the picture keeps the bits it decodes.
   const SetupCtrls::TAddressEntry entry = SetupCtrls::ReadAddressEntry(BaseEdit->Text());
   if (entry.HasDigits())
-    BaseBA->SetBaseAddressStr(entry.ClampedText());
+    BaseBA->SetAddressValue(quint32(entry.Clamped));
   // A box without any digit leaves the address as it is; either way the box
   // shows what the switch picture shows, and says why when that is not
   // what was typed.

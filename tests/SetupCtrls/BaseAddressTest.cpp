@@ -68,6 +68,20 @@ TEST(BaseAddress, TextThatMasksToTheAddressHeldKeepsIt)
   }
 }
 
+// A number is kept as its digits would be: reduced to the decoded bits, the
+// text following it, and the same address again asks for no repaint.
+TEST(BaseAddress, ANumberIsMaskedAsItsDigitsAre)
+{
+  TBaseAddress address;
+  address.SetNumSwitches(8);
+  address.SetAddressValue(0x3FB);
+  EXPECT_EQ(address.AddressValue(), 0x3F8u);
+  EXPECT_EQ(address.BaseAddressStr(), "3F8");
+  const int before = address.RepaintRequests();
+  address.SetAddressValue(0x3F9);
+  EXPECT_EQ(address.RepaintRequests(), before);
+}
+
 TEST(BaseAddress, NumSwitchesChangesNeitherAddressNorText)
 {
   TBaseAddress address;
