@@ -1,3 +1,5 @@
+// Folder LLKRXWDM: the loader of the card's driver library.
+
 #include "LLKRXWDM/LLKRXWDM.h"
 
 #ifdef _WIN32

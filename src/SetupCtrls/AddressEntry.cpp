@@ -1,3 +1,5 @@
+// Folder SetupCtrls: board, circles, option panels, switch and jumper pictures, popup and support windows, the sheet.
+
 #include "SetupCtrls/AddressEntry.h"
 
 #include "SetupCtrls/HexAddress.h"

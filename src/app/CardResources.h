@@ -1,4 +1,5 @@
 #pragma once
+// Folder app: the program: its main window and handlers, command line, clash check and main().
 // The resources the card takes in the computer it goes into: the ports its
 // base address switch decodes and the interrupt levels of its jumper row.
 

@@ -1,3 +1,5 @@
+// Folder controls: the control, windowed and painted controls, anchoring, accessibility.
+
 #include "toolkit/controls/Anchoring.h"
 
 #include "toolkit/controls/Control.h"

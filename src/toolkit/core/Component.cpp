@@ -1,3 +1,5 @@
+// Folder core: components, the types every control speaks, errors, printable text, queued calls.
+
 #include "toolkit/core/Component.h"
 
 #include <QMetaObject>

@@ -1,3 +1,5 @@
+// Folder forms: the form, the application, the screen, menus, message and file boxes.
+
 #include "toolkit/forms/Application.h"
 
 #include "toolkit/core/Exceptions.h"

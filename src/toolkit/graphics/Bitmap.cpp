@@ -1,3 +1,5 @@
+// Folder graphics: bitmap, canvas, font, pictures, the JPEG image, the PDF page.
+
 #include "toolkit/graphics/Bitmap.h"
 
 #include <algorithm>

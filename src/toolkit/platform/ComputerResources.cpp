@@ -1,3 +1,5 @@
+// Folder platform: timers, window messages, pointer, desktop buses and identity, window system, files, options.
+
 #include "toolkit/platform/ComputerResources.h"
 
 #include <algorithm>

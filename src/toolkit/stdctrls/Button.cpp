@@ -1,3 +1,5 @@
+// Folder stdctrls: the standard controls and the rich-text reader.
+
 #include "toolkit/stdctrls/Button.h"
 
 #include <QPushButton>

@@ -1,3 +1,5 @@
+// Folder streaming: the stored description's parser, reader and builder, and the class registry.
+
 #include "toolkit/streaming/ClassRegistry.h"
 
 #include "toolkit/forms/MainMenu.h"
