@@ -9,6 +9,8 @@
 // process started (from PAIR_RUN_START_NS, see pair_run), the CPU
 // microseconds used so far and the peak memory so far in KiB, and quits.
 
+#include "FirstPaintFigures.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -21,12 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-
-#include <sys/resource.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -109,19 +105,7 @@ private:
 
 void report()
 {
-  const char *start = std::getenv("PAIR_RUN_START_NS");
-  const long long now =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const long long cpuUs =
-      (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-  std::printf("%lld %lld %ld\n", start ? (now - std::atoll(start)) / 1000 : 0, cpuUs, usage.ru_maxrss);
-  std::fflush(stdout);
-  // For a profiler: the run ends at the first paint.
-  if (std::getenv("STARTUP_PROBE_END_AT_FIRST_PAINT"))
-    std::_Exit(0);
+  bench::ReportFirstPaintFigures();
 }
 
 // Reports and quits once an exposure of the window has been handled in which

@@ -18,6 +18,7 @@
 //               given (WIDTH HEIGHT) shown, hidden and shown again; prints
 //               the same two figures.
 
+#include "FirstPaintFigures.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/THelpForm.h"
@@ -33,12 +34,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -72,23 +70,7 @@ public:
   }
 
 private:
-  static void report()
-  {
-    const char *start = std::getenv("PAIR_RUN_START_NS");
-    const long long now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long long cpuUs =
-        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::printf("%lld %lld %ld\n", start ? (now - std::atoll(start)) / 1000 : 0, cpuUs, usage.ru_maxrss);
-    std::fflush(stdout);
-    // For a profiler: the run ends at the first paint, without what comes
-    // after it or what quitting costs.
-    if (std::getenv("STARTUP_PROBE_END_AT_FIRST_PAINT"))
-      std::_Exit(0);
-  }
+  static void report() { bench::ReportFirstPaintFigures(); }
 
   QWidget *window_;
   QObject *last_;
