@@ -1,6 +1,8 @@
 #include "SetupCtrls/TSetupSupporter.h"
 
 #include "LLKRXWDM/LLKRXWDM.h"
+#include "SetupCtrls/SupportTexts.h"
+#include "SetupCtrls/TCalibSetList.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
@@ -26,8 +28,6 @@ using namespace toolkit;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 // The header across the main window.
 constexpr int HeaderPoints = 18;
 // The instructions window is laid out for a screen of this size.
@@ -39,25 +39,6 @@ const QString NoCalibHandlerCaption = QStringLiteral("OnGetCalibString Not Assig
 const QString TotalFailureText = QStringLiteral(
     "Total A/D failure. The card may not be installed, or it may be installed at a different base address.");
 const QString TotalFailureCaption = QStringLiteral("Total A/D failure");
-
-// A value put into rich text stays text: a brace or a backslash in a name
-// cannot open a group or a control word, and what is not ASCII goes as a
-// Unicode control word.
-QString richTextEscaped(const QString &value)
-{
-  QString escaped;
-  for (const QChar c : value) {
-    if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
-      escaped += QLatin1Char('\\') + c;
-    else if (c.unicode() < 0x20)
-      continue; // no control characters in a name
-    else if (c.unicode() < 0x80)
-      escaped += c;
-    else
-      escaped += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
-  }
-  return escaped;
-}
 
 } // namespace
 
@@ -82,68 +63,24 @@ TForm *TSetupSupporter::mainForm() const
   return qobject_cast<TForm *>(parent());
 }
 
+SetupCtrls::TSupportTexts TSetupSupporter::texts() const
+{
+  return {CompanyName, CardName(), bSeries, CallHow, MultiPort, bool(OnGetCardString)};
+}
+
 QString TSetupSupporter::HeaderText(bool cardsFound) const
 {
-  if (!cardsFound)
-    return QStringLiteral("No ") + CardName() + (bSeries ? QStringLiteral(" Series Card") : QString()) +
-           QStringLiteral(" Found");
-  return CardName() + SeriesWord() + QStringLiteral(" Settings Program");
+  return texts().Header(cardsFound);
 }
 
 QString TSetupSupporter::HelpText() const
 {
-  QString text =
-      QStringLiteral(
-          "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-          "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64\\blue255;"
-          "\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0") +
-      CRLF + QStringLiteral("{\\b ");
-  text += richTextEscaped(CompanyName) + QLatin1Char(' ') + richTextEscaped(CardName()) + SeriesWord();
-  text += QStringLiteral(" Settings Program}\\par\\par\\fs24") + CRLF;
-  text += QStringLiteral("This program will help you configure the option jumpers and settings associated with this "
-                         "product. You should have the product in-hand when first using this program.\\par\\par") +
-          CRLF;
-  text += QStringLiteral("{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-                         "switches.\\par\\par") +
-          CRLF;
-  text += QStringLiteral("{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
-                         "and optional features of the product family.\\par\\par") +
-          CRLF;
-  text += QStringLiteral("{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
-                         "actually controlling the hardware device. Run this settings program again once the card is "
-                         "installed. ");
-  text += QStringLiteral("Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
-                         "perform the {\\cf3 calibration circles}.\\par\\par") +
-          CRLF;
-  text +=
-      QStringLiteral("Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
-                     "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup "
-                     "remain on-screen. ");
-  text += QStringLiteral("You can have all or as many of these popups onscreen at the same time as you "
-                         "desire.\\par\\par") +
-          CRLF;
-  if (MultiPort)
-    text += QStringLiteral("{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
-                           "configuration options for each port are handled identically; ") +
-            QStringLiteral("this program only shows the setup once, but you need to perform this setup for each "
-                           "group of options on your device.\\par\\par") +
-            CRLF;
-  if (OnGetCardString)
-    text += QStringLiteral("To see a list of ") + richTextEscaped(CardName()) +
-            QStringLiteral(" cards installed, click \"Display ") + richTextEscaped(CardName()) +
-            QStringLiteral(" Cards Installed\" under the File menu.\\par\\par") + CRLF;
-  return text + QStringLiteral("}");
+  return texts().Help();
 }
 
 QString TSetupSupporter::TechText() const
 {
-  return QStringLiteral("There are several ways to get technical support. First and fastest is to skim the relevant "
-                        "sections of the manual. However, some questions require personal assistance, and ") +
-         CompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") + CallHow +
-         QStringLiteral(" for any of your product questions.") + CRLF + CRLF +
-         QStringLiteral("In order to provide the best and fastest support possible, we ask that you be at your "
-                        "computer when you call, and have the ") +
-         CompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
+  return texts().Tech();
 }
 
 double TSetupSupporter::HelpScale(int screenWidth, int screenHeight)
@@ -331,69 +268,32 @@ void TSetupSupporter::SetCalibrating(bool Value)
 
 quint8 TSetupSupporter::AddCalibSet(const TCalibSet &set)
 {
-  if (calibSets_.size() >= MaxCalibSets)
-    throw EListError(QStringLiteral("No more than %1 calibration sets").arg(MaxCalibSets));
-  calibSets_.append(set);
-  return quint8(calibSets_.size() - 1);
+  return calibSets_.Add(set);
 }
 
 void TSetupSupporter::RemoveCalibSet(quint8 position)
 {
-  if (position >= calibSets_.size())
-    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(int(position)));
-  calibSets_.removeAt(position);
+  calibSets_.Remove(position);
 }
 
 void TSetupSupporter::StartCalibration()
 {
-  for (int i = 0; i < calibSets_.size(); ++i) {
-    const TCalibSet &set = calibSets_[i];
-    TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr;
-    if (list && list->Items().size() < Channels)
-      throw EListError(QStringLiteral("Calibration set %1 has %2 channel lines; a run needs %3")
-                           .arg(i)
-                           .arg(list->Items().size())
-                           .arg(Channels));
-  }
-  if (ChangeButtons) {
-    for (const TCalibSet &set : std::as_const(calibSets_)) {
-      if (TButton *button = set.RunButton ? *set.RunButton : nullptr) {
-        button->OnClick = [this](QObject *) { StopCalibration(); };
-        button->SetCaption(QStringLiteral("Stop"));
-      }
-    }
-  }
+  calibSets_.CheckChannelLines(Channels);
+  if (ChangeButtons)
+    calibSets_.SetButtons(QStringLiteral("Stop"), [this](QObject *) { StopCalibration(); });
   SetCalibrating(true);
 }
 
 void TSetupSupporter::StopCalibration()
 {
-  if (ChangeButtons) {
-    for (const TCalibSet &set : std::as_const(calibSets_)) {
-      if (TButton *button = set.RunButton ? *set.RunButton : nullptr) {
-        button->OnClick = OnStartButtonClick;
-        button->SetCaption(QStringLiteral("Start"));
-      }
-    }
-  }
+  if (ChangeButtons)
+    calibSets_.SetButtons(QStringLiteral("Start"), OnStartButtonClick);
   SetCalibrating(false);
 }
 
 void TSetupSupporter::ShowChannel(quint8 Channel, const QString &text)
 {
-  const QString line = QStringLiteral("Channel %1\t").arg(int(Channel)) + text;
-  for (const TCalibSet &set : std::as_const(calibSets_)) {
-    if (TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr)
-      list->SetItem(Channel, line);
-  }
-}
-
-void TSetupSupporter::hideOnRun()
-{
-  for (const TCalibSet &set : std::as_const(calibSets_)) {
-    if (TControl *control = set.HiddenOnRun ? *set.HiddenOnRun : nullptr)
-      control->SetVisible(false);
-  }
+  calibSets_.ShowChannel(Channel, text);
 }
 
 void TSetupSupporter::calibrationStep()
@@ -411,7 +311,7 @@ void TSetupSupporter::calibrationStep()
     StopCalibration();
     return;
   }
-  hideOnRun();
+  calibSets_.HideOnRun();
   bool itsAllBad = true;
   for (int channel = 0; channel < Channels; ++channel)
     ShowChannel(quint8(channel), getCalibString(this, quint8(channel), itsAllBad));

@@ -5,7 +5,8 @@
 // themselves once the main window is first active. The same timer steps a
 // calibration run over the registered calibration sets.
 
-#include "SetupCtrls/TCalibSet.h"
+#include "SetupCtrls/SupportTexts.h"
+#include "SetupCtrls/TCalibSetList.h"
 #include "toolkit/core/Types.h"
 #include "toolkit/platform/Messages.h"
 
@@ -45,8 +46,7 @@ public:
   // The one timer, its identifier and its period.
   static constexpr unsigned TimerId = 1;
   static constexpr unsigned TimerIntervalMs = 100;
-  // Set positions are 8-bit.
-  static constexpr int MaxCalibSets = 256;
+  static constexpr int MaxCalibSets = TCalibSetList::MaxSets;
 
   explicit TSetupSupporter(QObject *owner = nullptr);
   ~TSetupSupporter() override;
@@ -64,8 +64,7 @@ public:
   void DisplayPCIClick(QObject *Sender);
 
   QString CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
-  QString SeriesWord() const { return bSeries ? QStringLiteral(" Series") : QString(); }
-  // The texts, composed from the settings.
+  // The texts, composed from the settings (SetupCtrls/SupportTexts).
   QString HeaderText(bool cardsFound = true) const;
   QString HelpText() const;
   QString TechText() const;
@@ -81,7 +80,7 @@ public:
   // Registers a set and gives its position; a full list raises EListError.
   quint8 AddCalibSet(const TCalibSet &set);
   void RemoveCalibSet(quint8 position);
-  const QList<TCalibSet> &CalibSets() const { return calibSets_; }
+  const QList<TCalibSet> &CalibSets() const { return calibSets_.Sets(); }
   // Starts a run: every channel list must hold a line per channel (else
   // EListError, and no run); with ChangeButtons the sets' buttons read
   // "Stop" and end the run.
@@ -115,6 +114,7 @@ public:
   TPCIForm *PCIForm = nullptr;
 
 private:
+  SetupCtrls::TSupportTexts texts() const;
   toolkit::TForm *mainForm() const;
   void buildHeader(toolkit::TForm *main);
   void buildHelpForm(toolkit::TForm *main);
@@ -125,13 +125,12 @@ private:
   void addMenuEntry(toolkit::TForm *main);
   bool listCards();
   void calibrationStep();
-  void hideOnRun();
   // After an error in a tick: the run waits until the report is closed.
   void reportTickError(const QString &message);
 
   bool helpPending_ = false;
   bool calibrating_ = false;
   toolkit::TNotifyEvent onBeginCalib_;
-  QList<TCalibSet> calibSets_;
+  TCalibSetList calibSets_;
   toolkit::TTimerWindow *timerWindow_ = nullptr;
 };
