@@ -46,9 +46,10 @@ TCommandLine usageError(const QString &invoked, const QString &message)
 
 std::optional<QString> valueOf(const TOptionParser &parser, const QString &option)
 {
-  if (!parser.IsSet(option))
+  const QStringList values = parser.Values(option);
+  if (values.isEmpty())
     return std::nullopt;
-  return parser.Values(option).constLast();
+  return values.constLast();
 }
 
 // What the parser takes but a user never means: an option given twice

@@ -200,19 +200,11 @@ std::vector<std::string> WindowIds(const std::string &text)
   return ids;
 }
 
-// The first line of text that is a number alone, or nothing.
-std::optional<std::string> NumberLine(const std::string &text)
-{
-  const std::vector<std::string> ids = WindowIds(text);
-  if (ids.empty())
-    return std::nullopt;
-  return ids.front();
-}
-
 // The first window id in what a search printed, or empty.
 std::string FirstWindowId(const std::string &text)
 {
-  return NumberLine(text).value_or(std::string());
+  const std::vector<std::string> ids = WindowIds(text);
+  return ids.empty() ? std::string() : ids.front();
 }
 
 // A plain X connection of the test's own, for what the command-line tools do
@@ -819,15 +811,8 @@ TEST_F(X11Session, StartAfterReadingLeavesTheFirstSettingOnTheScreen)
   std::this_thread::sleep_for(2s);
   Activate(help);
   Run({"xdotool", "key", "Return"});
-  // The search may also print the X errors it met: the window is the
-  // number on a line of its own.
-  std::optional<std::string> id;
-  const auto shown = Clock::now() + 10s;
-  while (!(id = NumberLine(Run({"xdotool", "search", "--onlyvisible", "--name", "^Base Address$"}))) &&
-         Clock::now() < shown)
-    std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(id) << "Start did not open the Base Address window";
-  const std::string popup = *id;
+  const std::string popup = WaitShown("Base Address", 10s);
+  ASSERT_FALSE(popup.empty()) << "Start did not open the Base Address window";
   // The designed window is 194 by 238 outside: a doubled one is the fault.
   constexpr int kDesignedClientBound = 300;
   auto placed = [&] {
@@ -854,38 +839,30 @@ TEST_F(X11Session, HelpMenuShowsTheSupportWindowsBuiltOnce)
 {
   const std::string window = StartProgram();
   ASSERT_FALSE(window.empty());
-  auto visible = [&](const std::string &name) {
-    return FirstWindowId(Run({"xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"}));
-  };
-  auto waitVisible = [&](const std::string &name, bool shown) {
-    const auto deadline = Clock::now() + 5s;
-    while (visible(name).empty() == shown && Clock::now() < deadline)
-      std::this_thread::sleep_for(50ms);
-    return visible(name).empty() != shown;
-  };
   auto windowsNamed = [&](const std::string &name) {
     return int(WindowIds(Run({"xdotool", "search", "--name", "^" + name + "$"})).size());
   };
 
   Activate(window);
   Run({"xdotool", "key", "--delay", "150", "alt+h", "o"});
-  ASSERT_TRUE(waitVisible("Instructions for Settings utility", true)) << "How to use did not show the instructions";
+  ASSERT_TRUE(!WaitShown("Instructions for Settings utility", 5s).empty())
+      << "How to use did not show the instructions";
   CloseInstructions();
 
   Activate(window);
   Run({"xdotool", "key", "--delay", "150", "alt+h", "t"});
-  ASSERT_TRUE(waitVisible("Technical Support", true)) << "Technical Support did not show its window";
+  ASSERT_TRUE(!WaitShown("Technical Support", 5s).empty()) << "Technical Support did not show its window";
   Screenshot("technical-support");
-  Activate(visible("Technical Support"));
+  Activate(Visible("Technical Support"));
   Run({"xdotool", "key", "Escape"});
-  EXPECT_TRUE(waitVisible("Technical Support", false)) << "Esc did not close the technical support window";
+  EXPECT_TRUE(WaitHidden("Technical Support", 5s)) << "Esc did not close the technical support window";
 
   Activate(window);
   // Rebuilt instructions would come up by themselves a tenth of a second
   // after the activation; watch ten times as long.
   const auto watchEnd = Clock::now() + 1s;
   while (Clock::now() < watchEnd) {
-    ASSERT_TRUE(visible("Instructions for Settings utility").empty()) << "the instructions came up again";
+    ASSERT_TRUE(Visible("Instructions for Settings utility").empty()) << "the instructions came up again";
     std::this_thread::sleep_for(50ms);
   }
   // Hidden by Esc, the window stays; a second one would be a rebuilt form.
