@@ -13,15 +13,15 @@ namespace SetupCtrls {
 
 void RegisterClasses()
 {
-  using toolkit::ClassRegistry::RegisterWidget;
+  using toolkit::ClassRegistry::RegisterClass;
   toolkit::RegisterStandardClasses();
-  RegisterWidget<TBoardImage>("TBoardImage");
-  RegisterWidget<TBoardHighlight>("TBoardHighlight");
-  RegisterWidget<TRadioPanel>("TRadioPanel");
-  RegisterWidget<TDipSwitch>("TDipSwitch");
-  RegisterWidget<TBaseAddress>("TBaseAddress");
-  RegisterWidget<TTwoJumper>("TTwoJumper");
-  toolkit::ClassRegistry::RegisterComponent<TSetupSupporter>("TSetupSupporter");
+  RegisterClass<TBoardImage>("TBoardImage");
+  RegisterClass<TBoardHighlight>("TBoardHighlight");
+  RegisterClass<TRadioPanel>("TRadioPanel");
+  RegisterClass<TDipSwitch>("TDipSwitch");
+  RegisterClass<TBaseAddress>("TBaseAddress");
+  RegisterClass<TTwoJumper>("TTwoJumper");
+  RegisterClass<TSetupSupporter>("TSetupSupporter");
 }
 
 } // namespace SetupCtrls

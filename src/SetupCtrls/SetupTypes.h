@@ -1,7 +1,7 @@
 #pragma once
 // Types the set-up controls share.
 
-#include <QObject>
+#include "toolkit/core/Types.h"
 
 namespace SetupCtrls {
 Q_NAMESPACE

@@ -16,7 +16,7 @@ constexpr int kTopLine = TBaseAddress::MaxSwitches - 1;
 
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : TOrientedControl(parent)
+TBaseAddress::TBaseAddress(TComponent *owner) : TOrientedControl(owner)
 {
   SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
 }

@@ -27,7 +27,7 @@ public:
   static constexpr int DefaultWidth = 102;
   static constexpr int DefaultHeight = 61;
 
-  explicit TBaseAddress(QWidget *parent = nullptr);
+  explicit TBaseAddress(TComponent *owner = nullptr);
 
   toolkit::TColor SwitchColor() const { return switchColor_; }
   void SetSwitchColor(toolkit::TColor value);

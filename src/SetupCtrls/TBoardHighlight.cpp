@@ -36,7 +36,7 @@ bool isAsciiLetter(QChar c)
 
 } // namespace
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
+TBoardHighlight::TBoardHighlight(TComponent *owner) : TGraphicControl(owner)
 {
   SetBounds(Left(), Top(), DefaultSize, DefaultSize);
   SetOpaque(true); // every paint copies a whole look
@@ -112,7 +112,7 @@ QList<TBoardHighlight *> TBoardHighlight::LinkedCircles() const
   QList<TBoardHighlight *> linked;
   if (!ParentIsBoard())
     return linked;
-  for (QWidget *child : ChildControls(Parent())) {
+  for (TControl *child : Parent()->ControlList()) {
     if (IsClass(child, "TBoardHighlight") && IsLinkedWith(static_cast<TBoardHighlight *>(child)))
       linked.append(static_cast<TBoardHighlight *>(child));
   }
@@ -128,8 +128,8 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
     return;
   }
   // One option panel serves one group of linked circles.
-  if (QWidget *parent = Parent()) {
-    for (QWidget *child : ChildControls(parent)) {
+  if (TWinControl *parent = Parent()) {
+    for (TControl *child : parent->ControlList()) {
       if (child == this || !IsClass(child, "TBoardHighlight"))
         continue;
       auto *other = static_cast<TBoardHighlight *>(child);
@@ -315,14 +315,14 @@ void TBoardHighlight::SetPopupActive(bool active, bool relay)
   // Bringing a circle to the front moves it to the end of the child list:
   // the walk holds its place and shortens its end instead, so that each
   // linked circle is visited exactly once.
-  QWidget *parent = Parent();
+  TWinControl *parent = Parent();
   int i = 0;
-  int n = int(ChildControls(parent).size());
+  int n = int(parent->ControlList().size());
   while (i < n) {
-    const QList<QWidget *> children = ChildControls(parent);
+    const QList<TControl *> children = parent->ControlList();
     if (i >= children.size())
       break;
-    QWidget *child = children.at(i);
+    TControl *child = children.at(i);
     if (child != this && IsClass(child, "TBoardHighlight") && IsLinkedWith(static_cast<TBoardHighlight *>(child))) {
       static_cast<TBoardHighlight *>(child)->SetPopupActive(active, false);
       --n;

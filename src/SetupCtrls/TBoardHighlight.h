@@ -7,7 +7,6 @@
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/graphics/Bitmap.h"
 
-#include <QPointer>
 
 // A highlight circle over the card photograph: a tinted ring whose colour
 // tells the kind of part it marks and whose brightness tells whether the
@@ -21,7 +20,7 @@ class TBoardHighlight : public toolkit::TGraphicControl {
   Q_PROPERTY(QString Title READ Title WRITE SetTitle)
 
 public:
-  explicit TBoardHighlight(QWidget *parent = nullptr);
+  explicit TBoardHighlight(TComponent *owner = nullptr);
   ~TBoardHighlight() override;
 
   THighlightType HighlightType() const { return highlightType_; }
@@ -47,8 +46,8 @@ public:
   void ShowPopup();
   void PinPopup();
   void PinOwnPopup();
-  void PopupClosed(QObject *Sender, toolkit::TCloseAction &Action);
-  void DoneClick(QObject *Sender);
+  void PopupClosed(TComponent *Sender, toolkit::TCloseAction &Action);
+  void DoneClick(TComponent *Sender);
 
   // To a screen reader the circle is a push button named by its plain title,
   // checked while its window is pinned; pressing it opens and pins the
@@ -63,9 +62,9 @@ public:
   // The circle's entry in the main menu, under the menu of its kind.
   void BuildMenuEntry();
   void SetMenuCheck(bool value);
-  void MenuItemClick(QObject *Sender);
-  void PreviousClick(QObject *Sender);
-  void NextClick(QObject *Sender);
+  void MenuItemClick(TComponent *Sender);
+  void PreviousClick(TComponent *Sender);
+  void NextClick(TComponent *Sender);
   // The caption of the top-level menu of a kind: "&Settings", ...
   static QString TypeCaption(THighlightType type);
 
@@ -118,7 +117,7 @@ private:
   void step(int direction);
 
   THighlightType highlightType_ = htOptions;
-  QPointer<TRadioPanel> radioPanel_;
+  toolkit::TComponentRef<TRadioPanel> radioPanel_;
   QString title_;
   QString plainTitle_;
   QString identTitle_;
@@ -143,6 +142,6 @@ private:
   bool pinned_ = false;
   bool prepared_ = false;
   int lookScale_ = 1;
-  QPointer<TPopupForm> popup_;
-  QPointer<toolkit::TMainMenu> linkedMenu_;
+  toolkit::TComponentRef<TPopupForm> popup_;
+  toolkit::TComponentRef<toolkit::TMainMenu> linkedMenu_;
 };

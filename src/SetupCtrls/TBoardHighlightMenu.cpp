@@ -74,7 +74,7 @@ void TBoardHighlight::BuildMenuEntry()
 {
   if (!linkedMenu_)
     return;
-  QObject *owner = linkedMenu_->Owner();
+  TComponent *owner = linkedMenu_->Owner();
   TMenuItem *menu = typeMenu();
   if (!menu) {
     menu = new TMenuItem(owner);
@@ -101,7 +101,7 @@ void TBoardHighlight::BuildMenuEntry()
   const QString base = identTitle_.isEmpty() ? SetupCtrls::KindOf(highlightType_).BaseName : identTitle_;
   entry->setObjectName(UniqueComponentName(owner, base));
   entry->SetCaption(title_);
-  entry->OnClick = [this](QObject *sender) { MenuItemClick(sender); };
+  entry->OnClick = [this](TComponent *sender) { MenuItemClick(sender); };
   menu->Add(entry);
 }
 
@@ -114,7 +114,7 @@ void TBoardHighlight::SetMenuCheck(bool value)
   QueueCall(this, [this] { TellPinnedChanged(); });
 }
 
-void TBoardHighlight::MenuItemClick(QObject *Sender)
+void TBoardHighlight::MenuItemClick(TComponent *Sender)
 {
   auto *item = IsClass(Sender, "TMenuItem") ? static_cast<TMenuItem *>(Sender) : nullptr;
   if (item && item->Checked()) {
@@ -148,12 +148,12 @@ void TBoardHighlight::step(int direction)
   Raise(menu->Items(target)->OnClick, this);
 }
 
-void TBoardHighlight::PreviousClick(QObject *)
+void TBoardHighlight::PreviousClick(TComponent *)
 {
   step(-1);
 }
 
-void TBoardHighlight::NextClick(QObject *)
+void TBoardHighlight::NextClick(TComponent *)
 {
   step(+1);
 }

@@ -14,7 +14,7 @@ bool TBoardHighlight::linkedWindowExists() const
 {
   // A linked circle's window serves the whole group: a group never has two.
   for (TForm *form : Screen::Forms()) {
-    if (form->Caption() == plainTitle_ && toolkit::Tag(form) == int(highlightType_))
+    if (form->Caption() == plainTitle_ && form->Tag == int(highlightType_))
       return true;
   }
   return false;
@@ -34,11 +34,11 @@ void TBoardHighlight::ShowPopup()
   pinned_ = false;
   popup_ = new TPopupForm(this);
   popup_->OnActiveChange = [this](bool active) { SetPopupActive(active, true); };
-  popup_->OnClose = [this](QObject *sender, TCloseAction &action) { PopupClosed(sender, action); };
+  popup_->OnClose = [this](TComponent *sender, TCloseAction &action) { PopupClosed(sender, action); };
   popup_->Build(radioPanel_, plainTitle_, int(highlightType_));
-  popup_->PreviousButton->OnClick = [this](QObject *sender) { PreviousClick(sender); };
-  popup_->NextButton->OnClick = [this](QObject *sender) { NextClick(sender); };
-  popup_->DoneButton->OnClick = [this](QObject *sender) { DoneClick(sender); };
+  popup_->PreviousButton->OnClick = [this](TComponent *sender) { PreviousClick(sender); };
+  popup_->NextButton->OnClick = [this](TComponent *sender) { NextClick(sender); };
+  popup_->DoneButton->OnClick = [this](TComponent *sender) { DoneClick(sender); };
   popup_->PlaceOver(Parent());
   popup_->ShowFocused();
 }
@@ -64,7 +64,7 @@ void TBoardHighlight::PinOwnPopup()
   popup_->BringToFront();
 }
 
-void TBoardHighlight::PopupClosed(QObject *, TCloseAction &)
+void TBoardHighlight::PopupClosed(TComponent *, TCloseAction &)
 {
   // The window clears its own CloseOnLeave as it closes.
   SetMenuCheck(false);
@@ -76,7 +76,7 @@ void TBoardHighlight::PopupClosed(QObject *, TCloseAction &)
   // The close action stays at hiding the window.
 }
 
-void TBoardHighlight::DoneClick(QObject *)
+void TBoardHighlight::DoneClick(TComponent *)
 {
   if (popup_)
     popup_->Close();

@@ -15,7 +15,7 @@ constexpr int DefaultSize = 105;
 
 } // namespace
 
-TBoardImage::TBoardImage(QWidget *parent) : TCustomPanel(parent)
+TBoardImage::TBoardImage(TComponent *owner) : TCustomPanel(owner)
 {
   picture_.OnChange = [this] { ApplyPicture(); };
   SetBounds(Left(), Top(), DefaultSize, DefaultSize);
@@ -108,7 +108,7 @@ bool TBoardImage::ReportPaletteChange()
     graphic->PaletteModified = false;
     return false;
   }
-  TForm *form = ParentForm(this);
+  TForm *form = GetParentForm(this);
   if (!form || Screen::ActiveForm() != form)
     return false;
   if (drawing_)

@@ -6,7 +6,6 @@
 #include "toolkit/graphics/Picture.h"
 #include "toolkit/platform/Messages.h"
 
-#include <QPointer>
 
 // Private message: open the first circle's popup window, pinned.
 inline constexpr unsigned WM_OPENFIRSTPOPUP = toolkit::WM_USER + 162;
@@ -26,7 +25,7 @@ class TBoardImage : public toolkit::TCustomPanel, public toolkit::TMessageHandle
   Q_PROPERTY(QString Picture READ PictureSource WRITE LoadPicture)
 
 public:
-  explicit TBoardImage(QWidget *parent = nullptr);
+  explicit TBoardImage(TComponent *owner = nullptr);
   ~TBoardImage() override;
 
   TBoardHighlight *First() const { return first_; }
@@ -79,8 +78,8 @@ private:
 
   toolkit::TPicture picture_;
   QString pictureSource_;
-  QPointer<TBoardHighlight> first_;
-  QPointer<toolkit::TMainMenu> menu_;
+  toolkit::TComponentRef<TBoardHighlight> first_;
+  toolkit::TComponentRef<toolkit::TMainMenu> menu_;
   bool autoSize_ = true;
   bool center_ = false;
   bool stretch_ = false;

@@ -7,7 +7,7 @@
 
 using namespace toolkit;
 
-TDipSwitch::TDipSwitch(QWidget *parent) : TOrientedControl(parent)
+TDipSwitch::TDipSwitch(TComponent *owner) : TOrientedControl(owner)
 {
   SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
 }

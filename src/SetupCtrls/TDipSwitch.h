@@ -24,7 +24,7 @@ public:
   static constexpr int DefaultWidth = 53;
   static constexpr int DefaultHeight = 43;
 
-  explicit TDipSwitch(QWidget *parent = nullptr);
+  explicit TDipSwitch(TComponent *owner = nullptr);
 
   toolkit::TColor SwitchColor() const { return switchColor_; }
   void SetSwitchColor(toolkit::TColor value);

@@ -22,7 +22,7 @@ int roundHalfEven(double value)
 
 } // namespace
 
-THelpForm::THelpForm(QWidget *owner) : TForm(owner)
+THelpForm::THelpForm(TComponent *owner) : TForm(owner)
 {
   setObjectName("HelpForm");
   SetCaption(QStringLiteral("Instructions for Settings utility"));
@@ -61,7 +61,7 @@ void THelpForm::buildControls(const QString &richText)
   StartButton->SetTabOrder(0);
   StartButton->SetDefault(true);
   StartButton->SetCancel(true);
-  StartButton->OnClick = [this](QObject *sender) { StartButtonClick(sender); };
+  StartButton->OnClick = [this](TComponent *sender) { StartButtonClick(sender); };
 }
 
 void THelpForm::Build(const QString &richText, double scale)
@@ -93,13 +93,13 @@ void THelpForm::DoShow()
     StartButton->SetFocus();
 }
 
-void THelpForm::StartButtonClick(QObject *)
+void THelpForm::StartButtonClick(TComponent *)
 {
   SetVisible(false);
   auto *main = qobject_cast<TForm *>(parent());
   if (!main)
     return;
-  for (QWidget *child : ChildControls(main)) {
+  for (TControl *child : main->ControlList()) {
     if (qobject_cast<TBoardImage *>(child)) {
       SendMessage(child, WM_OPENFIRSTPOPUP, 0, 0);
       return;

@@ -24,13 +24,13 @@ public:
   static constexpr int BottomMargin = 8;
   static constexpr int LabelPoints = 12;
 
-  explicit THelpForm(QWidget *owner = nullptr);
+  explicit THelpForm(TComponent *owner = nullptr);
 
   // Builds the window's contents around the rich text, then grows the
   // client area by scale.
   void Build(const QString &richText, double scale);
   // Hides the window and opens the first circle's window, pinned.
-  void StartButtonClick(QObject *Sender);
+  void StartButtonClick(TComponent *Sender);
 
   toolkit::TLabel *HelpLabel = nullptr;
   toolkit::TRichEdit *HelpRich = nullptr;

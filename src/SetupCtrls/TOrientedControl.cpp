@@ -2,12 +2,11 @@
 
 #include "toolkit/core/QueuedCall.h"
 
-#include <QPointer>
 #include <cstring>
 
 namespace SetupCtrls {
 
-TOrientedControl::TOrientedControl(QWidget *parent) : TPointerGraphicControl(parent)
+TOrientedControl::TOrientedControl(TComponent *owner) : TPointerGraphicControl(owner)
 {
   // Every paint copies the whole picture, drawn and turned to the control's
   // size: what lies behind needs no painting first.

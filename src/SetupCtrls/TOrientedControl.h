@@ -65,7 +65,7 @@ public:
   toolkit::TAccessibleRole AccessibleRole() const override { return toolkit::arImage; }
 
 protected:
-  explicit TOrientedControl(QWidget *parent = nullptr);
+  explicit TOrientedControl(TComponent *owner = nullptr);
 
   // Draws the upright picture, Wd by Hd, covering all of it.
   virtual void DrawUpright(toolkit::TCanvas &canvas, int Wd, int Hd) const = 0;

@@ -5,7 +5,7 @@
 
 using namespace toolkit;
 
-TPCIForm::TPCIForm(QWidget *owner) : TTextWindow(owner)
+TPCIForm::TPCIForm(TComponent *owner) : TTextWindow(owner)
 {
   setObjectName("PCIForm");
 }

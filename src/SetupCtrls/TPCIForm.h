@@ -9,7 +9,7 @@ class TPCIForm : public TTextWindow {
 public:
   static constexpr int MemoPoints = 10;
 
-  explicit TPCIForm(QWidget *owner = nullptr);
+  explicit TPCIForm(TComponent *owner = nullptr);
 
   // Builds the window's contents; Close runs closeClick.
   void Build(const QString &cardName, toolkit::TNotifyEvent closeClick);

@@ -20,7 +20,7 @@ constexpr int CaptionWatchMs = 100;
 
 } // namespace
 
-TPopupForm::TPopupForm(QWidget *owner) : TForm(owner)
+TPopupForm::TPopupForm(TComponent *owner) : TForm(owner)
 {
   SetBorderStyle(bsSizeToolWin);
   SetFormStyle(fsStayOnTop);
@@ -29,7 +29,7 @@ TPopupForm::TPopupForm(QWidget *owner) : TForm(owner)
   captionWatch_ = new TTimer(this);
   captionWatch_->SetEnabled(false);
   captionWatch_->SetInterval(CaptionWatchMs);
-  captionWatch_->OnTimer = [this](QObject *) { watchCaption(); };
+  captionWatch_->OnTimer = [this](TComponent *) { watchCaption(); };
 }
 
 void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
@@ -62,7 +62,7 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
     guessedFrame_ = frame;
   }
   SetBounds(Left(), Top(), outer.width(), outer.height());
-  toolkit::SetTag(this, tag);
+  Tag = tag;
   buildControls(outer.width() - frame.width(), outer.height() - frame.height(), memoHeight);
   if (panel)
     memo_->SetLines(panel->Lines());
@@ -105,7 +105,7 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   DoneButton->SetCancel(true);
 }
 
-void TPopupForm::PlaceOver(QWidget *board)
+void TPopupForm::PlaceOver(TControl *board)
 {
   // The layout was designed for a main window at the screen's corner: the
   // board's place counts from the corner of the main window's frame, so the
@@ -114,8 +114,8 @@ void TPopupForm::PlaceOver(QWidget *board)
   int dx = 0, dy = 0;
   QPoint boardPlace(0, 0);
   if (board) {
-    boardPlace = BoundsOf(board).topLeft();
-    if (TForm *form = ParentForm(board))
+    boardPlace = board->BoundsRect().topLeft();
+    if (TForm *form = GetParentForm(board))
       boardPlace += QPoint(form->Left(), form->Top());
     if (IsClass(board, "TBoardImage")) {
       const auto *image = static_cast<const TBoardImage *>(board);
@@ -124,7 +124,7 @@ void TPopupForm::PlaceOver(QWidget *board)
     }
     if (!panel_) {
       dx = 0;
-      dy = -(BoundsOf(board).height() + BelowBoard);
+      dy = -(board->Height() + BelowBoard);
     }
   }
   int left = boardPlace.x() - dx;
@@ -175,9 +175,9 @@ void TPopupForm::FrameKnown(QSize frame)
     designClient_ = QSize(); // framed: from now on the user sizes the window
 }
 
-void TPopupForm::closeEvent(QCloseEvent *event)
+void TPopupForm::DoClose(TCloseAction &action)
 {
-  TForm::closeEvent(event);
+  TForm::DoClose(action);
   closeOnLeave_ = false;
 }
 
@@ -191,7 +191,7 @@ bool TPopupForm::ContainsPointer() const
   return QRect(Left(), Top(), Width(), Height()).contains(Mouse::CursorPos());
 }
 
-void TPopupForm::PointerLeave()
+void TPopupForm::PointerLeave(int)
 {
   if (!closeOnLeave_)
     return;
@@ -215,14 +215,7 @@ void TPopupForm::watchCaption()
   }
 }
 
-void TPopupForm::leaveEvent(QEvent *event)
+void TPopupForm::PointerEnter(int)
 {
-  TForm::leaveEvent(event);
-  PointerLeave();
-}
-
-void TPopupForm::enterEvent(QEnterEvent *event)
-{
-  TForm::enterEvent(event);
   captionWatch_->SetEnabled(false);
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/forms/Form.h"
 
-#include <QPointer>
 #include <QSize>
 
 class TRadioPanel;
@@ -42,14 +41,14 @@ public:
   // A window without a panel opens this far below the board.
   static constexpr int BelowBoard = 38;
 
-  explicit TPopupForm(QWidget *owner);
+  explicit TPopupForm(TComponent *owner);
 
   // Takes panel in for good (none: a window of the panel-less size) and
   // builds the window around it: caption, Tag, size, memo, buttons, status.
   void Build(TRadioPanel *panel, const QString &caption, int tag);
   // Puts the window where its panel was designed on the main window, moved
   // as far as board has moved since its first paint, and onto the screen.
-  void PlaceOver(QWidget *board);
+  void PlaceOver(toolkit::TControl *board);
   // Shows the window, which activates it, with the focus on the panel's first
   // control in the tab order, or on Done when the panel has none.
   void ShowFocused();
@@ -60,8 +59,10 @@ public:
   // Whether the pointer is over the window, frame included (left and top
   // edges inside, right and bottom edges outside).
   bool ContainsPointer() const;
-  // The window's own pointer-leave rule.
-  void PointerLeave();
+  // The window's own pointer rules: leaving it may close it; coming back
+  // stops the watch on the caption.
+  void PointerLeave(int relayed = 0) override;
+  void PointerEnter(int relayed = 0) override;
 
   toolkit::TStatusBar *PopupStatus = nullptr;
   toolkit::TButton *PreviousButton = nullptr;
@@ -72,9 +73,7 @@ public:
 protected:
   void ActivationChange(bool active) override;
   void FrameKnown(QSize frame) override;
-  void closeEvent(QCloseEvent *event) override;
-  void leaveEvent(QEvent *event) override;
-  void enterEvent(QEnterEvent *event) override;
+  void DoClose(toolkit::TCloseAction &action) override;
 
 private:
   void buildControls(int clientWidth, int clientHeight, int memoHeight);
@@ -82,7 +81,7 @@ private:
   void watchCaption();
   bool clientContainsPointer() const;
 
-  QPointer<TRadioPanel> panel_;
+  toolkit::TComponentRef<TRadioPanel> panel_;
   QPoint panelDesigned_;
   bool closeOnLeave_ = false;
   toolkit::TTimer *captionWatch_ = nullptr;

@@ -6,7 +6,7 @@
 
 using namespace toolkit;
 
-TRadioPanel::TRadioPanel(QWidget *parent) : TCustomPanel(parent)
+TRadioPanel::TRadioPanel(TComponent *owner) : TCustomPanel(owner)
 {
   SetAnchors(akLeft | akTop);
   finalAnchors_ = akLeft | akTop;
@@ -31,12 +31,30 @@ void TRadioPanel::SetPlaced()
   placed_ = true;
 }
 
+void TRadioPanel::ControlChanged(TControl *control, bool inserted)
+{
+  TCustomPanel::ControlChanged(control, inserted);
+  auto *jumper = qobject_cast<TTwoJumper *>(control);
+  if (!jumper)
+    return;
+  // A panel of a class derived from this one is no option panel to a jumper.
+  if (!inserted || !IsClass(this, "TRadioPanel")) {
+    jumper->SetPanelHooks({});
+    return;
+  }
+  jumper->SetPanelHooks({[this] { return Color(); },
+                         [this](TTwoJumper *clicked) {
+                           if (RadioEnabled)
+                             SelectJumper(clicked);
+                         }});
+}
+
 void TRadioPanel::SelectJumper(TTwoJumper *jumper)
 {
   bool changed = false;
   // Only jumpers standing directly on the panel and of exactly this class:
   // a class derived from TTwoJumper, or a jumper on a nested panel, is left alone.
-  for (QWidget *child : ChildControls(this)) {
+  for (TControl *child : ControlList()) {
     if (!IsClass(child, "TTwoJumper"))
       continue;
     auto *other = static_cast<TTwoJumper *>(child);

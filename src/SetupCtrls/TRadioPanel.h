@@ -23,7 +23,7 @@ class TRadioPanel : public toolkit::TCustomPanel {
   Q_PROPERTY(toolkit::TNotifyEvent OnDeactivate MEMBER OnDeactivate)
 
 public:
-  explicit TRadioPanel(QWidget *parent = nullptr);
+  explicit TRadioPanel(TComponent *owner = nullptr);
 
   QStringList Lines() const { return lines_; }
   void SetLines(const QStringList &lines) { lines_ = lines; }
@@ -42,6 +42,11 @@ public:
   TRadioPanelChangeEvent OnRadioChange;
   toolkit::TNotifyEvent OnActivate;
   toolkit::TNotifyEvent OnDeactivate;
+
+protected:
+  // A jumper placed on an option panel draws on its colour and, while
+  // RadioEnabled is set, is one of its radio row.
+  void ControlChanged(toolkit::TControl *control, bool inserted) override;
 
 private:
   QStringList lines_;

@@ -19,7 +19,6 @@
 #include "toolkit/stdctrls/Label.h"
 #include "toolkit/stdctrls/Memo.h"
 
-#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,7 @@ const QString TotalFailureCaption = QStringLiteral("Total A/D failure");
 
 } // namespace
 
-TSetupSupporter::TSetupSupporter(QObject *owner) : QObject(owner)
+TSetupSupporter::TSetupSupporter(TComponent *owner) : TComponent(owner)
 {
   helpPending_ = false;
   calibrating_ = false;
@@ -131,14 +130,14 @@ void TSetupSupporter::buildHelpForm(TForm *main)
 void TSetupSupporter::buildTechForm(TForm *main)
 {
   TechForm = new TTechForm(main);
-  TechForm->Build(TechText(), [this](QObject *sender) { CloseButtonClick(sender); });
+  TechForm->Build(TechText(), [this](TComponent *sender) { CloseButtonClick(sender); });
 }
 
 bool TSetupSupporter::buildCardList(TForm *main)
 {
   addMenuEntry(main);
   PCIForm = new TPCIForm(main);
-  PCIForm->Build(CardName(), [this](QObject *sender) { CloseButtonClick(sender); });
+  PCIForm->Build(CardName(), [this](TComponent *sender) { CloseButtonClick(sender); });
   PCIForm->SetVisible(true);
   const bool found = listCards();
   if (!found)
@@ -159,7 +158,7 @@ void TSetupSupporter::addMenuEntry(TForm *main)
     auto *entry = new TMenuItem(file);
     entry->setObjectName("DisplayPCI");
     entry->SetCaption(QStringLiteral("Display ") + CardName() + QStringLiteral(" Cards Installed"));
-    entry->OnClick = [this](QObject *sender) { DisplayPCIClick(sender); };
+    entry->OnClick = [this](TComponent *sender) { DisplayPCIClick(sender); };
     file->Insert(0, entry);
     return;
   }
@@ -182,7 +181,7 @@ bool TSetupSupporter::listCards()
   return !lines.isEmpty();
 }
 
-void TSetupSupporter::DisplayPCIClick(QObject *)
+void TSetupSupporter::DisplayPCIClick(TComponent *)
 {
   if (PCIForm) {
     PCIForm->SetVisible(true);
@@ -190,9 +189,9 @@ void TSetupSupporter::DisplayPCIClick(QObject *)
   }
 }
 
-void TSetupSupporter::CloseButtonClick(QObject *Sender)
+void TSetupSupporter::CloseButtonClick(TComponent *Sender)
 {
-  if (TForm *window = ParentForm(qobject_cast<QWidget *>(Sender)))
+  if (TForm *window = GetParentForm(qobject_cast<TControl *>(Sender)))
     window->SetVisible(false);
 }
 
@@ -228,7 +227,7 @@ void TSetupSupporter::reportTickError(const QString &message)
   // One report at a time: no step, and so no second report of the same
   // fault, comes while the user reads this one. The run then goes on.
   timerWindow_->KillTimer(TimerId);
-  QPointer<TSetupSupporter> self(this);
+  TComponentRef<TSetupSupporter> self(this);
   application->ShowException(message, [self, application] {
     if (!self)
       return;
@@ -280,7 +279,7 @@ void TSetupSupporter::StartCalibration()
 {
   calibSets_.CheckChannelLines(Channels);
   if (ChangeButtons)
-    calibSets_.SetButtons(QStringLiteral("Stop"), [this](QObject *) { StopCalibration(); });
+    calibSets_.SetButtons(QStringLiteral("Stop"), [this](TComponent *) { StopCalibration(); });
   SetCalibrating(true);
 }
 

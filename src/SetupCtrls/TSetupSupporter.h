@@ -7,11 +7,11 @@
 
 #include "SetupCtrls/SupportTexts.h"
 #include "SetupCtrls/TCalibSetList.h"
+#include "toolkit/core/Component.h"
 #include "toolkit/core/Types.h"
 #include "toolkit/platform/Messages.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 class THelpForm;
@@ -24,10 +24,10 @@ class TTimerWindow;
 } // namespace toolkit
 
 // One installed card's line; a channel's line of a calibration run.
-using TPCIEvent = toolkit::TEvent<QString(QObject *Sender, int CardIndex)>;
-using TCalibEvent = toolkit::TEvent<QString(QObject *Sender, quint8 Channel, bool &ItsAllBad)>;
+using TPCIEvent = toolkit::TEvent<QString(toolkit::TComponent *Sender, int CardIndex)>;
+using TCalibEvent = toolkit::TEvent<QString(toolkit::TComponent *Sender, quint8 Channel, bool &ItsAllBad)>;
 
-class TSetupSupporter : public QObject {
+class TSetupSupporter : public toolkit::TComponent {
   Q_OBJECT
   Q_PROPERTY(QString CompanyName MEMBER CompanyName)
   Q_PROPERTY(QString CardNameA MEMBER CardNameA)
@@ -48,7 +48,7 @@ public:
   static constexpr unsigned TimerIntervalMs = 100;
   static constexpr int MaxCalibSets = TCalibSetList::MaxSets;
 
-  explicit TSetupSupporter(QObject *owner = nullptr);
+  explicit TSetupSupporter(toolkit::TComponent *owner = nullptr);
   ~TSetupSupporter() override;
 
   // Builds the header, the instructions and the technical-support windows,
@@ -59,9 +59,9 @@ public:
   void TimerWndProc(toolkit::TMessage &message);
   void TimerTick();
   // Hides the window that holds the clicked Close button.
-  void CloseButtonClick(QObject *Sender);
+  void CloseButtonClick(toolkit::TComponent *Sender);
   // The File menu's "Display ... Cards Installed": shows the installed cards.
-  void DisplayPCIClick(QObject *Sender);
+  void DisplayPCIClick(toolkit::TComponent *Sender);
 
   QString CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
   // The texts, composed from the settings (SetupCtrls/SupportTexts).

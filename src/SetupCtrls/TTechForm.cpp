@@ -4,7 +4,7 @@
 
 using namespace toolkit;
 
-TTechForm::TTechForm(QWidget *owner) : TTextWindow(owner)
+TTechForm::TTechForm(TComponent *owner) : TTextWindow(owner)
 {
   setObjectName("TechForm");
   SetCaption(QStringLiteral("Technical Support"));

@@ -8,7 +8,7 @@ class TTechForm : public TTextWindow {
 public:
   static constexpr int ButtonDesignedLeft = 165; // before the window is fitted
 
-  explicit TTechForm(QWidget *owner = nullptr);
+  explicit TTechForm(TComponent *owner = nullptr);
 
   // Builds the window's contents around text; Close runs closeClick.
   void Build(const QString &text, toolkit::TNotifyEvent closeClick);

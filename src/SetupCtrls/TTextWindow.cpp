@@ -5,7 +5,7 @@
 
 using namespace toolkit;
 
-TTextWindow::TTextWindow(QWidget *owner) : TForm(owner)
+TTextWindow::TTextWindow(TComponent *owner) : TForm(owner)
 {
   SetFormStyle(fsStayOnTop);
   SetPosition(poDefault);

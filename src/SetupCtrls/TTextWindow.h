@@ -21,7 +21,7 @@ public:
   static constexpr int ButtonWidth = 73;
   static constexpr int ButtonHeight = 25;
 
-  explicit TTextWindow(QWidget *owner = nullptr);
+  explicit TTextWindow(TComponent *owner = nullptr);
 
   toolkit::TButton *CloseButton = nullptr;
 

@@ -1,7 +1,7 @@
 #include "SetupCtrls/TTwoJumper.h"
 
 #include "SetupCtrls/SettingWords.h"
-#include "SetupCtrls/TRadioPanel.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ constexpr int kHeightPerCornerArc = 2;
 
 } // namespace
 
-TTwoJumper::TTwoJumper(QWidget *parent) : TOrientedControl(parent)
+TTwoJumper::TTwoJumper(TComponent *owner) : TOrientedControl(owner)
 {
   SetBounds(Left(), Top(), DefaultWidth, DefaultHeight);
 }
@@ -63,12 +63,8 @@ void TTwoJumper::Click()
   closed_ = !closed_;
   PictureChanged();
   tellRow();
-  QWidget *parent = Parent();
-  if (IsClass(parent, "TRadioPanel")) {
-    auto *panel = static_cast<TRadioPanel *>(parent);
-    if (panel->RadioEnabled)
-      panel->SelectJumper(this);
-  }
+  if (panelHooks_.Clicked)
+    panelHooks_.Clicked(this);
   TOrientedControl::Click();
 }
 
@@ -85,8 +81,7 @@ TTwoJumper::PinGeometry TTwoJumper::PinsFor(int Wd, int Hd)
 
 TColor TTwoJumper::background() const
 {
-  QWidget *parent = Parent();
-  return IsClass(parent, "TRadioPanel") ? static_cast<TRadioPanel *>(parent)->Color() : clBtnFace;
+  return panelHooks_.Background ? panelHooks_.Background() : clBtnFace;
 }
 
 void TTwoJumper::Paint(TCanvas &canvas)
@@ -132,10 +127,10 @@ void TTwoJumper::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
 QList<TTwoJumper *> TTwoJumper::row() const
 {
   QList<TTwoJumper *> jumpers;
-  QWidget *parent = Parent();
+  TWinControl *parent = Parent();
   if (!parent)
     return {const_cast<TTwoJumper *>(this)};
-  for (QWidget *child : ChildControls(parent))
+  for (TControl *child : parent->ControlList())
     if (IsClass(child, "TTwoJumper"))
       jumpers.append(static_cast<TTwoJumper *>(child));
   return jumpers;

@@ -3,6 +3,8 @@
 #include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/TOrientedControl.h"
 
+#include <functional>
+
 // One two-pin jumper: the bare base with its two pins, or a cap over both.
 // A click toggles it; on an option panel with RadioEnabled the panel makes a
 // row of them behave like radio buttons.
@@ -22,7 +24,7 @@ public:
   static constexpr int DefaultWidth = 34;
   static constexpr int DefaultHeight = 18;
 
-  explicit TTwoJumper(QWidget *parent = nullptr);
+  explicit TTwoJumper(TComponent *owner = nullptr);
 
   bool Closed() const { return closed_; }
   // Only stores and repaints: no OnClick, no radio selection.
@@ -38,6 +40,16 @@ public:
   void SetBorderStyle(toolkit::TBorderStyle value);
 
   void Click() override;
+
+  // What the option panel the jumper stands on asks of it, set by that panel
+  // when the jumper is placed on it and cleared when it leaves: the colour
+  // around the base, and what a click tells the panel. On any other parent
+  // the base stands on the button face and a click tells nobody.
+  struct TPanelHooks {
+    std::function<toolkit::TColor()> Background;
+    std::function<void(TTwoJumper *jumper)> Clicked;
+  };
+  void SetPanelHooks(TPanelHooks hooks) { panelHooks_ = std::move(hooks); }
 
   // What the jumper selects, as the words for a screen reader name it
   // ("IRQ5"); empty for a jumper that selects nothing named.
@@ -75,4 +87,5 @@ private:
   toolkit::TBorderStyle borderStyle_ = toolkit::bsSingle;
   // The background the cached picture was drawn on.
   toolkit::TColor drawnBackground_ = toolkit::clBtnFace;
+  TPanelHooks panelHooks_;
 };

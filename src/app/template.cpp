@@ -179,21 +179,21 @@ template <typename T> void TMainForm::bind(T *&field, const char *name)
     throw EReadError(QStringLiteral("The main window's description lacks %1").arg(QLatin1String(name)));
 }
 
-TMainForm::TMainForm(QWidget *parent) : TForm(parent)
+TMainForm::TMainForm(TComponent *owner) : TForm(owner)
 {
-  Publish<TNotifyEvent>("SaveSettingsSheet1Click", [this](QObject *sender) { SaveSettingsSheet1Click(sender); });
-  Publish<TNotifyEvent>("Exit2Click", [this](QObject *sender) { Exit2Click(sender); });
-  Publish<TNotifyEvent>("FormActivate", [this](QObject *sender) { FormActivate(sender); });
-  Publish<TNotifyEvent>("Howtousethisprogram1Click", [this](QObject *sender) { Howtousethisprogram1Click(sender); });
-  Publish<TNotifyEvent>("TechnicalSupport1Click", [this](QObject *sender) { TechnicalSupport1Click(sender); });
-  Publish<TNotifyEvent>("About1Click", [this](QObject *sender) { About1Click(sender); });
-  Publish<TKeyPressEvent>("BaseEditKeyPress", [this](QObject *sender, QChar &key) { BaseEditKeyPress(sender, key); });
-  Publish<TNotifyEvent>("BaseEditExit", [this](QObject *sender) { BaseEditExit(sender); });
-  Publish<TNotifyEvent>("BaseEditPasteCleaned", [this](QObject *sender) { BaseEditPasteCleaned(sender); });
-  Publish<TNotifyEvent>("IRQPanelEnter", [this](QObject *sender) { IRQPanelEnter(sender); });
-  Publish<TNotifyEvent>("IRQBoxChange", [this](QObject *sender) { IRQBoxChange(sender); });
-  Publish<TNotifyEvent>("FilterCheckClick", [this](QObject *sender) { FilterCheckClick(sender); });
-  Publish<TNotifyEvent>("FilterPanelEnter", [this](QObject *sender) { FilterPanelEnter(sender); });
+  Publish<TNotifyEvent>("SaveSettingsSheet1Click", [this](TComponent *sender) { SaveSettingsSheet1Click(sender); });
+  Publish<TNotifyEvent>("Exit2Click", [this](TComponent *sender) { Exit2Click(sender); });
+  Publish<TNotifyEvent>("FormActivate", [this](TComponent *sender) { FormActivate(sender); });
+  Publish<TNotifyEvent>("Howtousethisprogram1Click", [this](TComponent *sender) { Howtousethisprogram1Click(sender); });
+  Publish<TNotifyEvent>("TechnicalSupport1Click", [this](TComponent *sender) { TechnicalSupport1Click(sender); });
+  Publish<TNotifyEvent>("About1Click", [this](TComponent *sender) { About1Click(sender); });
+  Publish<TKeyPressEvent>("BaseEditKeyPress", [this](TComponent *sender, QChar &key) { BaseEditKeyPress(sender, key); });
+  Publish<TNotifyEvent>("BaseEditExit", [this](TComponent *sender) { BaseEditExit(sender); });
+  Publish<TNotifyEvent>("BaseEditPasteCleaned", [this](TComponent *sender) { BaseEditPasteCleaned(sender); });
+  Publish<TNotifyEvent>("IRQPanelEnter", [this](TComponent *sender) { IRQPanelEnter(sender); });
+  Publish<TNotifyEvent>("IRQBoxChange", [this](TComponent *sender) { IRQBoxChange(sender); });
+  Publish<TNotifyEvent>("FilterCheckClick", [this](TComponent *sender) { FilterCheckClick(sender); });
+  Publish<TNotifyEvent>("FilterPanelEnter", [this](TComponent *sender) { FilterPanelEnter(sender); });
 
   FormReader::ReadResource(this, QStringLiteral(":/template.form"));
 
@@ -221,8 +221,8 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
   bind(SetSup, "SetSup");
 
   // The switch pictures read clicks on their levers; the form follows them.
-  BaseBA->OnClick = [this](QObject *sender) { BaseBAClick(sender); };
-  FilterDips->OnClick = [this](QObject *sender) { FilterDipsClick(sender); };
+  BaseBA->OnClick = [this](TComponent *sender) { BaseBAClick(sender); };
+  FilterDips->OnClick = [this](TComponent *sender) { FilterDipsClick(sender); };
   // The boxes count the filters from 1, the card and the switch picture
   // name their levers from F0: wherever the two meet, both are said.
   QStringList filterNames(kFilterCount);
@@ -238,7 +238,7 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SaveSettingsSheet1Click(QObject *)
+void TMainForm::SaveSettingsSheet1Click(TComponent *)
 {
   const std::optional<QString> fileName =
       AskSaveFileName(this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
@@ -279,24 +279,24 @@ bool TMainForm::StartWith(const TStartSettings &settings)
   return true;
 }
 
-void TMainForm::Exit2Click(QObject *)
+void TMainForm::Exit2Click(TComponent *)
 {
   Close();
 }
 
-void TMainForm::FormActivate(QObject *)
+void TMainForm::FormActivate(TComponent *)
 {
   // Later activations run nothing, even when building fails and is reported.
   OnActivate = nullptr;
   SetSup->InitializeSupport();
 }
 
-void TMainForm::Howtousethisprogram1Click(QObject *)
+void TMainForm::Howtousethisprogram1Click(TComponent *)
 {
   ShowSupportWindow(SetSup->HelpForm);
 }
 
-void TMainForm::TechnicalSupport1Click(QObject *)
+void TMainForm::TechnicalSupport1Click(TComponent *)
 {
   ShowSupportWindow(SetSup->TechForm);
 }
@@ -310,12 +310,12 @@ QString TMainForm::AboutText() const
       .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), SetSup->CardName());
 }
 
-void TMainForm::About1Click(QObject *)
+void TMainForm::About1Click(TComponent *)
 {
   MessageBox(AboutText(), QStringLiteral("About ") + QLatin1String(kAboutName), MB_OK | MB_USERICON);
 }
 
-void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
+void TMainForm::BaseEditKeyPress(TComponent *, QChar &Key)
 {
   const char16_t c = Key.unicode();
   if (c == 13) {
@@ -335,12 +335,12 @@ void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
   Key = QChar(); // nothing else reaches the box
 }
 
-void TMainForm::BaseEditExit(QObject *)
+void TMainForm::BaseEditExit(TComponent *)
 {
   commitBaseAddress();
 }
 
-void TMainForm::BaseEditPasteCleaned(QObject *)
+void TMainForm::BaseEditPasteCleaned(TComponent *)
 {
   pasteCleaned_ = true;
 }
@@ -363,17 +363,17 @@ void TMainForm::commitBaseAddress()
 void TMainForm::tellCorrection(const QString &sentence)
 {
   addressCorrection_ = sentence;
-  if (auto *popup = qobject_cast<TPopupForm *>(ParentForm(BaseEdit)); popup && popup->PopupStatus)
+  if (auto *popup = qobject_cast<TPopupForm *>(GetParentForm(BaseEdit)); popup && popup->PopupStatus)
     popup->PopupStatus->ShowStatus(addressUse(), sentence);
 }
 
-void TMainForm::BaseBAClick(QObject *)
+void TMainForm::BaseBAClick(TComponent *)
 {
   BaseEdit->SetText(BaseBA->BaseAddressStr());
   commitBaseAddress();
 }
 
-void TMainForm::FilterDipsClick(QObject *)
+void TMainForm::FilterDipsClick(TComponent *)
 {
   const QString levers = FilterDips->BinaryValueStr();
   for (TCheckBox *box : FilterChecks)
@@ -400,7 +400,7 @@ void TMainForm::ApplyStartSettings(const TStartSettings &settings)
   }
 }
 
-void TMainForm::IRQPanelEnter(QObject *)
+void TMainForm::IRQPanelEnter(TComponent *)
 {
   buildIRQJumpers();
 }
@@ -418,7 +418,7 @@ void TMainForm::buildIRQJumpers()
       jumper->SetBounds(210 - 17 * index, 48, 18, 34);
       jumper->SetParent(IRQPanel);
       jumper->SetVisible(true);
-      jumper->OnClick = [this](QObject *sender) { IRQJumperClick(sender); };
+      jumper->OnClick = [this](TComponent *sender) { IRQJumperClick(sender); };
       irqJumpers_[index] = jumper;
       jumper->SetClosed(false);
     }
@@ -426,7 +426,7 @@ void TMainForm::buildIRQJumpers()
   }
 }
 
-void TMainForm::IRQJumperClick(QObject *Sender)
+void TMainForm::IRQJumperClick(TComponent *Sender)
 {
   auto *jumper = qobject_cast<TTwoJumper *>(Sender);
   if (!jumper)
@@ -435,7 +435,7 @@ void TMainForm::IRQJumperClick(QObject *Sender)
   IRQBoxChange(Sender);
 }
 
-void TMainForm::IRQBoxChange(QObject *)
+void TMainForm::IRQBoxChange(TComponent *)
 {
   const int selected = IRQBox->ItemIndex();
   for (int index = 1; index <= 11; ++index) {
@@ -445,7 +445,7 @@ void TMainForm::IRQBoxChange(QObject *)
   tellIRQUse();
 }
 
-void TMainForm::FilterCheckClick(QObject *Sender)
+void TMainForm::FilterCheckClick(TComponent *Sender)
 {
   auto *box = qobject_cast<TCheckBox *>(Sender);
   if (!box)
@@ -458,7 +458,7 @@ void TMainForm::FilterCheckClick(QObject *Sender)
   FilterDips->SetBinaryValueStr(value);
 }
 
-void TMainForm::FilterPanelEnter(QObject *) {}
+void TMainForm::FilterPanelEnter(TComponent *) {}
 
 // ---- what the settings meet on this computer ------------------------------
 
@@ -491,7 +491,7 @@ QString TMainForm::addressUse()
 
 void TMainForm::tellIRQUse()
 {
-  auto *popup = qobject_cast<TPopupForm *>(ParentForm(IRQBox));
+  auto *popup = qobject_cast<TPopupForm *>(GetParentForm(IRQBox));
   if (!kernelTables_ || !popup || !popup->PopupStatus)
     return;
   QString sentence; // "None" raises no interrupt: nothing to say

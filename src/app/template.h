@@ -49,7 +49,7 @@ using TIRQJumpers = std::array<TTwoJumper *, 12>;
 class TMainForm : public toolkit::TForm {
   Q_OBJECT
 public:
-  explicit TMainForm(QWidget *parent = nullptr);
+  explicit TMainForm(TComponent *owner = nullptr);
   ~TMainForm() override;
 
   // Components of the stored description, under their names.
@@ -76,41 +76,41 @@ public:
   TSetupSupporter *SetSup = nullptr;
 
   // Asks where to, and writes the settings sheet there.
-  void SaveSettingsSheet1Click(QObject *Sender);
+  void SaveSettingsSheet1Click(TComponent *Sender);
   // Writes the settings sheet: the card, today's date, the three pictures
   // as they are set now and each setting in words.
   void WriteSettingsSheet(const std::string &path);
   // "&Exit": closes the main window, which ends the program.
-  void Exit2Click(QObject *Sender);
+  void Exit2Click(TComponent *Sender);
   // The first activation builds the support windows, once.
-  void FormActivate(QObject *Sender);
+  void FormActivate(TComponent *Sender);
   // Help: the instructions and the technical-support windows.
-  void Howtousethisprogram1Click(QObject *Sender);
-  void TechnicalSupport1Click(QObject *Sender);
+  void Howtousethisprogram1Click(TComponent *Sender);
+  void TechnicalSupport1Click(TComponent *Sender);
   // Help > About: the program's name, version and licence, and what it is
   // for, in a box that Enter and Esc close.
-  void About1Click(QObject *Sender);
+  void About1Click(TComponent *Sender);
   QString AboutText() const;
 
   // Typing in the base-address box: hexadecimal digits only; Enter commits
   // the address to the switch picture.
-  void BaseEditKeyPress(QObject *Sender, QChar &Key);
+  void BaseEditKeyPress(TComponent *Sender, QChar &Key);
   // Leaving the box, or closing its window, commits the address as Enter
   // does, so that the box never shows what the picture does not.
-  void BaseEditExit(QObject *Sender);
-  void BaseEditPasteCleaned(QObject *Sender);
+  void BaseEditExit(TComponent *Sender);
+  void BaseEditPasteCleaned(TComponent *Sender);
   // Focus entering the IRQ panel: the first time, builds the jumper row
   // with every jumper open and shows "None".
-  void IRQPanelEnter(QObject *Sender);
+  void IRQPanelEnter(TComponent *Sender);
   // A lever flipped on the address switch picture: the address the levers
   // give is committed as if typed.
-  void BaseBAClick(QObject *Sender);
+  void BaseBAClick(TComponent *Sender);
   // A lever flipped on the filter switch picture: the filter boxes follow.
-  void FilterDipsClick(QObject *Sender);
-  void IRQJumperClick(QObject *Sender);
-  void IRQBoxChange(QObject *Sender);
-  void FilterCheckClick(QObject *Sender);
-  void FilterPanelEnter(QObject *Sender);
+  void FilterDipsClick(TComponent *Sender);
+  void IRQJumperClick(TComponent *Sender);
+  void IRQBoxChange(TComponent *Sender);
+  void FilterCheckClick(TComponent *Sender);
+  void FilterPanelEnter(TComponent *Sender);
 
   const TIRQJumpers &IRQJumpers() const { return irqJumpers_; }
 

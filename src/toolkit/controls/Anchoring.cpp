@@ -3,6 +3,7 @@
 #include "toolkit/controls/Anchoring.h"
 
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/ControlSurface.h"
 
 #include <QEvent>
 #include <QHash>
@@ -74,15 +75,16 @@ private:
     for (auto it = rules_.begin(); it != rules_.end();)
       it = parent->children().contains(it.key()) ? std::next(it) : rules_.erase(it);
     for (QObject *object : parent->children()) {
-      auto *child = qobject_cast<TControl *>(object);
-      if (!child || child->isWindow() || child->Align() != alNone)
+      TControl *control = ControlOfSurface(object);
+      QWidget *child = static_cast<QWidget *>(object);
+      if (!control || child->isWindow() || control->Align() != alNone)
         continue;
       AnchorRule &rule = rules_[child];
       // A child placed anew since its last anchoring was laid out for the
       // parent's size just before this change.
       if (!rule.parentSize.isValid() || child->geometry() != rule.lastApplied)
         rule = {child->geometry(), oldSize, child->geometry()};
-      const TAnchors anchors = child->Anchors();
+      const TAnchors anchors = control->Anchors();
       int left, width, top, height;
       followAxis(anchors.testFlag(akLeft), anchors.testFlag(akRight), rule.designed.x(), rule.designed.width(),
                  newSize.width(), rule.parentSize.width(), left, width);
@@ -117,19 +119,19 @@ void watch(QWidget *parent)
 
 void AnchorsChanged(TControl *control)
 {
-  QWidget *parent = control->parentWidget();
-  if (!parent)
+  QWidget *parent = control->Surface()->parentWidget();
+  if (!parent || control->Surface()->isWindow())
     return;
   if (AnchorWatcher *watcher = watcherOf(parent))
-    watcher->Forget(control);
+    watcher->Forget(control->Surface());
   if (control->Anchors() != TAnchors(akLeft | akTop))
     watch(parent);
 }
 
 void AlignChanged(TControl *control)
 {
-  QWidget *parent = control->parentWidget();
-  if (control->Align() != alNone && parent) {
+  QWidget *parent = control->Surface()->parentWidget();
+  if (control->Align() != alNone && parent && !control->Surface()->isWindow()) {
     watch(parent);
     RealignChildren(parent);
   }
@@ -139,10 +141,11 @@ void RealignChildren(QWidget *parent)
 {
   QRect room = parent->rect();
   for (QObject *object : parent->children()) {
-    auto *child = qobject_cast<TControl *>(object);
-    if (!child || child->isWindow() || child->isHidden())
+    TControl *control = ControlOfSurface(object);
+    QWidget *child = static_cast<QWidget *>(object);
+    if (!control || child->isWindow() || child->isHidden())
       continue;
-    switch (child->Align()) {
+    switch (control->Align()) {
     case alTop:
       child->setGeometry(room.left(), room.top(), room.width(), child->height());
       room.setTop(room.top() + child->height());

@@ -2,10 +2,13 @@
 
 #include "toolkit/controls/Anchoring.h"
 #include "toolkit/controls/ControlAccessible.h"
-#include "toolkit/forms/Form.h"
+#include "toolkit/controls/ControlSurface.h"
+#include "toolkit/controls/WinControl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QPair>
 #include <QPalette>
@@ -22,28 +25,162 @@ static void renderArea(QWidget *widget, TBitmap &bitmap, QRect rect)
   widget->render(&bitmap.Image(), QPoint(), QRegion(rect), QWidget::DrawWindowBackground);
 }
 
-TControl::TControl(QWidget *parent) : QWidget(parent)
+namespace {
+// The parent the controls made now are made on (TMadeOn).
+TWinControl *madeOn = nullptr;
+} // namespace
+
+TMadeOn::TMadeOn(TWinControl *parent) : previous_(madeOn)
 {
-  setAttribute(Qt::WA_Hover, false);
+  madeOn = parent;
+}
+
+TMadeOn::~TMadeOn()
+{
+  madeOn = previous_;
+}
+
+TControl::TControl(TComponent *owner)
+    : TComponent(owner), surface_(new TControlSurface(this, madeOn ? madeOn->ClientWidget() : nullptr))
+{
+  surface_->setAttribute(Qt::WA_Hover, false);
   TControlAccessible::Install();
+}
+
+TControl::~TControl()
+{
+  // What the control owns goes first, while its surface still stands: a
+  // window owned by it has its own window inside that surface.
+  DestroyComponents();
+  surface_->Release();
+  delete surface_;
+}
+
+QWidget *TControl::Surface() const
+{
+  return surface_;
+}
+
+QRect TControl::BoundsRect() const
+{
+  return surface_->geometry();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-  setGeometry(left, top, std::max(0, width), std::max(0, height));
+  surface_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+void TControl::SetLeft(int value)
+{
+  const QRect r = BoundsRect();
+  SetBounds(value, r.y(), r.width(), r.height());
+}
+
+void TControl::SetTop(int value)
+{
+  const QRect r = BoundsRect();
+  SetBounds(r.x(), value, r.width(), r.height());
+}
+
+void TControl::SetWidth(int value)
+{
+  const QRect r = BoundsRect();
+  SetBounds(r.x(), r.y(), value, r.height());
+}
+
+void TControl::SetHeight(int value)
+{
+  const QRect r = BoundsRect();
+  SetBounds(r.x(), r.y(), r.width(), value);
+}
+
+int TControl::ClientWidth() const
+{
+  return surface_->width();
+}
+
+int TControl::ClientHeight() const
+{
+  return surface_->height();
+}
+
+void TControl::SetClientWidth(int value)
+{
+  SetWidth(value + Width() - ClientWidth());
+}
+
+void TControl::SetClientHeight(int value)
+{
+  SetHeight(value + Height() - ClientHeight());
+}
+
+bool TControl::Visible() const
+{
+  return !surface_->isHidden();
+}
+
+void TControl::SetVisible(bool value)
+{
+  surface_->setVisible(value);
+}
+
+bool TControl::Enabled() const
+{
+  return surface_->isEnabled();
+}
+
+void TControl::SetEnabled(bool value)
+{
+  surface_->setEnabled(value);
+}
+
+void TControl::SetFocus()
+{
+  surface_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TControl::Focused() const
 {
   QWidget *focus = QApplication::focusWidget();
-  return focus && (focus == this || isAncestorOf(focus));
+  return focus && (focus == surface_ || surface_->isAncestorOf(focus));
+}
+
+QPoint TControl::ClientToScreen(QPoint point) const
+{
+  return surface_->mapToGlobal(point);
+}
+
+QPoint TControl::ScreenToClient(QPoint point) const
+{
+  return surface_->mapFromGlobal(point);
+}
+
+void TControl::SetOpaque(bool value)
+{
+  surface_->setAttribute(Qt::WA_OpaquePaintEvent, value);
+}
+
+bool TControl::Opaque() const
+{
+  return surface_->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TControl::Showing() const
+{
+  return surface_->isVisible();
+}
+
+void TControl::BringToFront()
+{
+  surface_->raise();
 }
 
 void TControl::SetFont(const TFont &value)
 {
   font_ = value;
   parentFont_ = false;
-  ApplyFont(this, value);
+  ApplyFont(surface_, value);
 }
 
 void TControl::SetParentFont(bool value)
@@ -53,8 +190,8 @@ void TControl::SetParentFont(bool value)
   parentFont_ = value;
   if (value) {
     font_ = TFont();
-    setFont(QFont()); // inherit the parent's again
-    setPalette(QPalette());
+    surface_->setFont(QFont()); // inherit the parent's again
+    surface_->setPalette(QPalette());
   }
 }
 
@@ -70,20 +207,32 @@ void TControl::SetAlign(TAlign value)
   AlignChanged(this);
 }
 
-QWidget *TControl::Parent() const
+void TControl::SetParent(TWinControl *parent)
 {
-  return ParentControl(this);
-}
-
-void TControl::SetParent(QWidget *parent)
-{
-  SetParentControl(this, parent);
+  if (parent == parent_)
+    return;
+  // A control is visible unless it was hidden: one made without a parent
+  // shows on the parent it is given, as one made on it would.
+  const bool visible = !surface_->isHidden() || !surface_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  TWinControl *previous = parent_;
+  parent_ = parent;
+  QWidget *client = parent ? parent->ClientWidget() : nullptr;
+  if (surface_->parentWidget() != client) // not where it was made (TMadeOn)
+    surface_->setParent(client);
+  if (visible && parent)
+    surface_->show();
+  if (followParent_)
+    FollowParent();
+  if (previous)
+    previous->ControlChanged(this, false);
+  if (parent)
+    parent->ControlChanged(this, true);
 }
 
 void TControl::Invalidate()
 {
   ++repaintRequests_;
-  update();
+  surface_->update();
 }
 
 void TControl::PointerEnter(int) {}
@@ -110,21 +259,18 @@ void TControl::Paint(TCanvas &) {}
 void TControl::Repaint()
 {
   ++repaintRequests_;
-  repaint();
+  surface_->repaint();
 }
 
 QSize TControl::ParentSize() const
 {
-  QWidget *parent = Parent();
-  if (auto *form = qobject_cast<TForm *>(parent))
-    return QSize(form->Width(), form->Height());
-  return parent ? parent->size() : QSize();
+  return parent_ ? parent_->BoundsRect().size() : QSize();
 }
 
 void TControl::FollowParent()
 {
   followParent_ = true;
-  QWidget *parent = Parent();
+  QWidget *parent = parent_ ? parent_->Surface() : nullptr;
   if (parent == followed_)
     return;
   if (followed_)
@@ -138,16 +284,14 @@ void TControl::BeforeShow(bool) {}
 void TControl::Resized() {}
 void TControl::ParentBoundsChanged() {}
 
-bool TControl::event(QEvent *event)
+bool TControl::WidgetEvent(QEvent *event)
 {
-  if (event->type() == QEvent::ParentChange && followParent_)
-    FollowParent();
   if (event->type() == QEvent::Show) {
     const bool first = !shown_;
     shown_ = true;
     BeforeShow(first);
   }
-  return QWidget::event(event);
+  return surface_->DefaultEvent(event);
 }
 
 bool TControl::eventFilter(QObject *watched, QEvent *event)
@@ -164,34 +308,75 @@ bool TControl::eventFilter(QObject *watched, QEvent *event)
       break;
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return TComponent::eventFilter(watched, event);
 }
 
-void TControl::resizeEvent(QResizeEvent *event)
+void TControl::resizeEvent(QResizeEvent *)
 {
-  QWidget::resizeEvent(event);
   Resized();
+}
+
+void TControl::moveEvent(QMoveEvent *) {}
+
+void TControl::showEvent(QShowEvent *event)
+{
+  surface_->DefaultShow(event);
+}
+
+void TControl::closeEvent(QCloseEvent *event)
+{
+  surface_->DefaultClose(event);
+}
+
+void TControl::changeEvent(QEvent *event)
+{
+  surface_->DefaultChange(event);
+}
+
+void TControl::keyPressEvent(QKeyEvent *event)
+{
+  surface_->DefaultKeyPress(event);
+}
+
+void TControl::keyReleaseEvent(QKeyEvent *event)
+{
+  surface_->DefaultKeyRelease(event);
+}
+
+void TControl::focusInEvent(QFocusEvent *event)
+{
+  surface_->DefaultFocusIn(event);
+}
+
+void TControl::focusOutEvent(QFocusEvent *event)
+{
+  surface_->DefaultFocusOut(event);
+}
+
+void TControl::inputMethodEvent(QInputMethodEvent *event)
+{
+  surface_->DefaultInputMethod(event);
 }
 
 void TControl::PaintArea(TBitmap &bitmap, QRect rect)
 {
-  renderArea(this, bitmap, rect);
+  renderArea(surface_, bitmap, rect);
 }
 
 void TControl::PaintParentArea(TBitmap &bitmap) const
 {
-  QWidget *parent = parentWidget();
-  if (auto *control = qobject_cast<TControl *>(parent))
-    control->PaintArea(bitmap, geometry());
+  QWidget *parent = surface_->parentWidget();
+  if (TControl *control = ControlOfSurface(parent))
+    control->PaintArea(bitmap, surface_->geometry());
   else if (parent)
-    renderArea(parent, bitmap, geometry());
+    renderArea(parent, bitmap, surface_->geometry());
   else
     bitmap.Fill(0xFFFFFF);
 }
 
 void TControl::paintEvent(QPaintEvent *)
 {
-  TCanvas canvas(this);
+  TCanvas canvas(surface_);
   Paint(canvas);
 }
 
@@ -226,7 +411,7 @@ void TControl::mousePressEvent(QMouseEvent *event)
 
 void TControl::mouseReleaseEvent(QMouseEvent *event)
 {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const bool click = pressed_ && event->button() == Qt::LeftButton && surface_->rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton)
     pressed_ = false;
   Raise(OnMouseUp, this, buttonOf(event), event->position().toPoint().x(), event->position().toPoint().y());
@@ -248,13 +433,6 @@ void TControl::mouseDoubleClickEvent(QMouseEvent *event)
   event->accept();
 }
 
-QWidget *PlaceOn(QWidget *parent)
-{
-  if (auto *form = qobject_cast<TForm *>(parent))
-    return form->ClientArea();
-  return parent;
-}
-
 namespace {
 
 // Whether Tab can reach widget or a control inside it.
@@ -272,100 +450,52 @@ bool reachedByTab(const QWidget *widget)
 
 } // namespace
 
-void OrderTabStops(QWidget *parent)
+void OrderTabStops(TWinControl *parent)
 {
   QList<QPair<int, QWidget *>> placed;
   QList<QWidget *> unplaced;
-  for (QObject *child : parent->children()) {
-    auto *control = qobject_cast<TControl *>(child);
-    if (!control || control->isWindow())
-      continue;
+  for (TControl *control : parent->ControlList()) {
     if (control->TabOrder() >= 0)
-      placed.append({control->TabOrder(), control});
-    else if (reachedByTab(control))
-      unplaced.append(control);
+      placed.append({control->TabOrder(), control->Surface()});
+    else if (reachedByTab(control->Surface()))
+      unplaced.append(control->Surface());
   }
   std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
   QList<QWidget *> order;
-  for (const auto &[place, control] : placed)
-    order.append(control);
+  for (const auto &[place, surface] : placed)
+    order.append(surface);
   order.append(unplaced);
   for (qsizetype i = 1; i < order.size(); ++i)
     QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void OrderTabStopsWithin(QWidget *container)
+void OrderTabStopsWithin(TWinControl *container)
 {
   OrderTabStops(container);
-  for (QObject *child : container->children()) {
-    auto *inner = qobject_cast<QWidget *>(child);
-    if (inner && !inner->isWindow())
+  for (TControl *control : container->ControlList()) {
+    if (auto *inner = qobject_cast<TWinControl *>(control))
       OrderTabStopsWithin(inner);
   }
-}
-
-void SetParentControl(QWidget *control, QWidget *parent)
-{
-  parent = PlaceOn(parent);
-  if (control->parentWidget() == parent)
-    return;
-  // A control is visible unless it was hidden: one made without a parent
-  // shows on the parent it is given, as one made on it would.
-  const bool visible = !control->isHidden() || !control->testAttribute(Qt::WA_WState_ExplicitShowHide);
-  control->setParent(parent);
-  if (visible)
-    control->show();
-}
-
-QWidget *ParentControl(const QWidget *control)
-{
-  QWidget *parent = control->parentWidget();
-  if (parent && parent->property("_toolkit_client_area").toBool())
-    return parent->parentWidget();
-  return parent;
 }
 
 TControl *FindControl(QWidget *widget)
 {
   for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-    if (auto *control = qobject_cast<TControl *>(w))
+    if (TControl *control = ControlOfSurface(w))
       return control;
   }
   return nullptr;
 }
 
-QRect BoundsOf(const QWidget *control)
-{
-  return control ? control->geometry() : QRect();
-}
-
-TForm *ParentForm(const QWidget *control)
-{
-  return control ? qobject_cast<TForm *>(control->window()) : nullptr;
-}
-
-QList<QWidget *> ChildControls(const QWidget *parent)
-{
-  if (auto *form = qobject_cast<const TForm *>(parent))
-    parent = form->ClientArea();
-  QList<QWidget *> controls;
-  for (QObject *child : parent->children()) {
-    auto *widget = qobject_cast<QWidget *>(child);
-    if (widget && !widget->isWindow())
-      controls.append(widget);
-  }
-  return controls;
-}
-
-TControl *FirstTabStop(QWidget *container)
+TControl *FirstTabStop(TWinControl *container)
 {
   if (!container)
     return nullptr;
   // The window's focus chain runs through a container's controls in their
   // tab order; it leaves the container once they are all passed.
-  QWidget *window = container->window();
-  for (QWidget *w = container->nextInFocusChain(); w != container && container->isAncestorOf(w);
-       w = w->nextInFocusChain()) {
+  QWidget *start = container->ClientWidget();
+  QWidget *window = start->window();
+  for (QWidget *w = start->nextInFocusChain(); w != start && start->isAncestorOf(w); w = w->nextInFocusChain()) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window))
       return FindControl(w);
   }

@@ -1,31 +1,46 @@
 #pragma once
-// The base of every control, standard or our own: Name, Tag, bounds under
-// their documented names, anchors and alignment, visibility, a repaint
-// request that can be counted, pointer enter and leave with the "relayed"
-// parameter, a click made of a press and release on the control, and a Paint
-// that draws on a canvas. Windowed controls with a Qt widget behind them
-// (buttons, edit boxes, ...) derive from TWinControl.
+// The base of every control, standard or our own: bounds under their
+// documented names, a parent that is a windowed control, anchors and
+// alignment, visibility, a repaint request that can be counted, pointer
+// enter and leave with the "relayed" parameter, a click made of a press and
+// release on the control, and a Paint that draws on a canvas. A control is
+// shown through a small Qt widget of its own, its surface, which only the
+// toolkit sees (controls/ControlSurface).
 
+#include "toolkit/core/Component.h"
 #include "toolkit/core/Types.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Font.h"
 
 #include <QPointer>
-#include <QWidget>
+#include <QRect>
 
 #include <optional>
 
+class QCloseEvent;
+class QEnterEvent;
+class QEvent;
+class QFocusEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QMoveEvent;
+class QPaintEvent;
+class QResizeEvent;
+class QShowEvent;
+class QWidget;
+
 namespace toolkit {
 
-class TForm;
+class TControlSurface;
+class TWinControl;
 
 // What a control is to a screen reader. With arDefault it reaches readers as
 // Qt presents a widget of its kind.
 enum TAccessibleRole { arDefault, arPushButton, arImage };
 
-class TControl : public QWidget {
+class TControl : public TComponent {
   Q_OBJECT
-  Q_PROPERTY(int Tag MEMBER Tag)
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
   Q_PROPERTY(int Width READ Width WRITE SetWidth)
@@ -47,29 +62,35 @@ class TControl : public QWidget {
   Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
 
 public:
-  explicit TControl(QWidget *parent = nullptr);
+  explicit TControl(TComponent *owner = nullptr);
+  ~TControl() override;
 
-  QString Name() const { return objectName(); }
-  void SetName(const QString &value) { setObjectName(value); }
-  // The component that owns the control: its parent object.
-  QObject *Owner() const { return parent(); }
-
-  int Left() const { return x(); }
-  int Top() const { return y(); }
-  int Width() const { return width(); }
-  int Height() const { return height(); }
-  void SetLeft(int value) { SetBounds(value, y(), width(), height()); }
-  void SetTop(int value) { SetBounds(x(), value, width(), height()); }
-  void SetWidth(int value) { SetBounds(x(), y(), value, height()); }
-  void SetHeight(int value) { SetBounds(x(), y(), width(), value); }
+  // Bounds in the parent's client area (a form: its outer frame on the screen).
+  virtual QRect BoundsRect() const;
   virtual void SetBounds(int left, int top, int width, int height);
-  QRect BoundsRect() const { return geometry(); }
-  bool Visible() const { return !isHidden(); }
-  void SetVisible(bool value) { setVisible(value); }
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool value) { setEnabled(value); }
+  int Left() const { return BoundsRect().x(); }
+  int Top() const { return BoundsRect().y(); }
+  int Width() const { return BoundsRect().width(); }
+  int Height() const { return BoundsRect().height(); }
+  void SetLeft(int value);
+  void SetTop(int value);
+  void SetWidth(int value);
+  void SetHeight(int value);
+  // The area inside the control, in its own coordinates; written, the
+  // control grows or shrinks around it.
+  virtual int ClientWidth() const;
+  virtual int ClientHeight() const;
+  virtual void SetClientWidth(int value);
+  virtual void SetClientHeight(int value);
+  QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
+  virtual bool Visible() const;
+  virtual void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Enabled() const;
+  void SetEnabled(bool value);
   // Gives the control the keyboard focus; whether it (or its handle) has it.
-  void SetFocus() { setFocus(Qt::OtherFocusReason); }
+  void SetFocus();
   bool Focused() const;
   TAnchors Anchors() const { return anchors_; }
   virtual void SetAnchors(TAnchors value);
@@ -77,7 +98,7 @@ public:
   void SetAlign(TAlign value);
   // The control's own font; until one is set it shows its parent's.
   TFont Font() const { return font_; }
-  void SetFont(const TFont &value);
+  virtual void SetFont(const TFont &value);
   // Whether the control shows its parent's font; setting it drops its own.
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool value);
@@ -86,8 +107,8 @@ public:
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int value) { tabOrder_ = value; }
   // Client coordinates of the control to the screen's, and back.
-  QPoint ClientToScreen(QPoint point) const { return mapToGlobal(point); }
-  QPoint ScreenToClient(QPoint point) const { return mapFromGlobal(point); }
+  QPoint ClientToScreen(QPoint point) const;
+  QPoint ScreenToClient(QPoint point) const;
   // Draws rect of the control (client coordinates) as it paints it into
   // bitmap, which is given the size of rect at the bitmap's pixel ratio.
   virtual void PaintArea(TBitmap &bitmap, QRect rect);
@@ -95,24 +116,25 @@ public:
   void PaintParentArea(TBitmap &bitmap) const;
   // Whether the control paints every pixel of itself, so that nothing needs
   // to be erased under it first.
-  void SetOpaque(bool value) { setAttribute(Qt::WA_OpaquePaintEvent, value); }
-  bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+  void SetOpaque(bool value);
+  bool Opaque() const;
   // Whether the control is on screen: it and every control it stands on shown.
-  bool Showing() const { return isVisible(); }
+  bool Showing() const;
   // Repaints at once, inside the current call.
   void Repaint();
-  // The size of the control's parent as a stored description means it: a form's outer
-  // size, any other parent's own.
+  // The size of the control's parent: a form's outer size, any other
+  // parent's own.
   QSize ParentSize() const;
   // Asks to hear of the parent's size, place and state changing
   // (ParentBoundsChanged), from now on, whichever parent the control has.
   void FollowParent();
 
-  // The control's parent as a stored description names it: a form for controls placed on
-  // a form's client area.
-  QWidget *Parent() const;
-  void SetParent(QWidget *parent);
-  void BringToFront() { raise(); }
+  // The windowed control the control stands on; none until it is placed.
+  TWinControl *Parent() const { return parent_; }
+  // Places the control on parent (none: takes it off), at the end of its
+  // controls. The control keeps its own visibility.
+  virtual void SetParent(TWinControl *parent);
+  void BringToFront();
 
   // Asks for a repaint; RepaintRequests counts the requests, so that a
   // write that must not repaint can be checked.
@@ -134,7 +156,7 @@ public:
   // A press and release of the left button on the control.
   virtual void Click();
 
-  // What a screen reader makes of the control (toolkit/ControlAccessible),
+  // What a screen reader makes of the control (controls/ControlAccessible),
   // asked afresh at every query, so that it hears the state of the moment.
   virtual TAccessibleRole AccessibleRole() const { return arDefault; }
   virtual QString AccessibleName() const { return accessibleName_; }
@@ -150,7 +172,10 @@ public:
   // description or checked state since it last heard; nothing when none did.
   void AccessibleChanged() const;
 
-  int Tag = 0;
+  // The Qt widget that shows the control. For the toolkit, and for tests
+  // that drive the control as the window system would.
+  QWidget *Surface() const;
+
   bool ShowHint = false;
   bool ParentShowHint = true;
   TNotifyEvent OnClick;
@@ -168,18 +193,35 @@ protected:
   virtual void Resized();
   // The parent, once FollowParent was asked, changed size, place or state.
   virtual void ParentBoundsChanged();
-  bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  void paintEvent(QPaintEvent *event) override;
-  void enterEvent(QEnterEvent *event) override;
-  void leaveEvent(QEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+  // What the surface receives, for the toolkit's controls to handle; each
+  // does what Qt does unless a class says otherwise.
+  friend class TControlSurface;
+  virtual bool WidgetEvent(QEvent *event);
+  virtual void paintEvent(QPaintEvent *event);
+  virtual void resizeEvent(QResizeEvent *event);
+  virtual void moveEvent(QMoveEvent *event);
+  virtual void showEvent(QShowEvent *event);
+  virtual void closeEvent(QCloseEvent *event);
+  virtual void changeEvent(QEvent *event);
+  virtual void enterEvent(QEnterEvent *event);
+  virtual void leaveEvent(QEvent *event);
+  virtual void mousePressEvent(QMouseEvent *event);
+  virtual void mouseReleaseEvent(QMouseEvent *event);
+  virtual void mouseMoveEvent(QMouseEvent *event);
+  virtual void mouseDoubleClickEvent(QMouseEvent *event);
+  virtual void keyPressEvent(QKeyEvent *event);
+  virtual void keyReleaseEvent(QKeyEvent *event);
+  virtual void focusInEvent(QFocusEvent *event);
+  virtual void focusOutEvent(QFocusEvent *event);
+  virtual void inputMethodEvent(QInputMethodEvent *event);
+  TControlSurface *SurfaceWidget() const { return surface_; }
 
 private:
+  friend class TWinControl;
+  TControlSurface *surface_;
+  TWinControl *parent_ = nullptr;
   int repaintRequests_ = 0;
   bool pressed_ = false;
   TAnchors anchors_ = TAnchors(akLeft | akTop);
@@ -193,33 +235,34 @@ private:
   QPointer<QWidget> followed_;
 };
 
-// Places control on parent as a stored description means it: on a form, the
-// form's client area. The control keeps its own visibility.
-void SetParentControl(QWidget *control, QWidget *parent);
-// The widget a control placed on parent stands in: on a form, its client
-// area; otherwise parent itself.
-QWidget *PlaceOn(QWidget *parent);
+// While one lives, the controls made are made on parent, in the widget they
+// will stand in: placed there after being made, a control's surface would
+// pass over its fonts, palette and style once more. The description reader
+// makes its controls so.
+class TMadeOn {
+public:
+  explicit TMadeOn(TWinControl *parent);
+  ~TMadeOn();
+  TMadeOn(const TMadeOn &) = delete;
+  TMadeOn &operator=(const TMadeOn &) = delete;
+
+private:
+  TWinControl *previous_;
+};
+
 // Puts parent's controls into the tab order: those given a TabOrder first,
 // by it; then those without one (negative) that Tab can reach, in the order
 // they stand in the parent's list, as a control placed without a place of
 // its own joins the end of the order.
-void OrderTabStops(QWidget *parent);
-// OrderTabStops for container and every control inside it.
-void OrderTabStopsWithin(QWidget *container);
-// A control's parent as a stored description names it (a form rather than its client area).
-QWidget *ParentControl(const QWidget *control);
-// The control a widget stands for: the control itself, or the control whose
-// handle (or part of one) it is; none for other widgets.
+void OrderTabStops(TWinControl *parent);
+// OrderTabStops for container and every windowed control inside it.
+void OrderTabStopsWithin(TWinControl *container);
+// The control a widget stands for: the control whose surface or handle (or
+// part of one) it is; none for other widgets.
 TControl *FindControl(QWidget *widget);
-// A control's bounds in its parent, whatever kind of widget it is.
-QRect BoundsOf(const QWidget *control);
-// The form a control stands on, or none.
-TForm *ParentForm(const QWidget *control);
-// A parent's child controls as a stored description lists them, in order.
-QList<QWidget *> ChildControls(const QWidget *parent);
 // The control inside container that Tab reaches first (the tab order as
 // stored), among those shown with their window and enabled; none if Tab
 // reaches none of them.
-TControl *FirstTabStop(QWidget *container);
+TControl *FirstTabStop(TWinControl *container);
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/controls/ControlAccessible.h"
 
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/ControlSurface.h"
 
 #include <QHash>
 
@@ -19,7 +20,7 @@ QHash<const TControl *, TControlAccessible *> &liveInterfaces()
 
 QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 {
-  auto *control = qobject_cast<TControl *>(object);
+  TControl *control = ControlOfSurface(object);
   if (!control || control->AccessibleRole() == arDefault)
     return nullptr;
   return new TControlAccessible(control);
@@ -42,7 +43,7 @@ QAccessible::Role qtRole(TAccessibleRole role)
 } // namespace
 
 TControlAccessible::TControlAccessible(TControl *control)
-    : QAccessibleWidget(control, qtRole(control->AccessibleRole())), key_(control),
+    : QAccessibleWidget(control->Surface(), qtRole(control->AccessibleRole())), key_(control),
       announcedName_(control->AccessibleName()), announcedDescription_(control->AccessibleDescription()),
       announcedChecked_(control->AccessibleChecked())
 {
@@ -56,12 +57,13 @@ TControlAccessible::~TControlAccessible()
 
 TControl *TControlAccessible::control() const
 {
-  return static_cast<TControl *>(widget());
+  return ControlOfSurface(widget());
 }
 
 QAccessible::Role TControlAccessible::role() const
 {
-  return qtRole(control()->AccessibleRole());
+  const TControl *shown = control();
+  return shown ? qtRole(shown->AccessibleRole()) : QAccessible::Client;
 }
 
 QString TControlAccessible::text(QAccessible::Text t) const
@@ -117,12 +119,12 @@ QString TControlAccessible::imageDescription() const
 
 QSize TControlAccessible::imageSize() const
 {
-  return control()->size();
+  return control()->ClientRect().size();
 }
 
 QPoint TControlAccessible::imagePosition() const
 {
-  return control()->mapToGlobal(QPoint(0, 0));
+  return control()->ClientToScreen(QPoint(0, 0));
 }
 
 void TControlAccessible::announceChanges()

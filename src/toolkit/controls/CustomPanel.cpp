@@ -1,6 +1,6 @@
 #include "toolkit/controls/CustomPanel.h"
 
-#include "toolkit/forms/Form.h"
+#include "toolkit/controls/ControlSurface.h"
 
 #include <QApplication>
 #include <QHash>
@@ -38,12 +38,12 @@ private:
       return;
     QList<QPointer<TCustomPanel>> exits, enters;
     for (QWidget *w = previous; w && w != window; w = w->parentWidget()) {
-      if (auto *panel = qobject_cast<TCustomPanel *>(w); panel && !panel->isAncestorOf(now) && panel != now)
+      if (auto *panel = qobject_cast<TCustomPanel *>(ControlOfSurface(w)); panel && !encloses(w, now))
         exits.append(panel);
     }
     for (QWidget *w = now; w && w != window; w = w->parentWidget()) {
-      auto *panel = qobject_cast<TCustomPanel *>(w);
-      if (panel && !(previous && (panel == previous || panel->isAncestorOf(previous))))
+      auto *panel = qobject_cast<TCustomPanel *>(ControlOfSurface(w));
+      if (panel && !(previous && encloses(w, previous)))
         enters.prepend(panel); // outermost first
     }
     for (const auto &panel : exits)
@@ -54,13 +54,18 @@ private:
         panel->DoEnter();
   }
 
+  static bool encloses(const QWidget *surface, const QWidget *widget)
+  {
+    return surface == widget || surface->isAncestorOf(widget);
+  }
+
   QHash<QWidget *, QPointer<QWidget>> lastFocus_;
 };
 
-TCustomPanel::TCustomPanel(QWidget *parent) : TControl(parent)
+TCustomPanel::TCustomPanel(TComponent *owner) : TWinControl(owner)
 {
   FocusTracker::Ensure();
-  setFocusPolicy(Qt::NoFocus);
+  Surface()->setFocusPolicy(Qt::NoFocus);
 }
 
 void TCustomPanel::SetColor(TColor value)
@@ -74,12 +79,8 @@ void TCustomPanel::SetColor(TColor value)
 
 TColor TCustomPanel::ShownColor() const
 {
-  if (ParentColor) {
-    if (auto *form = qobject_cast<TForm *>(Parent()))
-      return form->Color();
-    if (auto *panel = qobject_cast<TCustomPanel *>(Parent()))
-      return panel->ShownColor();
-  }
+  if (ParentColor && Parent())
+    return Parent()->BackgroundColor();
   return color_;
 }
 
@@ -130,8 +131,8 @@ static void drawBevel(TCanvas &canvas, QRect &r, TBevelCut cut, int width)
 void TCustomPanel::Paint(TCanvas &canvas)
 {
   canvas.Brush.Color = ShownColor();
-  canvas.FillRect(0, 0, width(), height());
-  QRect r = rect();
+  canvas.FillRect(0, 0, ClientWidth(), ClientHeight());
+  QRect r = ClientRect();
   drawBevel(canvas, r, bevelOuter_, bevelWidth_);
   r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
   drawBevel(canvas, r, bevelInner_, bevelWidth_);
@@ -145,18 +146,8 @@ void TCustomPanel::Paint(TCanvas &canvas)
 
 void TCustomPanel::resizeEvent(QResizeEvent *event)
 {
-  TControl::resizeEvent(event);
+  TWinControl::resizeEvent(event);
   Raise(OnResize, this);
-}
-
-void TCustomPanel::DoEnter()
-{
-  Raise(OnEnter, this);
-}
-
-void TCustomPanel::DoExit()
-{
-  Raise(OnExit, this);
 }
 
 } // namespace toolkit

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/controls/Control.h"
+#include "toolkit/controls/WinControl.h"
 
 namespace toolkit {
 
 // A panel: a coloured surface with an optional bevel and caption that holds
 // other controls, and tells when the keyboard focus enters or leaves it.
-class TCustomPanel : public TControl {
+class TCustomPanel : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(bool ParentColor MEMBER ParentColor)
@@ -16,12 +16,10 @@ class TCustomPanel : public TControl {
   Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool FullRepaint MEMBER FullRepaint)
-  Q_PROPERTY(toolkit::TNotifyEvent OnEnter MEMBER OnEnter)
-  Q_PROPERTY(toolkit::TNotifyEvent OnExit MEMBER OnExit)
   Q_PROPERTY(toolkit::TNotifyEvent OnResize MEMBER OnResize)
 
 public:
-  explicit TCustomPanel(QWidget *parent = nullptr);
+  explicit TCustomPanel(TComponent *owner = nullptr);
 
   TColor Color() const { return color_; }
   // The colour the panel paints in: its parent's while ParentColor is set.
@@ -37,22 +35,17 @@ public:
   void SetBorderWidth(int value);
   QString Caption() const { return caption_; }
   void SetCaption(const QString &value);
+  TColor BackgroundColor() const override { return ShownColor(); }
 
   bool ParentColor = false;
   bool FullRepaint = true;
-  TNotifyEvent OnEnter;
-  TNotifyEvent OnExit;
   TNotifyEvent OnResize;
 
 protected:
   void Paint(TCanvas &canvas) override;
   void resizeEvent(QResizeEvent *event) override;
-  // Called by the focus tracking; raise OnEnter and OnExit.
-  virtual void DoEnter();
-  virtual void DoExit();
 
 private:
-  friend class FocusTracker;
   TColor color_ = clBtnFace;
   TBevelCut bevelOuter_ = bvRaised;
   TBevelCut bevelInner_ = bvNone;

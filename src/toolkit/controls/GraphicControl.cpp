@@ -1,11 +1,13 @@
 #include "toolkit/controls/GraphicControl.h"
 
+#include <QWidget>
+
 namespace toolkit {
 
-TGraphicControl::TGraphicControl(QWidget *parent) : TControl(parent)
+TGraphicControl::TGraphicControl(TComponent *owner) : TControl(owner)
 {
-  setFocusPolicy(Qt::NoFocus);
-  setAutoFillBackground(false);
+  Surface()->setFocusPolicy(Qt::NoFocus);
+  Surface()->setAutoFillBackground(false);
 }
 
 } // namespace toolkit

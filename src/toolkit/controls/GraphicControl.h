@@ -4,12 +4,13 @@
 
 namespace toolkit {
 
-// A windowless control: it paints on its parent's surface (what the parent
-// painted shows through wherever it does not paint) and takes no focus.
+// A painted control that takes no focus and holds no other controls. Its
+// surface is transparent: what the parent painted shows through wherever it
+// does not paint.
 class TGraphicControl : public TControl {
   Q_OBJECT
 public:
-  explicit TGraphicControl(QWidget *parent = nullptr);
+  explicit TGraphicControl(TComponent *owner = nullptr);
 };
 
 } // namespace toolkit

@@ -3,13 +3,14 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QWidget>
 
 namespace toolkit {
 
-TPointerGraphicControl::TPointerGraphicControl(QWidget *parent) : TGraphicControl(parent)
+TPointerGraphicControl::TPointerGraphicControl(TComponent *owner) : TGraphicControl(owner)
 {
   // Hints follow the pointer over the parts without a button held.
-  setMouseTracking(true);
+  Surface()->setMouseTracking(true);
 }
 
 QString TPointerGraphicControl::HintAt(QPoint) const
@@ -17,7 +18,7 @@ QString TPointerGraphicControl::HintAt(QPoint) const
   return {};
 }
 
-bool TPointerGraphicControl::event(QEvent *event)
+bool TPointerGraphicControl::WidgetEvent(QEvent *event)
 {
   if (event->type() == QEvent::ToolTip) {
     auto *help = static_cast<QHelpEvent *>(event);
@@ -26,11 +27,11 @@ bool TPointerGraphicControl::event(QEvent *event)
       QToolTip::hideText();
       event->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), hint, this);
+      QToolTip::showText(help->globalPos(), hint, Surface());
     }
     return true;
   }
-  return TGraphicControl::event(event);
+  return TGraphicControl::WidgetEvent(event);
 }
 
 void TPointerGraphicControl::mousePressEvent(QMouseEvent *event)
@@ -58,7 +59,7 @@ void TPointerGraphicControl::mouseMoveEvent(QMouseEvent *event)
     if (hint.isEmpty())
       QToolTip::hideText();
     else if (hint != QToolTip::text())
-      QToolTip::showText(event->globalPosition().toPoint(), hint, this);
+      QToolTip::showText(event->globalPosition().toPoint(), hint, Surface());
   }
   TGraphicControl::mouseMoveEvent(event);
 }

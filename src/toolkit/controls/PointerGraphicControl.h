@@ -1,5 +1,5 @@
 #pragma once
-// A windowless control that knows where on it the user clicked, and that
+// A painted control that knows where on it the user clicked, and that
 // names the part of itself under a resting pointer in a hint (a tool tip).
 // Pictures whose parts can be picked out one by one, such as the levers of a
 // switch, build on it.
@@ -16,7 +16,7 @@ namespace toolkit {
 class TPointerGraphicControl : public TGraphicControl {
   Q_OBJECT
 public:
-  explicit TPointerGraphicControl(QWidget *parent = nullptr);
+  explicit TPointerGraphicControl(TComponent *owner = nullptr);
 
   // The hint the control shows with the pointer resting at point (client
   // coordinates); empty for none.
@@ -27,7 +27,7 @@ protected:
   // client coordinates. None for a click made in code.
   std::optional<QPoint> ClickPoint() const { return clickPoint_; }
 
-  bool event(QEvent *event) override;
+  bool WidgetEvent(QEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;

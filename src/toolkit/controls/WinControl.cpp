@@ -1,5 +1,7 @@
 #include "toolkit/controls/WinControl.h"
 
+#include "toolkit/controls/ControlSurface.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -8,7 +10,45 @@
 
 namespace toolkit {
 
-TWinControl::TWinControl(QWidget *parent) : TControl(parent) {}
+TWinControl::TWinControl(TComponent *owner) : TControl(owner) {}
+
+TWinControl::~TWinControl()
+{
+  // The controls standing on this one go with it, whoever owns them; what it
+  // owns goes first, as it would from the base.
+  DestroyComponents();
+  for (TControl *control : ControlList())
+    delete control;
+}
+
+QWidget *TWinControl::ClientWidget() const
+{
+  return client_ ? client_ : Surface();
+}
+
+QList<TControl *> TWinControl::ControlList() const
+{
+  QList<TControl *> controls;
+  for (QObject *child : ClientWidget()->children()) {
+    TControl *control = ControlOfSurface(child);
+    if (control && control->Parent() == this)
+      controls.append(control);
+  }
+  return controls;
+}
+
+void TWinControl::ControlChanged(TControl *, bool) {}
+
+int TWinControl::ControlCount() const
+{
+  return int(ControlList().size());
+}
+
+TControl *TWinControl::Controls(int index) const
+{
+  const QList<TControl *> controls = ControlList();
+  return index >= 0 && index < controls.size() ? controls.at(index) : nullptr;
+}
 
 QWidget *TWinControl::Handle() const
 {
@@ -28,21 +68,22 @@ void TWinControl::HandleNeeded()
   SetHandle(handle);
   // Made after the window was read, the handle joins the tab order where the
   // control stands in it, and shows if the control already does.
-  if (QWidget *parent = parentWidget())
+  if (TWinControl *parent = Parent())
     OrderTabStops(parent);
-  if (isVisible())
+  if (Showing())
     handle_->show();
 }
 
 void TWinControl::SetHandle(QWidget *handle)
 {
   handle_ = handle;
-  handle_->setParent(this);
-  handle_->setGeometry(rect());
+  QWidget *surface = Surface();
+  handle_->setParent(surface);
+  handle_->setGeometry(surface->rect());
   handle_->installEventFilter(this);
-  setFocusProxy(handle_);
-  setFocusPolicy(handle_->focusPolicy());
-  setAttribute(Qt::WA_InputMethodEnabled, handle_->testAttribute(Qt::WA_InputMethodEnabled));
+  surface->setFocusProxy(handle_);
+  surface->setFocusPolicy(handle_->focusPolicy());
+  surface->setAttribute(Qt::WA_InputMethodEnabled, handle_->testAttribute(Qt::WA_InputMethodEnabled));
   if (!AccessibleName().isEmpty())
     handle_->setAccessibleName(AccessibleName());
 }
@@ -85,6 +126,11 @@ void TWinControl::SetTabStop(bool value)
     handle->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TWinControl::DoEnter()
+{
+  Raise(OnEnter, this);
+}
+
 void TWinControl::DoExit()
 {
   Raise(OnExit, this);
@@ -94,7 +140,7 @@ void TWinControl::resizeEvent(QResizeEvent *event)
 {
   TControl::resizeEvent(event);
   if (handle_)
-    handle_->setGeometry(rect());
+    handle_->setGeometry(Surface()->rect());
 }
 
 bool TWinControl::forwardToHandle(QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
-// A windowed control: one with a Qt widget behind it as its handle (a push
+// A windowed control: one that other controls can stand on (a form, a
+// panel), and that may have a Qt widget behind it as its handle (a push
 // button, an edit box, ...). The handle fills the control and takes the
 // keyboard focus for it; only the toolkit touches it. Keys sent to the
 // control reach the handle, so the control can be driven like any other.
@@ -21,7 +22,19 @@ class TWinControl : public TControl {
   Q_PROPERTY(toolkit::TNotifyEvent OnExit MEMBER OnExit)
 
 public:
-  explicit TWinControl(QWidget *parent = nullptr);
+  explicit TWinControl(TComponent *owner = nullptr);
+  ~TWinControl() override;
+
+  // The controls standing on this one, in the order they were placed (a
+  // control brought to the front moves to the end).
+  int ControlCount() const;
+  TControl *Controls(int index) const;
+  QList<TControl *> ControlList() const;
+  // The widget the surfaces of the controls placed here stand in: the
+  // control's own surface, or a form's client area.
+  QWidget *ClientWidget() const;
+  // The colour controls that take their parent's show.
+  virtual TColor BackgroundColor() const { return clBtnFace; }
 
   // The handle, made now if it was not yet.
   QWidget *Handle() const;
@@ -35,14 +48,20 @@ public:
   // box, a combo box); the control around it stays a plain container.
   void SetAccessibleName(const QString &value) override;
 
-  // Raises OnExit: the control leaves off, as when its window closes while
-  // it has the focus.
+  // Raise OnEnter and OnExit: the focus came in, or the control leaves off,
+  // as when its window closes while it has the focus.
+  void DoEnter();
   void DoExit();
 
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
 
 protected:
+  friend class TControl;
+  // A control was placed on this one (inserted) or taken off it.
+  virtual void ControlChanged(TControl *control, bool inserted);
+  // Controls placed here stand in client rather than in the surface.
+  void SetClientWidget(QWidget *client) { client_ = client; }
   // Makes handle the control's Qt widget; the control owns it.
   void SetHandle(QWidget *handle);
   // Makes the handle of a control that makes it on first need; the others
@@ -59,6 +78,7 @@ protected:
 private:
   bool forwardToHandle(QEvent *event);
 
+  QWidget *client_ = nullptr;
   QWidget *handle_ = nullptr;
   bool makingHandle_ = false;
   bool forwarding_ = false;

@@ -3,10 +3,54 @@
 #include "toolkit/core/Component.h"
 
 #include <QMetaObject>
-#include <QVariant>
 #include <cstring>
 
 namespace toolkit {
+
+TComponent::TComponent(TComponent *owner) : QObject(owner) {}
+
+TComponent::~TComponent()
+{
+  DestroyComponents();
+}
+
+TComponent *TComponent::Owner() const
+{
+  return qobject_cast<TComponent *>(parent());
+}
+
+int TComponent::ComponentCount() const
+{
+  int count = 0;
+  for (QObject *child : children())
+    count += qobject_cast<TComponent *>(child) ? 1 : 0;
+  return count;
+}
+
+TComponent *TComponent::Components(int index) const
+{
+  for (QObject *child : children()) {
+    if (auto *component = qobject_cast<TComponent *>(child); component && index-- == 0)
+      return component;
+  }
+  return nullptr;
+}
+
+void TComponent::DestroyComponents()
+{
+  // A component may free others as it goes (a control its child controls):
+  // the list is looked at afresh after each one.
+  for (;;) {
+    TComponent *newest = nullptr;
+    for (QObject *child : children()) {
+      if (auto *component = qobject_cast<TComponent *>(child))
+        newest = component;
+    }
+    if (!newest)
+      return;
+    delete newest;
+  }
+}
 
 QString ClassName(const QObject *object)
 {
@@ -23,37 +67,30 @@ bool IsClass(const QObject *object, const char *className)
   return std::strcmp(bare ? bare + 1 : name, className) == 0;
 }
 
-int Tag(const QObject *object)
+static TComponent *findIn(const TComponent *owner, const QString &name)
 {
-  return object ? object->property("Tag").toInt() : 0;
-}
-
-void SetTag(QObject *object, int tag)
-{
-  object->setProperty("Tag", tag);
-}
-
-static QObject *findIn(const QObject *parent, const QString &name)
-{
-  for (QObject *child : parent->children()) {
-    if (child->objectName().compare(name, Qt::CaseInsensitive) == 0)
-      return child;
+  for (QObject *child : owner->children()) {
+    auto *component = qobject_cast<TComponent *>(child);
+    if (component && component->Name().compare(name, Qt::CaseInsensitive) == 0)
+      return component;
   }
-  for (QObject *child : parent->children()) {
-    if (QObject *found = findIn(child, name))
-      return found;
+  for (QObject *child : owner->children()) {
+    if (auto *component = qobject_cast<TComponent *>(child)) {
+      if (TComponent *found = findIn(component, name))
+        return found;
+    }
   }
   return nullptr;
 }
 
-QObject *FindComponent(const QObject *owner, const QString &name)
+TComponent *FindComponent(const TComponent *owner, const QString &name)
 {
   if (!owner || name.isEmpty())
     return nullptr;
   return findIn(owner, name);
 }
 
-QString UniqueComponentName(const QObject *owner, const QString &base)
+QString UniqueComponentName(const TComponent *owner, const QString &base)
 {
   for (int n = 1;; ++n) {
     const QString candidate = base + QString::number(n);

@@ -11,6 +11,8 @@
 namespace toolkit {
 Q_NAMESPACE
 
+class TComponent;
+
 // A colour reference $00BBGGRR, or a system colour when the high bit is set.
 using TColor = std::uint32_t;
 
@@ -78,12 +80,12 @@ public:
   friend bool operator==(const TEvent &, const TEvent &) { return false; }
 };
 
-using TNotifyEvent = TEvent<void(QObject *Sender)>;
+using TNotifyEvent = TEvent<void(TComponent *Sender)>;
 // Key is a character the handler may change, or set to QChar() to swallow it.
-using TKeyPressEvent = TEvent<void(QObject *Sender, QChar &Key)>;
-using TCloseEvent = TEvent<void(QObject *Sender, TCloseAction &Action)>;
-using TMouseEvent = TEvent<void(QObject *Sender, TMouseButton Button, int X, int Y)>;
-using TMouseMoveEvent = TEvent<void(QObject *Sender, int X, int Y)>;
+using TKeyPressEvent = TEvent<void(TComponent *Sender, QChar &Key)>;
+using TCloseEvent = TEvent<void(TComponent *Sender, TCloseAction &Action)>;
+using TMouseEvent = TEvent<void(TComponent *Sender, TMouseButton Button, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TComponent *Sender, int X, int Y)>;
 
 // Hands the exception being handled to the application's standard error
 // handler; without an application it goes on to the caller.

@@ -7,6 +7,7 @@
 #include "toolkit/graphics/Font.h"
 #include "toolkit/platform/ProgramName.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -45,19 +46,44 @@ bool hasDisplay()
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+TApplication *instance = nullptr;
+} // namespace
+
+// Qt's application, delivering every event through the program's.
+class TApplication::TEventLoop : public QApplication {
+public:
+  TEventLoop(TApplication *application, int &argc, char **argv)
+      : QApplication(argc, argv), application_(application)
+  {
+  }
+
+  bool notify(QObject *receiver, QEvent *event) override { return application_->deliver(this, receiver, event); }
+  bool DefaultNotify(QObject *receiver, QEvent *event) { return QApplication::notify(receiver, event); }
+
+private:
+  TApplication *application_;
+};
+
+TApplication::TApplication(int &argc, char **argv) : loop_(std::make_unique<TEventLoop>(this, argc, argv))
 {
+  instance = this;
   // Popup windows are hidden, not closed; the main form alone ends the program.
-  setQuitOnLastWindowClosed(false);
+  QApplication::setQuitOnLastWindowClosed(false);
   // The menu stays in the main window above the photograph, where the
   // window's layout puts it, on every desktop; a desktop-wide menu would
   // also be asked for over the session bus while the window is built.
-  setAttribute(Qt::AA_DontUseNativeMenuBar);
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   KeepNoSettings();
   EnsureFontSubstitutes();
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+  // What the application owns goes while Qt's application still runs.
+  DestroyComponents();
+  instance = nullptr;
+}
 
 void TApplication::KeepNoSettings()
 {
@@ -71,7 +97,7 @@ void TApplication::KeepNoSettings()
 
 TApplication *TApplication::Instance()
 {
-  return qobject_cast<TApplication *>(QCoreApplication::instance());
+  return instance;
 }
 
 int TApplication::Run()
@@ -81,13 +107,13 @@ int TApplication::Run()
     mainForm_->Show();
   if (terminated_)
     return 0;
-  return exec();
+  return loop_->exec();
 }
 
 void TApplication::Terminate()
 {
   terminated_ = true;
-  quit();
+  loop_->quit();
 }
 
 void TApplication::ShowException(const QString &message, std::function<void()> closed)
@@ -133,10 +159,10 @@ void ReportHandlerException()
   application->ShowException(currentErrorMessage());
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool TApplication::deliver(TEventLoop *loop, QObject *receiver, QEvent *event)
 {
   try {
-    const bool handled = QApplication::notify(receiver, event);
+    const bool handled = loop->DefaultNotify(receiver, event);
     if (event->type() == QEvent::Paint && !failedPaints_.isEmpty())
       failedPaints_.remove(receiver); // painted again: a new failure is news
     return handled;

@@ -14,7 +14,9 @@
 
 namespace toolkit {
 
-class TApplication : public QApplication {
+// One per program. Qt's application object runs the event loop for it and
+// delivers every event through it; nothing else of Qt's shows here.
+class TApplication : public TComponent {
   Q_OBJECT
 public:
   TApplication(int &argc, char **argv);
@@ -42,18 +44,20 @@ public:
   // message box, and returns StartFailedStatus for main to exit with.
   int ReportFailedStart();
 
-  // Delivers every event; whatever a handler throws, of any type, stops
-  // here and goes to ShowException. A paint that fails the same way as the
-  // last time it ran is not reported again: the box that shows the report
-  // uncovers the window, and its repaint would fail and report once more
-  // for as long as the program runs.
-  bool notify(QObject *receiver, QEvent *event) override;
-
 protected:
   // A new run of the event loop starts unterminated.
   void ClearTerminated() { terminated_ = false; }
 
 private:
+  class TEventLoop;
+  friend class TEventLoop;
+
+  // Delivers every event; whatever a handler throws, of any type, stops
+  // here and goes to ShowException. A paint that fails the same way as the
+  // last time it ran is not reported again: the box that shows the report
+  // uncovers the window, and its repaint would fail and report once more
+  // for as long as the program runs.
+  bool deliver(TEventLoop *loop, QObject *receiver, QEvent *event);
   static void KeepNoSettings();
   void runWhenClosed();
   void reportFailure(QObject *receiver, QEvent *event, const QString &message);
@@ -64,6 +68,7 @@ private:
   std::vector<std::function<void()>> whenClosed_;
   // Each window whose last paint failed, with that paint's error.
   QHash<QObject *, QString> failedPaints_;
+  std::unique_ptr<TEventLoop> loop_;
 };
 
 } // namespace toolkit

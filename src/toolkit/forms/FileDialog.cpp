@@ -1,5 +1,7 @@
 #include "toolkit/forms/FileDialog.h"
 
+#include "toolkit/controls/Control.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -48,10 +50,10 @@ void showColumnsWhole(QFileDialog &dialog)
 
 } // namespace
 
-std::optional<QString> AskSaveFileName(QWidget *owner, const QString &caption, const QString &suggested,
+std::optional<QString> AskSaveFileName(TControl *owner, const QString &caption, const QString &suggested,
                                        const QString &kindName, const QString &extension)
 {
-  QFileDialog dialog(owner ? owner->window() : nullptr, caption, suggested,
+  QFileDialog dialog(owner ? owner->Surface()->window() : nullptr, caption, suggested,
                      QStringLiteral("%1 (*.%2)").arg(kindName, extension));
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -5,15 +5,15 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace toolkit {
+
+class TControl;
 
 // Asks, in a dialog kept on top like the program's other windows, for the
 // file to save to: caption, the name offered first, and the one kind of file
 // offered ("PDF documents", "pdf"); a name typed without the extension gets
 // it. None when the user cancels.
-std::optional<QString> AskSaveFileName(QWidget *owner, const QString &caption, const QString &suggested,
+std::optional<QString> AskSaveFileName(TControl *owner, const QString &caption, const QString &suggested,
                                        const QString &kindName, const QString &extension);
 
 } // namespace toolkit

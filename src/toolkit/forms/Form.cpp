@@ -1,6 +1,7 @@
 #include "toolkit/forms/Form.h"
 
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/ControlSurface.h"
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/core/QueuedCall.h"
 #include "toolkit/forms/Application.h"
@@ -26,17 +27,19 @@ quint64 formsMade = 0;
 quint64 activations = 0;
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), created_(++formsMade)
+TForm::TForm(TComponent *owner) : TWinControl(owner), created_(++formsMade)
 {
   TFormAccessible::Install();
-  auto *layout = new QVBoxLayout(this);
+  QWidget *window = Surface();
+  auto *ownerControl = qobject_cast<TControl *>(owner);
+  window->setParent(ownerControl ? ownerControl->Surface() : nullptr, Qt::Window);
+  auto *layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  client_ = new QWidget(this);
-  client_->setObjectName(QString()); // not a component of its own
-  client_->setProperty("_toolkit_client_area", true);
+  client_ = new QWidget(window);
   client_->setAutoFillBackground(true);
   layout->addWidget(client_);
+  SetClientWidget(client_);
   SetColor(clBtnFace);
   // Every window starts from the form font, built in code or read from a
   // description, so that controls keep their face when they move between
@@ -49,7 +52,47 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window), created_(++formsMad
   applyFlags();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+  // The controls stand in the client area: they go while it is there.
+  DestroyComponents();
+  for (TControl *control : ControlList())
+    delete control;
+}
+
+TForm *GetParentForm(const TControl *control)
+{
+  for (const TControl *c = control; c; c = c->Parent()) {
+    if (auto *form = qobject_cast<const TForm *>(c))
+      return const_cast<TForm *>(form);
+  }
+  return nullptr;
+}
+
+QRect TForm::ClientBoundsOnScreen() const
+{
+  return Surface()->geometry();
+}
+
+QString TForm::Caption() const
+{
+  return Surface()->windowTitle();
+}
+
+void TForm::SetCaption(const QString &value)
+{
+  Surface()->setWindowTitle(value);
+}
+
+void TForm::Close()
+{
+  Surface()->close();
+}
+
+bool TForm::Visible() const
+{
+  return Surface()->isVisible();
+}
 
 namespace {
 QHash<int, QSize> &framesSeen()
@@ -66,52 +109,17 @@ QSize TForm::FrameGuess(TBorderStyle style)
 
 QSize TForm::frameExtra() const
 {
-  if (!isVisible())
+  if (!Surface()->isVisible())
     return FrameGuess(borderStyle_);
-  const QSize extra = frameGeometry().size() - geometry().size();
-  if (!extra.isNull() && windowState() == Qt::WindowNoState)
+  const QSize extra = Surface()->frameGeometry().size() - Surface()->geometry().size();
+  if (!extra.isNull() && Surface()->windowState() == Qt::WindowNoState)
     framesSeen().insert(int(borderStyle_), extra);
   return extra;
 }
 
-int TForm::Left() const
+QRect TForm::BoundsRect() const
 {
-  return isVisible() ? frameGeometry().x() : restored_.x();
-}
-
-int TForm::Top() const
-{
-  return isVisible() ? frameGeometry().y() : restored_.y();
-}
-
-int TForm::Width() const
-{
-  return isVisible() ? frameGeometry().width() : restored_.width();
-}
-
-int TForm::Height() const
-{
-  return isVisible() ? frameGeometry().height() : restored_.height();
-}
-
-void TForm::SetLeft(int value)
-{
-  SetBounds(value, Top(), Width(), Height());
-}
-
-void TForm::SetTop(int value)
-{
-  SetBounds(Left(), value, Width(), Height());
-}
-
-void TForm::SetWidth(int value)
-{
-  SetBounds(Left(), Top(), value, Height());
-}
-
-void TForm::SetHeight(int value)
-{
-  SetBounds(Left(), Top(), Width(), value);
+  return Surface()->isVisible() ? Surface()->frameGeometry() : restored_;
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
@@ -122,29 +130,29 @@ void TForm::SetBounds(int left, int top, int width, int height)
   if (height != restored_.height())
     askedClient_.setHeight(-1);
   restored_ = QRect(left, top, std::max(0, width), std::max(0, height));
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+  if (Surface()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
     return; // applied when the window is restored
   const QSize extra = frameExtra();
-  // move() places the frame; resize() sets the client size.
-  move(left, top);
-  resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+  // Surface()->move() places the frame; Surface()->resize() sets the client size.
+  Surface()->move(left, top);
+  Surface()->resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
 }
 
 int TForm::ClientWidth() const
 {
-  return client_->isVisible() ? client_->width() : width();
+  return client_->isVisible() ? client_->width() : Surface()->width();
 }
 
 int TForm::ClientHeight() const
 {
   const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-  return client_->isVisible() ? client_->height() : height() - menu;
+  return client_->isVisible() ? client_->height() : Surface()->height() - menu;
 }
 
 void TForm::SetClientWidth(int value)
 {
   const QSize extra = frameExtra();
-  resize(value, height());
+  Surface()->resize(value, Surface()->height());
   restored_.setWidth(value + extra.width());
   if (!framed_)
     askedClient_.setWidth(value);
@@ -154,7 +162,7 @@ void TForm::SetClientHeight(int value)
 {
   const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
   const QSize extra = frameExtra();
-  resize(width(), value + menu);
+  Surface()->resize(Surface()->width(), value + menu);
   restored_.setHeight(value + menu + extra.height());
   if (!framed_)
     askedClient_.setHeight(value);
@@ -164,25 +172,24 @@ void TForm::FitToControls()
 {
   QRect box;                  // the unaligned controls
   QMargins bands(0, 0, 0, 0); // the room the edge-aligned controls take
-  for (QWidget *child : ChildControls(this)) {
-    if (child->isHidden())
+  for (TControl *child : ControlList()) {
+    if (!child->Visible())
       continue;
-    auto *control = qobject_cast<TControl *>(child);
-    switch (control ? control->Align() : alNone) {
+    switch (child->Align()) {
     case alNone:
-      box |= child->geometry();
+      box |= child->BoundsRect();
       break;
     case alTop:
-      bands.setTop(bands.top() + child->height());
+      bands.setTop(bands.top() + child->Height());
       break;
     case alBottom:
-      bands.setBottom(bands.bottom() + child->height());
+      bands.setBottom(bands.bottom() + child->Height());
       break;
     case alLeft:
-      bands.setLeft(bands.left() + child->width());
+      bands.setLeft(bands.left() + child->Width());
       break;
     case alRight:
-      bands.setRight(bands.right() + child->width());
+      bands.setRight(bands.right() + child->Width());
       break;
     case alClient:
       break;
@@ -201,28 +208,28 @@ void TForm::SetMinimumOuterSize(int width, int height)
 {
   minOuter_ = QSize(width, height);
   const QSize extra = frameExtra();
-  setMinimumSize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+  Surface()->setMinimumSize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
 }
 
 void TForm::SetVisible(bool value)
 {
   if (value)
-    Show();
+    showWindow();
   else
-    hide();
+    Surface()->hide();
 }
 
-void TForm::Show()
+void TForm::showWindow()
 {
-  if (isVisible())
+  if (Surface()->isVisible())
     return;
   if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
-    KeepToolWindowToCloseBox(this);
+    KeepToolWindowToCloseBox(Surface());
   placeForShow();
-  if (windowState() & Qt::WindowMaximized)
-    showMaximized();
+  if (Surface()->windowState() & Qt::WindowMaximized)
+    Surface()->showMaximized();
   else
-    show();
+    Surface()->show();
   stayWithOwner();
   // The frame the window manager draws is known only once it has framed the
   // window; until then sizes are client sizes, corrected when it is. A window
@@ -247,7 +254,7 @@ void TForm::placeForShow()
   case poDefault:
     // A window that was never placed is placed by the window manager.
     if (!framed_)
-      setAttribute(Qt::WA_Moved, false);
+      Surface()->setAttribute(Qt::WA_Moved, false);
     break;
   case poMainFormCenter: {
     // Only the place changes. Written again, the size would be worked out
@@ -257,7 +264,7 @@ void TForm::placeForShow()
     // once framed, where they do.
     const QRect area = centringArea();
     restored_.moveTo(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2);
-    move(restored_.topLeft());
+    Surface()->move(restored_.topLeft());
     break;
   }
   }
@@ -267,23 +274,23 @@ QRect TForm::centringArea() const
 {
   const TApplication *application = TApplication::Instance();
   const TForm *mainForm = application ? application->MainForm() : nullptr;
-  if (mainForm && mainForm != this && mainForm->isVisible())
-    return mainForm->frameGeometry(); // where it is, maximized or not
-  const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (mainForm && mainForm != this && mainForm->Visible())
+    return mainForm->BoundsRect(); // where it is, maximized or not
+  const QScreen *screen = Surface()->screen() ? Surface()->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }
 
 void TForm::BringToFront()
 {
-  raise();
-  activateWindow();
+  Surface()->raise();
+  Surface()->activateWindow();
 }
 
 TWindowState TForm::WindowState() const
 {
-  if (windowState() & Qt::WindowMaximized)
+  if (Surface()->windowState() & Qt::WindowMaximized)
     return wsMaximized;
-  if (windowState() & Qt::WindowMinimized)
+  if (Surface()->windowState() & Qt::WindowMinimized)
     return wsMinimized;
   return wsNormal;
 }
@@ -292,19 +299,19 @@ void TForm::SetWindowState(TWindowState value)
 {
   switch (value) {
   case wsMaximized:
-    if (isVisible())
-      showMaximized();
+    if (Surface()->isVisible())
+      Surface()->showMaximized();
     else
-      setWindowState(Qt::WindowMaximized);
+      Surface()->setWindowState(Qt::WindowMaximized);
     break;
   case wsMinimized:
-    setWindowState(Qt::WindowMinimized);
+    Surface()->setWindowState(Qt::WindowMinimized);
     break;
   case wsNormal:
-    if (isVisible())
-      showNormal();
+    if (Surface()->isVisible())
+      Surface()->showNormal();
     else
-      setWindowState(Qt::WindowNoState);
+      Surface()->setWindowState(Qt::WindowNoState);
     break;
   }
 }
@@ -327,7 +334,7 @@ void TForm::SetBorderStyle(TBorderStyle value)
 
 void TForm::applyFlags()
 {
-  const bool visible = isVisible();
+  const bool visible = Surface()->isVisible();
   Qt::WindowFlags flags = Qt::Window;
   if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
     // A tool window's small caption has a close box and nothing else.
@@ -336,19 +343,13 @@ void TForm::applyFlags()
     flags |= Qt::FramelessWindowHint;
   if (formStyle_ == fsStayOnTop)
     flags |= Qt::WindowStaysOnTopHint;
-  if (flags == windowFlags())
+  if (flags == Surface()->windowFlags())
     return;
-  setWindowFlags(flags);
+  Surface()->setWindowFlags(flags);
   if (visible) {
-    show();
+    Surface()->show();
     stayWithOwner();
   }
-}
-
-void TForm::SetFont(const TFont &value)
-{
-  font_ = value;
-  ApplyFont(this, value);
 }
 
 void TForm::SetColor(TColor value)
@@ -372,9 +373,9 @@ void TForm::SetMenu(TMainMenu *menu)
     return;
   }
   if (!menuBar_) {
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = new QMenuBar(Surface());
     menuBar_->installEventFilter(this);
-    static_cast<QVBoxLayout *>(layout())->setMenuBar(menuBar_);
+    static_cast<QVBoxLayout *>(Surface()->layout())->setMenuBar(menuBar_);
   }
   menu_->AttachTo(menuBar_);
 }
@@ -386,12 +387,12 @@ void TForm::DoShow() {}
 void TForm::ApplyTabOrder()
 {
   tabOrderApplied_ = true;
-  OrderTabStopsWithin(client_);
+  OrderTabStopsWithin(this);
 }
 
 void TForm::showEvent(QShowEvent *event)
 {
-  QWidget::showEvent(event);
+  TWinControl::showEvent(event);
   if (event->spontaneous())
     return; // the window system showing it again, as after a minimize
   if (!tabOrderApplied_)
@@ -402,10 +403,10 @@ void TForm::showEvent(QShowEvent *event)
 
 void TForm::placeFocusForShow()
 {
-  const QWidget *last = focusWidget();
-  if (last && last->isEnabled() && last->isVisibleTo(this) && (last->focusPolicy() & Qt::TabFocus))
+  const QWidget *last = Surface()->focusWidget();
+  if (last && last->isEnabled() && last->isVisibleTo(Surface()) && (last->focusPolicy() & Qt::TabFocus))
     return;
-  if (TControl *first = FirstTabStop(client_))
+  if (TControl *first = FirstTabStop(this))
     first->SetFocus();
 }
 
@@ -413,22 +414,27 @@ void TForm::placeFocusForShow()
 // it with its owner.
 void TForm::stayWithOwner()
 {
-  QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-  if (!owner || !isVisible())
+  QWidget *owner = Surface()->parentWidget() ? Surface()->parentWidget()->window() : nullptr;
+  if (!owner || !Surface()->isVisible())
     return;
-  if (QWindow *window = windowHandle(); window && owner->windowHandle())
+  if (QWindow *window = Surface()->windowHandle(); window && owner->windowHandle())
     window->setTransientParent(owner->windowHandle());
-  KeepWithOwner(this, owner);
+  KeepWithOwner(Surface(), owner);
 }
 
 void TForm::FrameKnown(QSize) {}
+
+void TForm::DoClose(TCloseAction &action)
+{
+  Raise(OnClose, this, action);
+}
 
 TCloseAction TForm::DefaultCloseAction() const
 {
   return TApplication::Instance() && TApplication::Instance()->MainForm() == this ? caFree : caHide;
 }
 
-bool TForm::event(QEvent *event)
+bool TForm::WidgetEvent(QEvent *event)
 {
   switch (event->type()) {
   case QEvent::WindowActivate:
@@ -441,7 +447,7 @@ bool TForm::event(QEvent *event)
     Raise(OnDeactivate, this);
     break;
   case QEvent::WindowStateChange:
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+    if (!(Surface()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
         (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized)) {
       // Back to the bounds the window had before it was maximized. The window
       // manager frames a restored window anew, and the new frame arrives
@@ -465,13 +471,13 @@ bool TForm::event(QEvent *event)
   default:
     break;
   }
-  return QWidget::event(event);
+  return TWinControl::WidgetEvent(event);
 }
 
 void TForm::LayOut()
 {
-  ensurePolished();
-  if (QLayout *box = layout())
+  Surface()->ensurePolished();
+  if (QLayout *box = Surface()->layout())
     box->activate();
 }
 
@@ -482,7 +488,7 @@ void TForm::LayOut()
 // exposure has been handled, the first paint with it.
 void TForm::raiseActivateOnScreen()
 {
-  QWindow *window = windowHandle();
+  QWindow *window = Surface()->windowHandle();
   if (!window || window->isExposed()) {
     activatedOnScreen();
     return;
@@ -497,14 +503,14 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
   // The menu bar's letters (Alt+F) belong to its own window. Qt lets them
   // reach it from a tool window too, and a setting's window has no menu.
-  if (watched == menuBar_ && event->type() == QEvent::Shortcut && QApplication::activeWindow() != this)
+  if (watched == menuBar_ && event->type() == QEvent::Shortcut && QApplication::activeWindow() != Surface())
     return true;
-  if (activatePending_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+  if (activatePending_ && watched == Surface()->windowHandle() && event->type() == QEvent::Expose) {
     activatePending_ = false;
     watched->removeEventFilter(this);
     QueueCall(this, [this] { activatedOnScreen(); });
   }
-  return QWidget::eventFilter(watched, event);
+  return TWinControl::eventFilter(watched, event);
 }
 
 void TForm::activatedOnScreen()
@@ -524,8 +530,8 @@ void TForm::activatedOnScreen()
 
 void TForm::applyOuterSize()
 {
-  if ((!outerPending_ && !restoring_) || !isVisible() ||
-      (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+  if ((!outerPending_ && !restoring_) || !Surface()->isVisible() ||
+      (Surface()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
     return;
   const QSize extra = frameExtra();
   if ((extra.isNull() && !restoring_) || extra == appliedFrame_)
@@ -542,8 +548,8 @@ void TForm::applyOuterSize()
     applyAskedClientSize(extra);
   FrameKnown(extra);
   if (minOuter_.isValid())
-    setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
-  resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
+    Surface()->setMinimumSize(std::max(0, minOuter_.width() - extra.width()), std::max(0, minOuter_.height() - extra.height()));
+  Surface()->resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
   // Centred with the size it had before its frame: centred again with it.
   if (firstFrame && position_ == poMainFormCenter) {
     const QRect area = centringArea();
@@ -553,7 +559,7 @@ void TForm::applyOuterSize()
   // A window placed by the window manager stays where it is put; the place
   // is taken up as it arrives.
   if (!(firstFrame && position_ == poDefault))
-    move(restored_.topLeft());
+    Surface()->move(restored_.topLeft());
 }
 
 void TForm::applyAskedClientSize(QSize frame)
@@ -571,14 +577,14 @@ TButton *TForm::buttonToPress(int key) const
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (enter) {
     // Enter presses the button that has the focus, where one has it.
-    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget()) {
-      if (auto *button = qobject_cast<TButton *>(w))
+    for (QWidget *w = Surface()->focusWidget(); w && w != Surface(); w = w->parentWidget()) {
+      if (auto *button = qobject_cast<TButton *>(ControlOfSurface(w)))
         return button;
     }
   }
   const char *role = enter ? "Default" : "Cancel";
   for (TButton *button : findChildren<TButton *>()) {
-    if (button->isVisible() && button->isEnabled() && button->property(role).toBool())
+    if (button->Showing() && button->Enabled() && button->property(role).toBool())
       return button;
   }
   return nullptr;
@@ -605,14 +611,14 @@ void TForm::keyPressEvent(QKeyEvent *event)
     event->accept();
     return;
   }
-  QWidget::keyPressEvent(event);
+  TWinControl::keyPressEvent(event);
 }
 
 void TForm::rememberRestored()
 {
-  if (outerPending_ || restoring_ || !isVisible() || windowState() != Qt::WindowNoState)
+  if (outerPending_ || restoring_ || !Surface()->isVisible() || Surface()->windowState() != Qt::WindowNoState)
     return;
-  restored_ = frameGeometry();
+  restored_ = Surface()->frameGeometry();
 }
 
 // Under some window managers (openbox among them) a window just mapped can
@@ -624,23 +630,23 @@ void TForm::rememberRestored()
 // so is one the window manager insists on.
 bool TForm::keepAskedPlace()
 {
-  if (!settling_ || !framed_ || outerPending_ || windowState() != Qt::WindowNoState)
+  if (!settling_ || !framed_ || outerPending_ || Surface()->windowState() != Qt::WindowNoState)
     return false;
-  const QScreen *screen = this->screen();
-  const QPoint corner = frameGeometry().topLeft();
+  const QScreen *screen = Surface()->screen();
+  const QPoint corner = Surface()->frameGeometry().topLeft();
   if (!screen || screen->geometry().contains(corner) || corner == restored_.topLeft() || settleMoves_ >= MaxSettleMoves)
     return false;
   ++settleMoves_;
   QTimer::singleShot(0, this, [this] {
-    if (settling_ && isVisible() && frameGeometry().topLeft() != restored_.topLeft())
-      move(restored_.topLeft());
+    if (settling_ && Surface()->isVisible() && Surface()->frameGeometry().topLeft() != restored_.topLeft())
+      Surface()->move(restored_.topLeft());
   });
   return true;
 }
 
 void TForm::moveEvent(QMoveEvent *event)
 {
-  QWidget::moveEvent(event);
+  TWinControl::moveEvent(event);
   applyOuterSize();
   if (!keepAskedPlace())
     rememberRestored();
@@ -648,7 +654,7 @@ void TForm::moveEvent(QMoveEvent *event)
 
 void TForm::resizeEvent(QResizeEvent *event)
 {
-  QWidget::resizeEvent(event);
+  TWinControl::resizeEvent(event);
   applyOuterSize();
   if (!keepAskedPlace())
     rememberRestored();
@@ -658,10 +664,11 @@ void TForm::closeEvent(QCloseEvent *event)
 {
   // Closing a window ends the edit in its focused box, as leaving it would:
   // what the box shows is then what it stands for.
-  if (auto *control = qobject_cast<TWinControl *>(FindControl(focusWidget())); control && isAncestorOf(control))
+  auto *control = qobject_cast<TWinControl *>(FindControl(Surface()->focusWidget()));
+  if (control && control != this && Surface()->isAncestorOf(control->Surface()))
     control->DoExit();
   TCloseAction action = DefaultCloseAction();
-  Raise(OnClose, this, action);
+  DoClose(action);
   if (action == caNone) {
     event->ignore();
     return;

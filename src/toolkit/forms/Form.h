@@ -8,6 +8,7 @@
 // the focus), Esc the one whose Cancel is set. A control that uses the key
 // itself, such as a memo taking Enter for a new line, keeps it.
 
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Types.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/Screen.h"
@@ -15,7 +16,6 @@
 
 #include <QHash>
 #include <QVariant>
-#include <QWidget>
 
 class QMenuBar;
 class QTimer;
@@ -24,22 +24,14 @@ namespace toolkit {
 
 class TButton;
 
-class TForm : public QWidget {
+class TForm : public TWinControl {
   Q_OBJECT
-  Q_PROPERTY(int Tag MEMBER Tag)
-  Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetFont)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-  Q_PROPERTY(int Left READ Left WRITE SetLeft)
-  Q_PROPERTY(int Top READ Top WRITE SetTop)
-  Q_PROPERTY(int Width READ Width WRITE SetWidth)
-  Q_PROPERTY(int Height READ Height WRITE SetHeight)
   Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
   Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
-  Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
   Q_PROPERTY(toolkit::TWindowState WindowState READ WindowState WRITE SetWindowState)
   Q_PROPERTY(toolkit::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
   Q_PROPERTY(toolkit::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
-  Q_PROPERTY(toolkit::TAlign Align MEMBER align_)
   Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
   Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
@@ -54,37 +46,27 @@ public:
   enum TPosition { poDesigned, poDefault, poMainFormCenter };
   Q_ENUM(TPosition)
 
-  explicit TForm(QWidget *parent = nullptr);
+  // A form owned by a control stays with the window that control is in.
+  explicit TForm(TComponent *owner = nullptr);
   ~TForm() override;
 
-  QWidget *ClientArea() const { return client_; }
+  QString Caption() const;
+  void SetCaption(const QString &value);
 
-  // The form font: what its controls show unless they have their own.
-  TFont Font() const { return font_; }
-  void SetFont(const TFont &value);
-
-  QString Caption() const { return windowTitle(); }
-  void SetCaption(const QString &value) { setWindowTitle(value); }
-
-  // Outer frame, restored bounds while the window is maximized.
-  int Left() const;
-  int Top() const;
-  int Width() const;
-  int Height() const;
-  void SetLeft(int value);
-  void SetTop(int value);
-  void SetWidth(int value);
-  void SetHeight(int value);
-  void SetBounds(int left, int top, int width, int height);
+  // The outer frame on the screen, the restored bounds while the window is
+  // maximized. The form font (Font) is what its controls show unless they
+  // have their own.
+  QRect BoundsRect() const override;
+  void SetBounds(int left, int top, int width, int height) override;
   QRect RestoredBounds() const { return restored_; }
   // A client size written before the window is first framed is the client
   // size it gets once framed, whatever frame the window manager draws.
   // The area inside the frame (menu bar included), in screen coordinates.
-  QRect ClientBoundsOnScreen() const { return geometry(); }
-  int ClientWidth() const;
-  int ClientHeight() const;
-  void SetClientWidth(int value);
-  void SetClientHeight(int value);
+  QRect ClientBoundsOnScreen() const;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientWidth(int value) override;
+  void SetClientHeight(int value) override;
   // Sizes the client area once to enclose the visible child controls, with
   // the space they keep from the left and top edges repeated right and
   // below. Controls aligned to an edge keep their band along it; a control
@@ -97,19 +79,18 @@ public:
   // The least outer size the user can give the window.
   void SetMinimumOuterSize(int width, int height);
 
-  bool Visible() const { return isVisible(); }
-  void SetVisible(bool value);
+  // Whether the window is on the screen. Shown, each time, it comes up with
+  // the focus on the control that last had it, or on the first control in
+  // the tab order when none has had it yet or that one can take it no
+  // longer. A window owned by another stays with its owner's window: above
+  // it, and minimized with it.
+  bool Visible() const override;
+  void SetVisible(bool value) override;
   // Does, before the window is shown, what its first paint needs first:
   // the fonts found, the menu bar measured, the controls laid out. Showing
   // does it anyway; done earlier, it can run while something else does.
   void LayOut();
-  // Shows the window. Each time it is shown it comes up with the focus on
-  // the control that last had it, or on the first control in the tab order
-  // when none has had it yet or that one can take it no longer. A window
-  // owned by another stays with its owner's window: above it, and minimized
-  // with it.
-  void Show();
-  void Close() { close(); }
+  void Close();
   // Puts every control of the window into the tab order by its TabOrder
   // (OrderTabStops). A window read from a description has it done as it is
   // read; one built in code, when it is first shown.
@@ -129,6 +110,7 @@ public:
   TMainMenu *Menu() const { return menu_; }
   void SetMenu(TMainMenu *menu);
   QMenuBar *MenuBar() const { return menuBar_; }
+  TColor BackgroundColor() const override { return color_; }
 
   // Handlers a stored description may bind by name.
   QVariant Handler(const QString &name) const { return handlers_.value(name); }
@@ -137,7 +119,6 @@ public:
     handlers_.insert(name, QVariant::fromValue(Event(std::move(handler))));
   }
 
-  int Tag = 0;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TCloseEvent OnClose;
@@ -156,7 +137,10 @@ protected:
   // The window's close: by default hides; the application's main form ends
   // the program.
   virtual TCloseAction DefaultCloseAction() const;
-  bool event(QEvent *event) override;
+  // The window is closing: raises OnClose, whose handler may change action
+  // (caNone keeps the window open).
+  virtual void DoClose(TCloseAction &action);
+  bool WidgetEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
@@ -188,6 +172,7 @@ private:
   void activatedOnScreen();
   void placeFocusForShow();
   void stayWithOwner();
+  void showWindow();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
@@ -204,7 +189,6 @@ private:
   QSize minOuter_;
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;
-  TAlign align_ = alNone;
   TPosition position_ = poDesigned;
   quint64 created_;              // order of making, for Screen::Forms
   quint64 activated_ = 0;        // order of the last activation; 0: never active
@@ -213,7 +197,9 @@ private:
   bool tabOrderApplied_ = false; // the controls are in the tab order by their TabOrder
   TColor color_ = clBtnFace;
   QHash<QString, QVariant> handlers_;
-  TFont font_;
 };
+
+// The form a control stands on (a form: itself), or none.
+TForm *GetParentForm(const TControl *control);
 
 } // namespace toolkit

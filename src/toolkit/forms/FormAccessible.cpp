@@ -1,5 +1,6 @@
 #include "toolkit/forms/FormAccessible.h"
 
+#include "toolkit/controls/ControlSurface.h"
 #include "toolkit/forms/Form.h"
 
 namespace toolkit {
@@ -7,22 +8,23 @@ namespace toolkit {
 namespace {
 QAccessibleInterface *accessibleForm(const QString &, QObject *object)
 {
-  auto *form = qobject_cast<TForm *>(object);
+  auto *form = qobject_cast<TForm *>(ControlOfSurface(object));
   return form ? new TFormAccessible(form) : nullptr;
 }
 } // namespace
 
-TFormAccessible::TFormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
+TFormAccessible::TFormAccessible(TForm *form) : QAccessibleWidget(form->Surface(), QAccessible::Window) {}
 
 TForm *TFormAccessible::form() const
 {
-  return static_cast<TForm *>(widget());
+  return qobject_cast<TForm *>(ControlOfSurface(widget()));
 }
 
 QAccessible::Role TFormAccessible::role() const
 {
   // Read at every query: the border style may change after the reader asked.
-  switch (form()->BorderStyle()) {
+  const TForm *shown = form();
+  switch (shown ? shown->BorderStyle() : bsSizeable) {
   case bsDialog:
   case bsToolWindow:
   case bsSizeToolWin:
@@ -34,7 +36,7 @@ QAccessible::Role TFormAccessible::role() const
 
 QString TFormAccessible::text(QAccessible::Text t) const
 {
-  if (t == QAccessible::Name)
+  if (t == QAccessible::Name && form())
     return form()->Caption();
   return QAccessibleWidget::text(t);
 }

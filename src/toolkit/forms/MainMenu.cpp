@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-TMainMenu::TMainMenu(QObject *owner) : QObject(owner), root_(new TMenuItem(this))
+TMainMenu::TMainMenu(TComponent *owner) : TComponent(owner), root_(new TMenuItem(this))
 {
   root_->mainMenu_ = this;
 }

@@ -2,7 +2,6 @@
 
 #include "toolkit/forms/MenuItem.h"
 
-#include <QObject>
 #include <QPointer>
 
 class QKeyEvent;
@@ -13,15 +12,13 @@ namespace toolkit {
 
 // A form's menu bar: a root item whose sub-items are the top-level menus.
 // The tree is the truth; the QMenuBar of the form mirrors it.
-class TMainMenu : public QObject {
+class TMainMenu : public TComponent {
   Q_OBJECT
 public:
-  explicit TMainMenu(QObject *owner = nullptr);
+  explicit TMainMenu(TComponent *owner = nullptr);
   ~TMainMenu() override;
 
   TMenuItem *Items() const { return root_; }
-  // The component that owns the menu's items: the form it belongs to.
-  QObject *Owner() const { return parent(); }
 
   void AttachTo(QMenuBar *bar);
   void Detach();

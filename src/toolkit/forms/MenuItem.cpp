@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-TMenuItem::TMenuItem(QObject *owner) : QObject(owner) {}
+TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner) {}
 
 TMenuItem::~TMenuItem()
 {

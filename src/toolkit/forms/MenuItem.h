@@ -1,10 +1,10 @@
 #pragma once
 
+#include "toolkit/core/Component.h"
 #include "toolkit/core/Types.h"
 
 #include <QKeySequence>
 #include <QList>
-#include <QObject>
 #include <QPointer>
 
 class QAction;
@@ -15,17 +15,16 @@ class TMainMenu;
 
 // One entry of a main menu: a caption ("&" marks the access key), a check
 // mark, a shortcut key, a click event and its own sub-items, in order. Items are owned by the
-// component that created them (their QObject parent); the tree is separate.
-class TMenuItem : public QObject {
+// component that created them (their owner); the tree is separate.
+class TMenuItem : public TComponent {
   Q_OBJECT
-  Q_PROPERTY(int Tag MEMBER Tag)
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(int ShortCut READ ShortCut WRITE SetShortCut)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
 
 public:
-  explicit TMenuItem(QObject *owner = nullptr);
+  explicit TMenuItem(TComponent *owner = nullptr);
   ~TMenuItem() override;
 
   QString Caption() const { return caption_; }
@@ -56,7 +55,6 @@ public:
   // What choosing the item does: raises OnClick.
   virtual void Click();
 
-  int Tag = 0;
   TNotifyEvent OnClick;
 
 private:

@@ -1,5 +1,6 @@
 #include "toolkit/forms/Screen.h"
 
+#include "toolkit/controls/ControlSurface.h"
 #include "toolkit/forms/Form.h"
 
 #include <QApplication>
@@ -24,13 +25,13 @@ QList<TForm *> Forms()
 {
   QList<TForm *> forms;
   for (QWidget *widget : QApplication::topLevelWidgets()) {
-    if (auto *form = qobject_cast<TForm *>(widget))
+    if (auto *form = qobject_cast<TForm *>(ControlOfSurface(widget)))
       forms.append(form);
   }
   // Qt keeps its windows in no particular order.
   std::sort(forms.begin(), forms.end(), [](const TForm *a, const TForm *b) {
-    if (a->isVisible() != b->isVisible())
-      return a->isVisible();
+    if (a->Visible() != b->Visible())
+      return a->Visible();
     if (a->activated_ != b->activated_)
       return a->activated_ > b->activated_;
     return a->created_ < b->created_;
@@ -40,7 +41,7 @@ QList<TForm *> Forms()
 
 TForm *ActiveForm()
 {
-  return qobject_cast<TForm *>(QApplication::activeWindow());
+  return qobject_cast<TForm *>(ControlOfSurface(QApplication::activeWindow()));
 }
 
 } // namespace toolkit::Screen

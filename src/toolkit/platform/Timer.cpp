@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-TTimer::TTimer(QObject *owner) : QObject(owner)
+TTimer::TTimer(TComponent *owner) : TComponent(owner)
 {
   restart();
 }
@@ -43,7 +43,7 @@ void TTimer::restart()
 void TTimer::timerEvent(QTimerEvent *event)
 {
   if (event->timerId() != timerId_) {
-    QObject::timerEvent(event);
+    TComponent::timerEvent(event);
     return;
   }
   Raise(OnTimer, this);

@@ -6,11 +6,11 @@
 
 #include "toolkit/core/Types.h"
 
-#include <QObject>
+#include "toolkit/core/Component.h"
 
 namespace toolkit {
 
-class TTimer : public QObject {
+class TTimer : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
   Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -19,11 +19,7 @@ class TTimer : public QObject {
 public:
   static constexpr int DefaultInterval = 1000;
 
-  explicit TTimer(QObject *owner = nullptr);
-
-  QString Name() const { return objectName(); }
-  void SetName(const QString &value) { setObjectName(value); }
-  QObject *Owner() const { return parent(); }
+  explicit TTimer(TComponent *owner = nullptr);
 
   // Milliseconds between ticks; 0 or less stops the timer.
   int Interval() const { return interval_; }

@@ -11,9 +11,9 @@ static QPushButton *pushButton(const TWinControl *control)
   return static_cast<QPushButton *>(control->Handle());
 }
 
-TButton::TButton(QWidget *parent) : TWinControl(parent)
+TButton::TButton(TComponent *owner) : TWinControl(owner)
 {
-  auto *handle = new QPushButton(this);
+  auto *handle = new QPushButton(Surface());
   // Enter and Esc are the window's business, not the Qt button's.
   handle->setAutoDefault(false);
   SetHandle(handle);

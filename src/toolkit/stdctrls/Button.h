@@ -13,7 +13,7 @@ class TButton : public TWinControl {
   Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
 public:
-  explicit TButton(QWidget *parent = nullptr);
+  explicit TButton(TComponent *owner = nullptr);
 
   QString Caption() const;
   void SetCaption(const QString &value);

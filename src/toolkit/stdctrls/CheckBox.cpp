@@ -10,11 +10,11 @@ static QCheckBox *checkBox(const TWinControl *control)
   return static_cast<QCheckBox *>(control->Handle());
 }
 
-TCheckBox::TCheckBox(QWidget *parent) : TWinControl(parent) {}
+TCheckBox::TCheckBox(TComponent *owner) : TWinControl(owner) {}
 
 QWidget *TCheckBox::CreateHandle()
 {
-  auto *handle = new QCheckBox(this);
+  auto *handle = new QCheckBox(Surface());
   handle->setText(caption_);
   handle->setChecked(checked_);
   // The box has toggled itself already when it tells of the change. Every

@@ -13,7 +13,7 @@ class TCheckBox : public TWinControl {
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)
 public:
-  explicit TCheckBox(QWidget *parent = nullptr);
+  explicit TCheckBox(TComponent *owner = nullptr);
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString &value);

@@ -33,14 +33,14 @@ static QComboBox *comboBox(const TWinControl *control)
   return static_cast<QComboBox *>(control->Handle());
 }
 
-TComboBox::TComboBox(QWidget *parent) : TWinControl(parent)
+TComboBox::TComboBox(TComponent *owner) : TWinControl(owner)
 {
   TComboBoxAccessible::Install();
 }
 
 QWidget *TComboBox::CreateHandle()
 {
-  auto *handle = new QComboBox(this);
+  auto *handle = new QComboBox(Surface());
   handle->setEditable(true);
   handle->setInsertPolicy(QComboBox::NoInsert);
   handle->setItemDelegate(new TItemHeightDelegate(this, handle));

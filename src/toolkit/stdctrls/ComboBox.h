@@ -16,7 +16,7 @@ class TComboBox : public TWinControl {
   Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
 public:
-  explicit TComboBox(QWidget *parent = nullptr);
+  explicit TComboBox(TComponent *owner = nullptr);
   QStringList Items() const;
   void SetItems(const QStringList &items); // leaves no item selected
   // Replaces the text of one item; the chosen item stays chosen. An index

@@ -52,7 +52,7 @@ bool isTypedText(const QString &text)
 // the control's OnKeyPress first.
 class TEditHandle : public QLineEdit {
 public:
-  explicit TEditHandle(TEdit *control) : QLineEdit(control), control_(control) {}
+  explicit TEditHandle(TEdit *control) : QLineEdit(control->Surface()), control_(control) {}
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -185,7 +185,7 @@ void TEditHandle::dropEvent(QDropEvent *event)
   event->setAccepted(filtered.isAccepted());
 }
 
-TEdit::TEdit(QWidget *parent) : TWinControl(parent) {}
+TEdit::TEdit(TComponent *owner) : TWinControl(owner) {}
 
 QWidget *TEdit::CreateHandle()
 {

@@ -24,7 +24,7 @@ class TEdit : public TWinControl {
   Q_PROPERTY(toolkit::TNotifyEvent OnChange MEMBER OnChange)
   Q_PROPERTY(toolkit::TNotifyEvent OnPasteCleaned MEMBER OnPasteCleaned)
 public:
-  explicit TEdit(QWidget *parent = nullptr);
+  explicit TEdit(TComponent *owner = nullptr);
 
   QString Text() const;
   void SetText(const QString &value);

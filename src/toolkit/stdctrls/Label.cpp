@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QWidget>
 
 namespace toolkit {
 
@@ -18,11 +19,11 @@ static Qt::Alignment qtAlignment(TAlignment value)
   return across | Qt::AlignTop;
 }
 
-TLabel::TLabel(QWidget *parent) : TWinControl(parent) {}
+TLabel::TLabel(TComponent *owner) : TWinControl(owner) {}
 
 QWidget *TLabel::CreateHandle()
 {
-  auto *handle = new QLabel(this);
+  auto *handle = new QLabel(Surface());
   handle->setAlignment(qtAlignment(alignment_));
   handle->setAutoFillBackground(false);
   handle->setTextFormat(Qt::PlainText);
@@ -68,13 +69,13 @@ void TLabel::fit()
 {
   // Measuring loads the font; a hidden label is measured when it shows, so
   // that labels on panels not yet shown cost nothing at start-up.
-  if (!autoSize_ || caption_.isEmpty() || !isVisible())
+  if (!autoSize_ || caption_.isEmpty() || !Showing())
     return;
-  const QSize needed = fontMetrics().size(Qt::TextSingleLine, caption_);
+  const QSize needed = Surface()->fontMetrics().size(Qt::TextSingleLine, caption_);
   // Only ever grows: the designed size is kept where the text fits in it.
-  const QSize size(std::max(width(), needed.width()), std::max(height(), needed.height()));
-  if (size != this->size())
-    resize(size);
+  const QSize size(std::max(Width(), needed.width()), std::max(Height(), needed.height()));
+  if (size != BoundsRect().size())
+    SetBounds(Left(), Top(), size.width(), size.height());
 }
 
 } // namespace toolkit

@@ -13,7 +13,7 @@ class TLabel : public TWinControl {
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(toolkit::TAlignment Alignment READ Alignment WRITE SetAlignment)
 public:
-  explicit TLabel(QWidget *parent = nullptr);
+  explicit TLabel(TComponent *owner = nullptr);
   QString Caption() const { return caption_; }
   void SetCaption(const QString &caption);
   bool AutoSize() const { return autoSize_; }

@@ -9,9 +9,9 @@ static QPlainTextEdit *textBox(const TWinControl *control)
   return static_cast<QPlainTextEdit *>(control->Handle());
 }
 
-TMemo::TMemo(QWidget *parent) : TWinControl(parent)
+TMemo::TMemo(TComponent *owner) : TWinControl(owner)
 {
-  auto *handle = new QPlainTextEdit(this);
+  auto *handle = new QPlainTextEdit(Surface());
   handle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetHandle(handle);
 }

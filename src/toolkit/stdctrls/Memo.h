@@ -10,7 +10,7 @@ class TMemo : public TWinControl {
   Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
   Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
 public:
-  explicit TMemo(QWidget *parent = nullptr);
+  explicit TMemo(TComponent *owner = nullptr);
   QStringList Lines() const;
   void SetLines(const QStringList &lines);
   bool ReadOnly() const;

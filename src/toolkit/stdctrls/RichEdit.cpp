@@ -14,9 +14,9 @@ static QTextEdit *textBox(const TWinControl *control)
   return static_cast<QTextEdit *>(control->Handle());
 }
 
-TRichEdit::TRichEdit(QWidget *parent) : TWinControl(parent)
+TRichEdit::TRichEdit(TComponent *owner) : TWinControl(owner)
 {
-  auto *handle = new QTextEdit(this);
+  auto *handle = new QTextEdit(Surface());
   handle->setReadOnly(true);
   handle->setUndoRedoEnabled(false);
   SetHandle(handle);

@@ -17,7 +17,7 @@ public:
   enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
   Q_ENUM(TScrollStyle)
 
-  explicit TRichEdit(QWidget *parent = nullptr);
+  explicit TRichEdit(TComponent *owner = nullptr);
 
   // Replaces the content with the rich text read from rtf.
   void LoadRichText(const QString &rtf);

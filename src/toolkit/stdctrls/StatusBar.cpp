@@ -1,7 +1,5 @@
 #include "toolkit/stdctrls/StatusBar.h"
 
-#include "toolkit/forms/Form.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
@@ -24,12 +22,12 @@ static QStatusBar *statusBar(const TWinControl *control)
   return static_cast<QStatusBar *>(control->Handle());
 }
 
-TStatusBar::TStatusBar(QWidget *parent) : TWinControl(parent)
+TStatusBar::TStatusBar(TComponent *owner) : TWinControl(owner)
 {
-  auto *handle = new QStatusBar(this);
+  auto *handle = new QStatusBar(Surface());
   handle->setSizeGripEnabled(false);
   SetHandle(handle);
-  setFocusPolicy(Qt::NoFocus);
+  Surface()->setFocusPolicy(Qt::NoFocus);
 }
 
 QString TStatusBar::SimpleText() const
@@ -66,16 +64,18 @@ void TStatusBar::widenToShow(const QString &text)
 {
   // Cut short, a sentence could lose what it is there to say ("... is used
   // by parport0"): the window grows to the right rather, within the screen.
-  TForm *form = ParentForm(this);
+  TControl *window = Parent();
+  while (window && window->Parent())
+    window = window->Parent();
   QStatusBar *bar = statusBar(this);
   const int missing = bar->fontMetrics().horizontalAdvance(text) + kMessageMargins - bar->width();
-  if (!form || text.isEmpty() || missing <= 0)
+  if (!window || text.isEmpty() || missing <= 0)
     return;
-  const QScreen *screen = form->screen();
-  const int room = screen ? screen->availableGeometry().right() - form->frameGeometry().right() : missing;
+  const QScreen *screen = Surface()->screen();
+  const int room = screen ? screen->availableGeometry().right() - window->BoundsRect().right() : missing;
   const int wider = std::min(missing, room);
   if (wider > 0)
-    form->SetClientWidth(form->ClientWidth() + wider);
+    window->SetClientWidth(window->ClientWidth() + wider);
 }
 
 void TStatusBar::announce(const QString &text)
@@ -115,7 +115,7 @@ void TStatusBar::watchKeys(bool on)
 bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
   if (watchingKeys_ && event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget *>(watched)->window() == window()) {
+      static_cast<QWidget *>(watched)->window() == Surface()->window()) {
     // Seen before the key does its work, so a key that writes a new note
     // (Enter in an edit box) clears the old one first. The standing text
     // shows again, and is heard as it comes back.

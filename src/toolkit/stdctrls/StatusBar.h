@@ -9,7 +9,7 @@ class TStatusBar : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText)
 public:
-  explicit TStatusBar(QWidget *parent = nullptr);
+  explicit TStatusBar(TComponent *owner = nullptr);
   QString SimpleText() const;
   void SetSimpleText(const QString &value);
 

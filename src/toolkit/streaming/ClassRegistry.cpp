@@ -2,6 +2,7 @@
 
 #include "toolkit/streaming/ClassRegistry.h"
 
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/stdctrls/Button.h"
 #include "toolkit/stdctrls/CheckBox.h"
@@ -34,24 +35,33 @@ bool ClassRegistry::IsRegistered(const QString &className)
   return creators().contains(className);
 }
 
-QObject *ClassRegistry::Create(const QString &className, QObject *owner, QWidget *parent)
+TComponent *ClassRegistry::Create(const QString &className, TComponent *owner, TWinControl *parent)
 {
   const auto it = creators().constFind(className);
-  return it == creators().constEnd() ? nullptr : (*it)(owner, parent);
+  if (it == creators().constEnd())
+    return nullptr;
+  TComponent *created = nullptr;
+  {
+    const TMadeOn madeOn(parent);
+    created = (*it)(owner);
+  }
+  if (auto *control = qobject_cast<TControl *>(created); control && parent)
+    control->SetParent(parent);
+  return created;
 }
 
 void RegisterStandardClasses()
 {
-  ClassRegistry::RegisterWidget<TLabel>("TLabel");
-  ClassRegistry::RegisterWidget<TEdit>("TEdit");
-  ClassRegistry::RegisterWidget<TCheckBox>("TCheckBox");
-  ClassRegistry::RegisterWidget<TComboBox>("TComboBox");
-  ClassRegistry::RegisterWidget<TButton>("TButton");
-  ClassRegistry::RegisterWidget<TMemo>("TMemo");
-  ClassRegistry::RegisterWidget<TRichEdit>("TRichEdit");
-  ClassRegistry::RegisterWidget<TStatusBar>("TStatusBar");
-  ClassRegistry::RegisterComponent<TMainMenu>("TMainMenu");
-  ClassRegistry::RegisterComponent<TMenuItem>("TMenuItem");
+  ClassRegistry::RegisterClass<TLabel>("TLabel");
+  ClassRegistry::RegisterClass<TEdit>("TEdit");
+  ClassRegistry::RegisterClass<TCheckBox>("TCheckBox");
+  ClassRegistry::RegisterClass<TComboBox>("TComboBox");
+  ClassRegistry::RegisterClass<TButton>("TButton");
+  ClassRegistry::RegisterClass<TMemo>("TMemo");
+  ClassRegistry::RegisterClass<TRichEdit>("TRichEdit");
+  ClassRegistry::RegisterClass<TStatusBar>("TStatusBar");
+  ClassRegistry::RegisterClass<TMainMenu>("TMainMenu");
+  ClassRegistry::RegisterClass<TMenuItem>("TMenuItem");
 }
 
 } // namespace toolkit

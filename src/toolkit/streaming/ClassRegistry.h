@@ -1,30 +1,35 @@
 #pragma once
 // Classes created by their exact name, as a stored window description names
-// them. A creator makes an object owned by owner; a control is made on the
-// widget it will stand in, when there is one, since moving a finished widget
-// between parents costs a pass over its fonts, palette and style.
+// them. A creator makes a component owned by owner; a control is made on the
+// control it will stand on, when there is one (TMadeOn), since moving a
+// finished control between parents costs a pass over its fonts, palette and
+// style.
 
-#include <QObject>
+#include "toolkit/core/Component.h"
+
 #include <QString>
+
 #include <functional>
 
 namespace toolkit {
 
+class TWinControl;
+
 namespace ClassRegistry {
-using Creator = std::function<QObject *(QObject *owner, QWidget *parent)>;
+
+using Creator = std::function<TComponent *(TComponent *owner)>;
 void Register(const QString &className, Creator creator);
-template <typename T> void RegisterWidget(const QString &className)
+
+template <typename T> void RegisterClass(const QString &className)
 {
-  Register(className, [](QObject *, QWidget *parent) -> QObject * { return new T(parent); });
+  Register(className, [](TComponent *owner) -> TComponent * { return new T(owner); });
 }
-template <typename T> void RegisterComponent(const QString &className)
-{
-  Register(className, [](QObject *owner, QWidget *) -> QObject * { return new T(owner); });
-}
+
 bool IsRegistered(const QString &className);
 // nullptr when no class of that name is registered. A control is made on
-// parent (none: a window of its own until placed); a component ignores it.
-QObject *Create(const QString &className, QObject *owner, QWidget *parent = nullptr);
+// parent (none: unplaced until it is placed); a component ignores it.
+TComponent *Create(const QString &className, TComponent *owner, TWinControl *parent = nullptr);
+
 } // namespace ClassRegistry
 
 // Registers the standard controls (labels, edit boxes, menus, ...).

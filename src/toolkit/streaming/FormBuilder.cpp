@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/Anchoring.h"
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/forms/Form.h"
@@ -26,9 +27,9 @@ bool isEventType(QMetaType type)
          type == QMetaType::fromType<TMouseMoveEvent>();
 }
 
-// Only the properties the program's own classes declare can be stored. Qt's
-// own (styleSheet, geometry, windowTitle) would go around the rules our
-// setters keep. Qt's classes are the ones named Q...; ours derive from them.
+// Only the properties the program's own classes declare can be stored: Qt's
+// own (objectName) would go around the rules our setters keep. Qt's classes
+// are the ones named Q...; components derive from QObject.
 int firstDeclaredProperty(const QMetaObject *meta)
 {
   while (meta && meta->className()[0] != 'Q')
@@ -142,11 +143,11 @@ QVariant toValue(const QMetaProperty &property, const FormProperty &p)
 }
 
 // Tab order within each parent, by the TabOrder stored for its controls.
-void applyTabOrders(QObject *object)
+void applyTabOrders(TComponent *object)
 {
-  for (QObject *child : object->children())
-    applyTabOrders(child);
-  if (auto *parent = qobject_cast<QWidget *>(object))
+  for (int i = 0; i < object->ComponentCount(); ++i)
+    applyTabOrders(object->Components(i));
+  if (auto *parent = qobject_cast<TWinControl *>(object))
     OrderTabStops(parent);
 }
 
@@ -199,7 +200,7 @@ template <typename Write> void atLine(int line, Write &&write)
 
 } // namespace
 
-FormBuilder::FormBuilder(QObject *root) : root_(root) {}
+FormBuilder::FormBuilder(TComponent *root) : root_(root) {}
 
 void FormBuilder::Build(const FormNode &node)
 {
@@ -207,9 +208,9 @@ void FormBuilder::Build(const FormNode &node)
     const QString classes = QStringLiteral("the description is of class %1, the window of class %2");
     FailAtLine(node.line, classes.arg(node.className, ClassName(root_)));
   }
-  root_->setObjectName(node.name);
-  for (QObject *child : root_->children())
-    indexComponents(child);
+  root_->SetName(node.name);
+  for (int i = 0; i < root_->ComponentCount(); ++i)
+    indexComponents(root_->Components(i));
   buildInto(root_, node);
   // References and handlers, in stored order, now that every component exists.
   for (const Deferred &item : deferred_)
@@ -220,59 +221,58 @@ void FormBuilder::Build(const FormNode &node)
     applyTabOrders(root_);
 }
 
-void FormBuilder::buildInto(QObject *object, const FormNode &node)
+void FormBuilder::buildInto(TComponent *object, const FormNode &node)
 {
   writeProperties(object, node.properties);
   for (const FormNode &child : node.children) {
     // Held until placed: a component that cannot be placed must not stay
     // behind, least of all as a hidden window of its own.
-    std::unique_ptr<QObject> created(create(child, object));
+    std::unique_ptr<TComponent> created(create(child, object));
     attach(object, created.get(), child.line);
-    QObject *placed = created.release();
+    TComponent *placed = created.release();
     indexComponents(placed);
     buildInto(placed, child);
   }
 }
 
 // The object and whatever its constructor made inside it.
-void FormBuilder::indexComponents(QObject *object)
+void FormBuilder::indexComponents(TComponent *object)
 {
-  const QString key = object->objectName().toCaseFolded();
+  const QString key = object->Name().toCaseFolded();
   if (!key.isEmpty() && !components_.contains(key))
     components_.insert(key, object);
-  for (QObject *child : object->children())
-    indexComponents(child);
+  for (int i = 0; i < object->ComponentCount(); ++i)
+    indexComponents(object->Components(i));
 }
 
-QObject *FormBuilder::component(const QString &name) const
+TComponent *FormBuilder::component(const QString &name) const
 {
   return components_.value(name.toCaseFolded(), nullptr);
 }
 
 // Every component is owned by the root, whatever it stands on. A control is
-// made on the widget it will stand in, and shows there unless hidden later,
+// made on the control it will stand on, and shows there unless hidden later,
 // as one placed there does.
-QObject *FormBuilder::create(const FormNode &node, QObject *parent)
+TComponent *FormBuilder::create(const FormNode &node, TComponent *parent)
 {
   if (!ClassRegistry::IsRegistered(node.className))
     FailAtLine(node.line, QStringLiteral("class %1 not found").arg(node.className));
   if (component(node.name))
     FailAtLine(node.line, QStringLiteral("a component named %1 already exists").arg(node.name));
-  QObject *created = nullptr;
+  TComponent *created = nullptr;
   try {
-    auto *parentWidget = qobject_cast<QWidget *>(parent);
-    created = ClassRegistry::Create(node.className, root_, parentWidget ? PlaceOn(parentWidget) : nullptr);
+    created = ClassRegistry::Create(node.className, root_, qobject_cast<TWinControl *>(parent));
   } catch (const Exception &error) {
     FailAtLine(node.line, error.Message);
   }
-  created->setObjectName(node.name);
-  auto *control = qobject_cast<QWidget *>(created);
-  if (control && control->parentWidget() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
-    control->show(); // unless its constructor hid it
+  created->SetName(node.name);
+  auto *control = qobject_cast<TControl *>(created);
+  if (control && control->Parent() && !control->Surface()->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    control->Show(); // unless its constructor hid it
   return created;
 }
 
-void FormBuilder::attach(QObject *parent, QObject *child, int line)
+void FormBuilder::attach(TComponent *parent, TComponent *child, int line)
 {
   if (auto *item = qobject_cast<TMenuItem *>(child)) {
     if (auto *menu = qobject_cast<TMainMenu *>(parent))
@@ -283,18 +283,18 @@ void FormBuilder::attach(QObject *parent, QObject *child, int line)
       FailAtLine(line, QStringLiteral("a menu item must stand in a menu"));
     return;
   }
-  if (auto *widget = qobject_cast<QWidget *>(child)) {
-    auto *parentWidget = qobject_cast<QWidget *>(parent);
-    if (!parentWidget)
-      FailAtLine(line, QStringLiteral("control %1 must stand on a control").arg(child->objectName()));
-    SetParentControl(widget, parentWidget);
+  if (auto *control = qobject_cast<TControl *>(child)) {
+    auto *parentControl = qobject_cast<TWinControl *>(parent);
+    if (!parentControl)
+      FailAtLine(line, QStringLiteral("control %1 must stand on a control").arg(child->Name()));
+    control->SetParent(parentControl);
     return;
   }
   if (child->parent() == nullptr)
     child->setParent(root_);
 }
 
-void FormBuilder::writeProperties(QObject *object, const Properties &properties)
+void FormBuilder::writeProperties(TComponent *object, const Properties &properties)
 {
   for (auto p = properties.begin(); p != properties.end();) {
     if (!isFontField(*p)) {
@@ -307,7 +307,7 @@ void FormBuilder::writeProperties(QObject *object, const Properties &properties)
   }
 }
 
-void FormBuilder::write(QObject *object, const FormProperty &p)
+void FormBuilder::write(TComponent *object, const FormProperty &p)
 {
   atLine(p.line, [&] { writeChecked(object, p); });
 }
@@ -315,7 +315,7 @@ void FormBuilder::write(QObject *object, const FormProperty &p)
 // The fields stored in a row change the declared Font once: each write hands
 // the font to the widget and its palette to the widget's children, work that
 // a field written on its own would do again for every field.
-void FormBuilder::writeFont(QObject *object, Properties::const_iterator first, Properties::const_iterator last)
+void FormBuilder::writeFont(TComponent *object, Properties::const_iterator first, Properties::const_iterator last)
 {
   const QMetaObject *meta = object->metaObject();
   const int index = meta->indexOfProperty("Font");
@@ -328,7 +328,7 @@ void FormBuilder::writeFont(QObject *object, Properties::const_iterator first, P
   atLine(first->line, [&] { property.write(object, QVariant::fromValue(font)); });
 }
 
-void FormBuilder::writeChecked(QObject *object, const FormProperty &p)
+void FormBuilder::writeChecked(TComponent *object, const FormProperty &p)
 {
   if (p.name == QLatin1String("Name"))
     FailAtLine(p.line, QStringLiteral("Name is given in the object line"));
@@ -367,8 +367,8 @@ void FormBuilder::bind(const Deferred &item)
   } else if (p.value.text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) {
     value = QVariant(type, nullptr);
   } else {
-    QObject *named = component(p.value.text);
-    if (!named && p.value.text.compare(root_->objectName(), Qt::CaseInsensitive) == 0)
+    TComponent *named = component(p.value.text);
+    if (!named && p.value.text.compare(root_->Name(), Qt::CaseInsensitive) == 0)
       named = root_;
     if (!named)
       FailAtLine(p.line, QStringLiteral("component %1 not found").arg(p.value.text));

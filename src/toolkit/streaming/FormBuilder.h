@@ -11,7 +11,8 @@
 #include "toolkit/streaming/FormParser.h"
 
 #include <QHash>
-#include <QObject>
+#include "toolkit/core/Component.h"
+
 #include <QString>
 #include <vector>
 
@@ -20,33 +21,33 @@ namespace toolkit {
 class FormBuilder {
 public:
   // root must be of the class the description's outermost object names.
-  explicit FormBuilder(QObject *root);
+  explicit FormBuilder(TComponent *root);
   void Build(const FormNode &node);
 
 private:
   // A reference or handler name, written once every component exists.
   struct Deferred {
-    QObject *target;
+    TComponent *target;
     FormProperty property;
   };
 
-  void buildInto(QObject *object, const FormNode &node);
-  QObject *create(const FormNode &node, QObject *parent);
-  void indexComponents(QObject *object);
-  QObject *component(const QString &name) const;
-  void attach(QObject *parent, QObject *child, int line);
+  void buildInto(TComponent *object, const FormNode &node);
+  TComponent *create(const FormNode &node, TComponent *parent);
+  void indexComponents(TComponent *object);
+  TComponent *component(const QString &name) const;
+  void attach(TComponent *parent, TComponent *child, int line);
   using Properties = std::vector<FormProperty>;
-  void writeProperties(QObject *object, const Properties &properties);
-  void write(QObject *object, const FormProperty &p);
-  void writeFont(QObject *object, Properties::const_iterator first, Properties::const_iterator last);
-  void writeChecked(QObject *object, const FormProperty &p);
+  void writeProperties(TComponent *object, const Properties &properties);
+  void write(TComponent *object, const FormProperty &p);
+  void writeFont(TComponent *object, Properties::const_iterator first, Properties::const_iterator last);
+  void writeChecked(TComponent *object, const FormProperty &p);
   void bind(const Deferred &item);
 
-  QObject *root_;
+  TComponent *root_;
   std::vector<Deferred> deferred_;
   // The root's components by case-folded name, kept as they are created, so
   // that naming a component costs no search of the whole tree.
-  QHash<QString, QObject *> components_;
+  QHash<QString, TComponent *> components_;
 };
 
 } // namespace toolkit

@@ -10,13 +10,13 @@ namespace toolkit {
 
 // The whole text is parsed before anything is created, so a syntax error
 // anywhere leaves root untouched.
-void FormReader::Read(QObject *root, const QString &text)
+void FormReader::Read(TComponent *root, const QString &text)
 {
   const FormNode node = FormParser(text).ParseRoot();
   FormBuilder(root).Build(node);
 }
 
-void FormReader::ReadResource(QObject *root, const QString &resourcePath)
+void FormReader::ReadResource(TComponent *root, const QString &resourcePath)
 {
   QFile file(resourcePath);
   if (!file.open(QIODevice::ReadOnly))

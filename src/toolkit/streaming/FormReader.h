@@ -16,7 +16,8 @@
 // FormBuilder creates the components and writes their properties. Any fault
 // raises EReadError naming its line; the reader never crashes on bad input.
 
-#include <QObject>
+#include "toolkit/core/Component.h"
+
 #include <QString>
 
 namespace toolkit {
@@ -24,9 +25,9 @@ namespace toolkit {
 namespace FormReader {
 // Builds the description's tree on root, which must be of the class the
 // description's outermost object names.
-void Read(QObject *root, const QString &text);
+void Read(TComponent *root, const QString &text);
 // The same, from an embedded resource.
-void ReadResource(QObject *root, const QString &resourcePath);
+void ReadResource(TComponent *root, const QString &resourcePath);
 } // namespace FormReader
 
 } // namespace toolkit
