@@ -42,7 +42,7 @@ void MainWindowFirstPaint(benchmark::State &state)
   for (auto _ : state) {
     TMainForm form;
     form.Show();
-    benchmark::DoNotOptimize(form.grab());
+    benchmark::DoNotOptimize(form.Surface()->grab());
   }
 }
 BENCHMARK(MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
@@ -59,13 +59,14 @@ void CirclesFirstPaint(benchmark::State &state)
     QList<TBoardHighlight *> fresh;
     for (TBoardHighlight *c : circles) {
       auto *copy = new TBoardHighlight(form.BoardImage1);
+      copy->SetParent(form.BoardImage1);
       copy->SetBounds(c->Left(), c->Top(), c->Width(), c->Height());
       fresh << copy;
     }
     QImage target(200, 100, QImage::Format_RGB32);
     state.ResumeTiming();
     for (TBoardHighlight *c : fresh)
-      c->render(&target);
+      c->Surface()->render(&target);
     state.PauseTiming();
     qDeleteAll(fresh);
     state.ResumeTiming();
@@ -79,11 +80,11 @@ void LitCircleRepaint(benchmark::State &state)
   TMainForm form;
   form.Show();
   TBoardHighlight *circle = form.BaseHighlight;
-  QImage target(circle->size(), QImage::Format_RGB32);
-  circle->render(&target);
+  QImage target(circle->Surface()->size(), QImage::Format_RGB32);
+  circle->Surface()->render(&target);
   circle->PointerEnter(1);
   for (auto _ : state)
-    circle->render(&target);
+    circle->Surface()->render(&target);
 }
 BENCHMARK(LitCircleRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -114,12 +115,12 @@ void PopupFirstOpen(benchmark::State &state)
     state.PauseTiming();
     auto *form = new TMainForm;
     form->Show();
-    if (!QTest::qWaitForWindowExposed(form))
+    if (!QTest::qWaitForWindowExposed(form->Surface()))
       state.SkipWithError("main window not exposed");
-    form->grab();
+    form->Surface()->grab();
     state.ResumeTiming();
     form->FilterHighlight->PointerEnter(0);
-    if (!QTest::qWaitForWindowExposed(form->FilterHighlight->Popup()))
+    if (!QTest::qWaitForWindowExposed(form->FilterHighlight->Popup()->Surface()))
       state.SkipWithError("popup not exposed");
     state.PauseTiming();
     delete form;
@@ -135,10 +136,10 @@ void PopupReopen(benchmark::State &state)
   QCursor::setPos(0, 0);
   TMainForm form;
   form.Show();
-  form.grab();
+  form.Surface()->grab();
   TBoardHighlight *circle = form.FilterHighlight;
   circle->PointerEnter(0);
-  if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(circle->Popup()))
+  if (!QTest::qWaitForWindowExposed(form.Surface()) || !QTest::qWaitForWindowExposed(circle->Popup()->Surface()))
     state.SkipWithError("windows not exposed");
   for (auto _ : state) {
     state.PauseTiming();
@@ -146,7 +147,7 @@ void PopupReopen(benchmark::State &state)
     QApplication::processEvents();
     state.ResumeTiming();
     circle->PointerEnter(0);
-    if (!QTest::qWaitForWindowExposed(circle->Popup()))
+    if (!QTest::qWaitForWindowExposed(circle->Popup()->Surface()))
       state.SkipWithError("popup not exposed");
   }
 }

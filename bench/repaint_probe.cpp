@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,11 +102,11 @@ void repaintSwitch(TMainForm &form)
 {
   form.FilterHighlight->ShowPopup();
   TDipSwitch *picture = form.FilterDips;
-  when([picture] { return picture->isVisible() && picture->HasPainted(); },
+  when([picture] { return picture->Surface()->isVisible() && picture->HasPainted(); },
        [picture] {
          for (int i = 0; i < kRepaints; ++i)
-           measuredRepaint(picture);
-         report(picture);
+           measuredRepaint(picture->Surface());
+         report(picture->Surface());
        });
 }
 
@@ -117,14 +118,14 @@ void repaintCircle(TMainForm &form)
   circle->LitLook();
   for (int i = 0; i < kRepaints / 2; ++i) {
     circle->PointerEnter(0);
-    measuredRepaint(circle);
+    measuredRepaint(circle->Surface());
     circle->Unlight();
-    measuredRepaint(circle);
+    measuredRepaint(circle->Surface());
   }
-  report(circle);
+  report(circle->Surface());
 }
 
-int runBlockCopy(toolkit::TApplication &app, int width, int height)
+int runBlockCopy(int width, int height)
 {
   QWidget window(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
   window.resize(width + 20, height + 20);
@@ -141,7 +142,7 @@ int runBlockCopy(toolkit::TApplication &app, int width, int height)
            std::fprintf(stderr, "repaint_probe: %d of %d repaints painted\n", copy->Paints - before, kRepaints);
          report(copy);
        });
-  return app.exec();
+  return QCoreApplication::exec();
 }
 
 } // namespace
@@ -152,7 +153,7 @@ int main(int argc, char **argv)
   int qtArgc = 1;
   toolkit::TApplication app(qtArgc, argv);
   if (std::strcmp(mode, "blockcopy") == 0)
-    return runBlockCopy(app, argc > 3 ? std::atoi(argv[2]) : 100, argc > 3 ? std::atoi(argv[3]) : 100);
+    return runBlockCopy(argc > 3 ? std::atoi(argv[2]) : 100, argc > 3 ? std::atoi(argv[3]) : 100);
   InitSettings();
   TMainForm form;
   form.BoardImage1->Picture().WaitUntilDecoded();

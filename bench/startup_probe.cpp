@@ -96,7 +96,7 @@ private:
   std::function<void()> painted_;
 };
 
-int runEmpty(toolkit::TApplication &app)
+int runEmpty()
 {
   QWidget window;
   window.setWindowTitle("Setup");
@@ -112,7 +112,7 @@ int runEmpty(toolkit::TApplication &app)
   FirstPaint watch(&window, client);
   window.setGeometry(481, 188, 831, 645);
   window.showMaximized();
-  return app.exec();
+  return QCoreApplication::exec();
 }
 
 // Opens a window twice and measures each opening up to its first paint: the
@@ -195,14 +195,14 @@ int main(int argc, char **argv)
     toolkit::LeaveOutSilentBuses(); // as the program does
   toolkit::TApplication app(qtArgc, argv);
   if (std::strcmp(mode, "empty") == 0)
-    return runEmpty(app);
+    return runEmpty();
   InitSettings();
   TMainForm form;
   form.LayOut(); // as the program does
   form.BoardImage1->Picture().WaitUntilDecoded();
   app.SetMainForm(&form);
   if (std::strcmp(mode, "settings") == 0) {
-    FirstPaint watch(&form, form.FilterHighlight); // the last of the board's first paint
+    FirstPaint watch(form.Surface(), form.FilterHighlight->Surface()); // the last of the board's first paint
     return app.Run();
   }
   std::unique_ptr<OpenTwice> opener;
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     opener = std::make_unique<OpenTwice>(
         [circle]() -> QWidget * {
           circle->ShowPopup();
-          return circle->Popup();
+          return circle->Popup()->Surface();
         },
         [circle] { circle->Popup()->Close(); });
   } else {

@@ -181,8 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaseAddressSwitches,
 // the half turn A9 is the leftmost switch on screen.
 TEST(BaseAddress, MainWindowSwitchPixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TBaseAddress address(&host);
+  address.SetParent(&host);
   address.SetOrientation(otDown);
   address.SetNumSwitches(8);
   address.SetBaseAddressStr("200");
@@ -223,8 +224,9 @@ TEST(BaseAddress, MainWindowSwitchPixels)
 // A new control: 102 x 61, 7 switches: w 12, g 3, p 14, labels A3 to A9.
 TEST(BaseAddress, NewControlPixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TBaseAddress address(&host);
+  address.SetParent(&host);
   const QImage image = Grab(address);
   ASSERT_EQ(image.size(), QSize(102, 61));
   const ToScreen up = [](int x, int y) { return QPoint(x, y); };

@@ -67,11 +67,14 @@ protected:
   {
     controls.resize(count);
     for (SetControls &set : controls) {
-      set.list = new TComboBox(host.ClientArea());
+      set.list = new TComboBox(&host);
+      set.list->SetParent(&host);
       set.list->SetItems(QStringList(8, QStringLiteral("-")));
-      set.button = new TButton(host.ClientArea());
+      set.button = new TButton(&host);
+      set.button->SetParent(&host);
       set.button->SetCaption("Run");
-      set.hidden = new TLabel(host.ClientArea());
+      set.hidden = new TLabel(&host);
+      set.hidden->SetParent(&host);
       set.hidden->SetVisible(true);
     }
     for (SetControls &set : controls)
@@ -249,7 +252,8 @@ TEST_F(Calibration, ControlsAreReadThroughTheirVariables)
   addSets(2);
   read(Reading::OnlyChannel3Good);
   TComboBox *first = controls[0].list;
-  controls[0].list = new TComboBox(host.ClientArea());
+  controls[0].list = new TComboBox(&host);
+  controls[0].list->SetParent(&host);
   controls[0].list->SetItems(QStringList(8, QString()));
   controls[1].list = nullptr;
   controls[1].hidden = nullptr;

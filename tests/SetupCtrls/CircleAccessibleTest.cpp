@@ -37,10 +37,10 @@ protected:
     irqToo = circle("&IRQ Level", irq->RadioPanel(), QRect(100, 100, 30, 30));
     base = circle("&Base Address", panel(QRect(70, 56, 160, 120)), QRect(60, 10, 40, 30));
     main.Show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    for (QWidget *child : ChildControls(board))
-      child->grab(); // the first paint makes the menu entries
+    main.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Surface()));
+    for (TControl *child : board->ControlList())
+      child->Surface()->grab(); // the first paint makes the menu entries
   }
 
   TRadioPanel *panel(QRect bounds)
@@ -55,6 +55,7 @@ protected:
   TBoardHighlight *circle(const QString &title, TRadioPanel *radioPanel, QRect bounds)
   {
     auto *c = new TBoardHighlight(board);
+    c->SetParent(board);
     c->SetTitle(title);
     c->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     c->SetRadioPanel(radioPanel);

@@ -17,8 +17,9 @@ using namespace toolkit;
 
 namespace {
 
-QImage PaintAt(QWidget &control, double ratio)
+QImage PaintAt(toolkit::TControl &picture, double ratio)
 {
+  QWidget &control = *picture.Surface();
   QImage surface(int(std::ceil(control.width() * ratio)), int(std::ceil(control.height() * ratio)),
                  QImage::Format_RGB32);
   surface.setDevicePixelRatio(ratio);
@@ -74,7 +75,7 @@ TEST_P(PhotographChoice, TheLargeOneOnDenseSurfacesOnly)
   pair->LoadFromData(SolidJpeg({40, 30}, Qt::red));
   TBoardImage board;
   board.Picture().SetGraphic(pair);
-  ASSERT_EQ(board.size(), QSize(40, 30));
+  ASSERT_EQ(board.Surface()->size(), QSize(40, 30));
   const QImage shown = PaintAt(board, c.ratio);
   const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
   EXPECT_GT(c.large ? middle.blue() : middle.red(), 240) << middle.name().toStdString();
@@ -94,7 +95,7 @@ TEST(DensePhotograph, TheProgramsPhotographAtOneAndTwo)
   TBoardImage board;
   board.LoadPicture(QStringLiteral("board.jpg"));
   ASSERT_NE(SetOf(board), nullptr) << "board@2x.jpg is not built in";
-  ASSERT_EQ(board.size(), QSize(600, 411));
+  ASSERT_EQ(board.Surface()->size(), QSize(600, 411));
   const QImage normal = Decoded(QStringLiteral(":/board.jpg"));
   const QImage large = Decoded(QStringLiteral(":/board@2x.jpg"));
   ASSERT_EQ(large.size(), QSize(1200, 822));
@@ -119,6 +120,7 @@ TEST(DensePhotograph, CircleLooksAreShadedOverTheLargePhotograph)
   TBoardImage board;
   board.LoadPicture(QStringLiteral("board.jpg"));
   auto *circle = new TBoardHighlight(&board);
+  circle->SetParent(&board);
   circle->SetBounds(100, 60, 65, 65);
   const QImage large = Decoded(QStringLiteral(":/board@2x.jpg"));
 
@@ -148,6 +150,7 @@ TEST(DensePhotograph, CircleLooksAtRatioOneKeepTheCirclesSize)
   TBoardImage board;
   board.LoadPicture(QStringLiteral("board.jpg"));
   auto *circle = new TBoardHighlight(&board);
+  circle->SetParent(&board);
   circle->SetBounds(100, 60, 65, 65);
   PaintAt(board, 1.0);
   EXPECT_EQ(circle->LookScale(), 1);

@@ -17,8 +17,9 @@ namespace {
 
 // What the control paints on a surface of the given pixel ratio, in that
 // surface's own pixels.
-QImage PaintAt(QWidget &control, double ratio)
+QImage PaintAt(toolkit::TControl &picture, double ratio)
 {
+  QWidget &control = *picture.Surface();
   QImage surface(int(std::ceil(control.width() * ratio)), int(std::ceil(control.height() * ratio)),
                  QImage::Format_RGB32);
   surface.setDevicePixelRatio(ratio);
@@ -30,7 +31,7 @@ QImage PaintAt(QWidget &control, double ratio)
 enum class Kind { DipSwitch, BaseAddress, TwoJumper };
 
 // Each picture set to something asymmetric, in the size its creators give it.
-std::unique_ptr<SetupCtrls::TOrientedControl> Make(Kind kind, TOrientationType o, QWidget *host)
+std::unique_ptr<SetupCtrls::TOrientedControl> Make(Kind kind, TOrientationType o, toolkit::TWinControl *host)
 {
   const bool vertical = o == otLeft || o == otRight;
   std::unique_ptr<SetupCtrls::TOrientedControl> control;
@@ -60,6 +61,7 @@ std::unique_ptr<SetupCtrls::TOrientedControl> Make(Kind kind, TOrientationType o
     break;
   }
   }
+  control->SetParent(host);
   control->SetOrientation(o);
   control->SetBounds(0, 0, vertical ? upright.height() : upright.width(),
                      vertical ? upright.width() : upright.height());
@@ -89,7 +91,7 @@ unsigned At(const toolkit::TBitmap &bitmap, int x, int y)
 // pixel of it as a 2 x 2 block, and the picture is drawn only once for both.
 TEST_P(DensePicture, RatioTwoShowsTheExactDrawingInWholePixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   auto control = Make(GetParam().kind, GetParam().orientation, &host);
   const QImage normal = PaintAt(*control, 1.0);
   const QImage dense = PaintAt(*control, 2.0);
@@ -114,7 +116,7 @@ TEST_P(DensePicture, RatioTwoShowsTheExactDrawingInWholePixels)
 TEST_P(DensePicture, RatioOneAndAHalfKeepsEveryAreaItsExactColour)
 {
   constexpr double ratio = 1.5;
-  QWidget host;
+  toolkit::TWinControl host;
   auto control = Make(GetParam().kind, GetParam().orientation, &host);
   const QImage dense = PaintAt(*control, ratio);
   const toolkit::TBitmap &drawing = control->OrientedBitmap();
@@ -163,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, DensePicture, testing::ValuesIn(AllCases()), 
 // A change of the picture reaches the dense copy too.
 TEST(DensePicture, AChangeRedrawsTheDensePicture)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetBounds(0, 0, 105, 41);
   dip.SetNumSwitches(8);
   dip.SetBinaryValueStr("10000000");

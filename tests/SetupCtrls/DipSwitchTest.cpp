@@ -89,8 +89,9 @@ TEST(DipSwitch, AChangedColourRequestsOneRepaint)
 // The filter switch of the main window: 105 x 41, 8 switches, otUp.
 TEST(DipSwitch, FilterSwitchPixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetBounds(0, 0, 105, 41);
   dip.SetNumSwitches(8);
   dip.SetBinaryValueStr("10110010");
@@ -120,8 +121,9 @@ TEST(DipSwitch, FilterSwitchPixels)
 // A new control: 53 x 43, 3 switches: w 12, g 5, p 16, x 5, 21, 37, L 11.
 TEST(DipSwitch, NewControlPixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetValue(4); // "100": the leftmost ON
   const QImage image = Grab(dip);
   ASSERT_EQ(image.size(), QSize(53, 43));
@@ -136,8 +138,9 @@ TEST(DipSwitch, NewControlPixels)
 
 TEST(DipSwitch, SwitchColorFillsTheLevers)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetSwitchColor(0x0000FF); // $00BBGGRR: red
   dip.SetValue(4);
   const QImage image = Grab(dip);

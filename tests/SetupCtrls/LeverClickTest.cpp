@@ -6,6 +6,7 @@
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -60,11 +61,13 @@ protected:
     const QSize upright = c.address ? QSize(113, 61) : QSize(105, 41);
     if (c.address) {
       auto *address = new TBaseAddress(&host);
+      address->SetParent(&host);
       address->SetNumSwitches(8);
       address->SetBaseAddressStr("200");
       picture = address;
     } else {
       auto *dips = new TDipSwitch(&host);
+      dips->SetParent(&host);
       dips->SetNumSwitches(8);
       picture = dips;
     }
@@ -72,8 +75,8 @@ protected:
     picture->SetBounds(0, 0, vertical ? upright.height() : upright.width(),
                        vertical ? upright.width() : upright.height());
     picture->OnClick = [this](QObject *) { clicked = text(); };
-    host.resize(200, 200);
-    host.show();
+    host.Surface()->resize(200, 200);
+    host.Surface()->show();
     // The middle of the lever's slot, upright, then turned onto the screen.
     const int bodyH = SetupCtrls::SwitchBodyHeight(upright.height(), c.address);
     const SetupCtrls::TSwitchBankLayout layout = SetupCtrls::SwitchBankLayout(upright.width(), bodyH, 8);
@@ -88,7 +91,7 @@ protected:
     return static_cast<TDipSwitch *>(picture)->BinaryValueStr();
   }
 
-  QWidget host;
+  toolkit::TWinControl host;
   SetupCtrls::TOrientedControl *picture = nullptr;
   QPoint at;
   QString clicked = "OnClick not raised";
@@ -103,13 +106,13 @@ TEST_P(LeverClick, FlipsTheLeverUnderThePointer)
                                          : QStringLiteral("Switch %1: OFF").arg(c.bit + 1);
   EXPECT_EQ(picture->HintAt(at), expectedHint);
   const int repaints = picture->RepaintRequests();
-  QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+  QTest::mouseClick(picture->Surface(), Qt::LeftButton, {}, at);
   EXPECT_EQ(text(), c.after);
   // The picture has flipped the lever by the time its owner hears of it.
   EXPECT_EQ(clicked, c.after);
   EXPECT_GT(picture->RepaintRequests(), repaints);
   // A second click puts the lever back.
-  QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+  QTest::mouseClick(picture->Surface(), Qt::LeftButton, {}, at);
   EXPECT_EQ(text(), c.address ? "200" : "00000000");
 }
 
@@ -137,21 +140,22 @@ INSTANTIATE_TEST_SUITE_P(
 // click for the owner.
 TEST(LeverClick, AClickBesideTheLeversChangesNothing)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TBaseAddress address(&host);
+  address.SetParent(&host);
   address.SetNumSwitches(8);
   address.SetBaseAddressStr("2A0");
   address.SetOrientation(otDown);
   address.SetBounds(0, 0, 113, 61);
   int clicks = 0;
   address.OnClick = [&clicks](QObject *) { ++clicks; };
-  host.show();
+  host.Surface()->show();
   const SetupCtrls::TSwitchBankLayout layout = SetupCtrls::SwitchBankLayout(113, 38, 8);
   const QPoint misses[] = {{1, 5}, {layout.SlotLeft(1) - 1, 20}, {layout.SlotLeft(3) + 3, 50}};
   for (const QPoint upright : misses) {
     const QPoint at = OnScreen(otDown, upright, {113, 61});
     EXPECT_EQ(address.HintAt(at), QString()) << upright.x() << "," << upright.y();
-    QTest::mouseClick(&address, Qt::LeftButton, {}, at);
+    QTest::mouseClick(address.Surface(), Qt::LeftButton, {}, at);
     EXPECT_EQ(address.BaseAddressStr(), "2A0") << upright.x() << "," << upright.y();
   }
   EXPECT_EQ(clicks, 3);
@@ -163,8 +167,9 @@ TEST(LeverClick, AClickBesideTheLeversChangesNothing)
 // The filter switch's hint uses the names its owner gives its levers.
 TEST(LeverClick, TheHintNamesTheLeverAsItsOwnerCallsIt)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dips(&host);
+  dips.SetParent(&host);
   dips.SetNumSwitches(8);
   dips.SetBounds(0, 0, 105, 41);
   dips.SetBinaryValueStr("00100000");
@@ -175,13 +180,13 @@ TEST(LeverClick, TheHintNamesTheLeverAsItsOwnerCallsIt)
   EXPECT_EQ(dips.HintAt({layout.SlotLeft(4) + 1, 20}), "Switch 5: OFF");
 
   // The pointer resting there shows it as a tool tip; beside the levers, none.
-  host.show();
+  host.Surface()->show();
   const QPoint third(layout.SlotLeft(2) + 1, 20);
-  QHelpEvent rest(QEvent::ToolTip, third, dips.mapToGlobal(third));
+  QHelpEvent rest(QEvent::ToolTip, third, dips.Surface()->mapToGlobal(third));
   QApplication::sendEvent(&dips, &rest);
   EXPECT_EQ(QToolTip::text(), "Filter 3 (F2): ON");
   const QPoint gap(layout.SlotLeft(2) - 1, 20);
-  QHelpEvent beside(QEvent::ToolTip, gap, dips.mapToGlobal(gap));
+  QHelpEvent beside(QEvent::ToolTip, gap, dips.Surface()->mapToGlobal(gap));
   QApplication::sendEvent(&dips, &beside);
   // A tool tip fades out rather than vanish at once.
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));

@@ -28,8 +28,9 @@ TEST_P(OrientedTurn, EveryPixelGoesToItsPlace)
 {
   const TOrientationType o = GetParam();
   const bool vertical = o == otLeft || o == otRight;
-  QWidget host;
+  toolkit::TWinControl host;
   TBaseAddress address(&host); // the least symmetric picture
+  address.SetParent(&host);
   address.SetNumSwitches(8);
   address.SetBaseAddressStr("2A0");
   address.SetOrientation(o);
@@ -77,8 +78,9 @@ class OrientedSizeExchange : public testing::TestWithParam<SizeExchange> {};
 TEST_P(OrientedSizeExchange, OnlyOnceTheControlHasPainted)
 {
   const SizeExchange &row = GetParam();
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetBounds(0, 0, 105, 41);
   dip.SetOrientation(row.from);
   if (row.paintedBefore) {
@@ -112,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrientedSizeExchange,
 // After the exchange, the next paint draws the turned picture at the new size.
 TEST(OrientedPicture, PaintAfterTheExchangeShowsTheTurnedPicture)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetBounds(0, 0, 105, 41);
   dip.SetNumSwitches(8);
   dip.SetBinaryValueStr("10000000");
@@ -133,8 +136,9 @@ TEST(OrientedPicture, PaintAfterTheExchangeShowsTheTurnedPicture)
 // paint, as the interrupt-level jumpers are made (otRight, then 18 x 34).
 TEST(OrientedPicture, SizeSetWithTheOrientationBeforeTheFirstPaintIsKept)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TTwoJumper jumper(&host);
+  jumper.SetParent(&host);
   jumper.SetOrientation(otRight);
   jumper.SetBounds(0, 0, 18, 34);
   EXPECT_EQ(Grab(jumper).size(), QSize(18, 34));
@@ -149,8 +153,9 @@ TEST(OrientedPicture, SizeSetWithTheOrientationBeforeTheFirstPaintIsKept)
 // between draws nothing and copies the same picture.
 TEST(OrientedPicture, RepaintWithoutAChangeDrawsNothing)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TDipSwitch dip(&host);
+  dip.SetParent(&host);
   dip.SetNumSwitches(8);
   dip.SetBinaryValueStr("10110010");
   EXPECT_EQ(dip.UprightDrawings(), 0); // writes alone draw nothing
@@ -167,18 +172,28 @@ TEST(OrientedPicture, RepaintWithoutAChangeDrawsNothing)
 // a write that changes nothing keeps the cached picture.
 TEST(OrientedPicture, EachChangeDrawsThePictureOnceMore)
 {
-  using Make = std::function<std::unique_ptr<SetupCtrls::TOrientedControl>(QWidget *)>;
+  using Make = std::function<std::unique_ptr<SetupCtrls::TOrientedControl>(toolkit::TWinControl *)>;
   using Change = std::function<void(SetupCtrls::TOrientedControl &)>;
-  const Make dip = [](QWidget *host) { return std::make_unique<TDipSwitch>(host); };
-  const Make address = [](QWidget *host) {
+  const Make dip = [](toolkit::TWinControl *host) {
+    auto control = std::make_unique<TDipSwitch>(host);
+    control->SetParent(host);
+    return control;
+  };
+  const Make address = [](toolkit::TWinControl *host) {
     auto control = std::make_unique<TBaseAddress>(host);
+    control->SetParent(host);
     control->SetNumSwitches(8);
     control->SetBaseAddressStr("200");
     return control;
   };
-  const Make jumper = [](QWidget *host) { return std::make_unique<TTwoJumper>(host); };
-  const Make closedJumper = [](QWidget *host) {
+  const Make jumper = [](toolkit::TWinControl *host) {
     auto control = std::make_unique<TTwoJumper>(host);
+    control->SetParent(host);
+    return control;
+  };
+  const Make closedJumper = [](toolkit::TWinControl *host) {
+    auto control = std::make_unique<TTwoJumper>(host);
+    control->SetParent(host);
     control->SetClosed(true);
     return control;
   };
@@ -221,7 +236,7 @@ TEST(OrientedPicture, EachChangeDrawsThePictureOnceMore)
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.name);
-    QWidget host;
+    toolkit::TWinControl host;
     const auto cached = row.make(&host);
     const QImage before = Grab(*cached);
     row.change(*cached);

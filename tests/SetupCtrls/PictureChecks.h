@@ -4,6 +4,7 @@
 
 #include "SetupCtrls/SetupTypes.h"
 #include "TestSupport.h"
+#include "toolkit/controls/Control.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,9 +16,9 @@ namespace picturetest {
 inline constexpr unsigned kBlack = 0x000000, kGrey = 0x808080, kWhite = 0xFFFFFF, kGreen = 0x008000;
 
 // Paints the control as the toolkit would (a real paint event) and returns it.
-inline QImage Grab(QWidget &control)
+inline QImage Grab(toolkit::TControl &control)
 {
-  return control.grab().toImage();
+  return control.Surface()->grab().toImage();
 }
 
 // Maps a pixel of the upright drawing (Wd by Hd) to the screen.

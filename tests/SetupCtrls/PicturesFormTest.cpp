@@ -66,7 +66,7 @@ TEST(PicturesForm, StoredDescriptionSetsEveryPicture)
   EXPECT_EQ(jumper->BorderStyle(), bsNone);
   EXPECT_EQ(jumper->JumperColor(), 0x0000FFu);
   // Made before its first paint, the jumper keeps the size it was given.
-  EXPECT_EQ(jumper->grab().size(), QSize(18, 34));
+  EXPECT_EQ(jumper->Surface()->grab().size(), QSize(18, 34));
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(jumper->Width(), 18);
   EXPECT_EQ(jumper->Height(), 34);

@@ -3,6 +3,7 @@
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/Screen.h"
@@ -33,7 +34,7 @@ private:
   QImage image_;
 };
 
-TMenuItem *menuItem(QObject *owner, TMenuItem *parent, const QString &name, const QString &caption)
+TMenuItem *menuItem(TComponent *owner, TMenuItem *parent, const QString &name, const QString &caption)
 {
   auto *item = new TMenuItem(owner);
   item->setObjectName(name);
@@ -90,6 +91,7 @@ protected:
                           THighlightType type = htSettings, QRect bounds = QRect(10, 10, 40, 30))
   {
     auto *c = new TBoardHighlight(board);
+    c->SetParent(board);
     c->setObjectName(name);
     c->SetTitle(title);
     c->SetHighlightType(type);
@@ -103,10 +105,10 @@ protected:
   void showMain()
   {
     main.Show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    for (QWidget *child : ChildControls(board))
-      child->grab();
+    main.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Surface()));
+    for (TControl *child : board->ControlList())
+      child->Surface()->grab();
     QApplication::processEvents();
   }
 
@@ -166,11 +168,11 @@ TEST_P(PopupCourses, FollowTheTable)
       c->PointerLeave(0);
       break;
     case LeaveIntoWindow:
-      QCursor::setPos(popup->frameGeometry().center());
+      QCursor::setPos(popup->Surface()->frameGeometry().center());
       c->PointerLeave(0);
       break;
     case ClickCircle:
-      QTest::mouseClick(c, Qt::LeftButton);
+      QTest::mouseClick(c->Surface(), Qt::LeftButton);
       break;
     case LeaveWindow:
       QCursor::setPos(outsideEverything());
@@ -181,19 +183,19 @@ TEST_P(PopupCourses, FollowTheTable)
       break;
     case CloseBox:
       // The window manager's close request, not the close that Done makes.
-      ASSERT_NE(popup->windowHandle(), nullptr);
-      popup->windowHandle()->close();
+      ASSERT_NE(popup->Surface()->windowHandle(), nullptr);
+      popup->Surface()->windowHandle()->close();
       break;
     case OtherWindowActive:
       other.Show();
-      other.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+      other.Surface()->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(other.Surface()));
       break;
     }
     settle();
     ++index;
     ASSERT_NE(c->Popup(), nullptr) << GetParam().what << ", step " << index;
-    EXPECT_EQ(c->Popup()->isVisible(), expect.shown) << GetParam().what << ", step " << index;
+    EXPECT_EQ(c->Popup()->Surface()->isVisible(), expect.shown) << GetParam().what << ", step " << index;
     EXPECT_EQ(c->Pinned(), expect.pinned) << GetParam().what << ", step " << index;
     EXPECT_EQ(c->Lit(), expect.lit) << GetParam().what << ", step " << index;
     EXPECT_EQ(c->PopupActive(), expect.active) << GetParam().what << ", step " << index;
@@ -248,10 +250,10 @@ TEST_F(Popups, WindowTakesThePanelInForGood)
   TPopupForm *popup = c->Popup();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Caption(), "Base Address");
-  EXPECT_EQ(Tag(popup), 1);
-  EXPECT_EQ(ParentControl(basePanel), popup);
-  EXPECT_EQ(basePanel->pos(), QPoint(0, 0));
-  EXPECT_TRUE(basePanel->isVisible());
+  EXPECT_EQ(popup->Tag, 1);
+  EXPECT_EQ(basePanel->Parent(), popup);
+  EXPECT_EQ(basePanel->Surface()->pos(), QPoint(0, 0));
+  EXPECT_TRUE(basePanel->Surface()->isVisible());
   EXPECT_TRUE(basePanel->Placed());
   EXPECT_EQ(basePanel->Anchors(), TAnchors(akLeft | akTop | akRight));
   EXPECT_TRUE(activated);
@@ -259,34 +261,34 @@ TEST_F(Popups, WindowTakesThePanelInForGood)
   // the buttons and the status bar below it.
   EXPECT_EQ(popup->ClientWidth(), 217);
   EXPECT_EQ(popup->ClientHeight(), 129 + 40 + 51);
-  EXPECT_EQ(popup->minimumSize(), QSize(217, 220));
+  EXPECT_EQ(popup->Surface()->minimumSize(), QSize(217, 220));
   auto *memo = qobject_cast<TMemo *>(FindComponent(popup, "StatusMemo"));
   auto *done = qobject_cast<TButton *>(FindComponent(popup, "DoneButton"));
   auto *next = qobject_cast<TButton *>(FindComponent(popup, "NextButton"));
   ASSERT_TRUE(memo && done && next);
-  EXPECT_EQ(done->geometry(), QRect(217 - 64, 220 - 44, 58, 25));
-  EXPECT_EQ(next->geometry(), QRect((217 - 58) / 2, 220 - 44, 58, 25));
-  EXPECT_EQ(memo->geometry(), QRect(6, 220 - 44 - 6 - 40, 217 - 12, 40));
+  EXPECT_EQ(done->Surface()->geometry(), QRect(217 - 64, 220 - 44, 58, 25));
+  EXPECT_EQ(next->Surface()->geometry(), QRect((217 - 58) / 2, 220 - 44, 58, 25));
+  EXPECT_EQ(memo->Surface()->geometry(), QRect(6, 220 - 44 - 6 - 40, 217 - 12, 40));
   EXPECT_EQ(memo->Lines(), QStringList({"First line", "", "Third"}));
 
   // Resizing grows the memo; what is below it keeps to the bottom edge.
-  popup->resize(popup->width() + 30, popup->height() + 20);
+  popup->Surface()->resize(popup->Surface()->width() + 30, popup->Surface()->height() + 20);
   settle();
-  EXPECT_EQ(memo->height(), 60);
-  EXPECT_EQ(memo->width(), 217 - 12 + 30);
-  EXPECT_EQ(done->geometry().topLeft(), QPoint(217 - 64 + 30, 220 - 44 + 20));
-  EXPECT_EQ(next->x(), (217 - 58) / 2 + 15);
-  EXPECT_EQ(basePanel->width(), 217 + 30); // FinalAnchors stretch it
+  EXPECT_EQ(memo->Surface()->height(), 60);
+  EXPECT_EQ(memo->Surface()->width(), 217 - 12 + 30);
+  EXPECT_EQ(done->Surface()->geometry().topLeft(), QPoint(217 - 64 + 30, 220 - 44 + 20));
+  EXPECT_EQ(next->Surface()->x(), (217 - 58) / 2 + 15);
+  EXPECT_EQ(basePanel->Surface()->width(), 217 + 30); // FinalAnchors stretch it
 
   // Closed and reopened: where and as large as it was left, same text.
-  popup->move(popup->x() + 7, popup->y() + 9);
+  popup->Surface()->move(popup->Surface()->x() + 7, popup->Surface()->y() + 9);
   settle();
-  const QRect left = popup->geometry();
+  const QRect left = popup->Surface()->geometry();
   basePanel->SetLines({"Changed later"});
-  popup->close();
+  popup->Surface()->close();
   c->PointerEnter(0);
   settle();
-  EXPECT_EQ(popup->geometry(), left);
+  EXPECT_EQ(popup->Surface()->geometry(), left);
   EXPECT_EQ(memo->Lines(), QStringList({"First line", "", "Third"}));
   EXPECT_EQ(popupCount(), 1);
 }
@@ -298,21 +300,21 @@ TEST_F(Popups, OpensWhereThePanelWasDesignedShiftedWithTheBoard)
   showMain();
   // The board centred itself on the window after its designed place; the
   // layout counts from the main window's outer corner.
-  const QPoint moved = board->pos() - QPoint(board->DesignLeft(), board->DesignTop());
+  const QPoint moved = board->Surface()->pos() - QPoint(board->DesignLeft(), board->DesignTop());
   ASSERT_EQ(board->DesignLeft(), 150);
   c->PointerEnter(0);
   settle();
-  const QPoint designed = main.frameGeometry().topLeft() + QPoint(70, 56) + moved;
-  EXPECT_EQ(c->Popup()->frameGeometry().topLeft(), designed);
+  const QPoint designed = main.Surface()->frameGeometry().topLeft() + QPoint(70, 56) + moved;
+  EXPECT_EQ(c->Popup()->Surface()->frameGeometry().topLeft(), designed);
   // A window opened after the main window was moved follows it.
-  c->Popup()->close();
+  c->Popup()->Surface()->close();
   TBoardHighlight *later = circle("Later", "Later", panel("LaterPanel", QRect(70, 56, 161, 129)));
-  main.move(main.pos() + QPoint(37, 23));
+  main.Surface()->move(main.Surface()->pos() + QPoint(37, 23));
   settle();
   later->PointerEnter(0);
   settle();
   ASSERT_NE(later->Popup(), nullptr);
-  EXPECT_EQ(later->Popup()->frameGeometry().topLeft(), designed + QPoint(37, 23));
+  EXPECT_EQ(later->Popup()->Surface()->frameGeometry().topLeft(), designed + QPoint(37, 23));
 }
 
 TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
@@ -323,9 +325,9 @@ TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
   settle();
   TPopupForm *popup = c->Popup();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 141));
-  const QPoint boardPlace = main.frameGeometry().topLeft() + board->pos();
-  EXPECT_EQ(popup->frameGeometry().topLeft(), QPoint(boardPlace.x(), boardPlace.y() + 200 + 38));
+  EXPECT_EQ(popup->Surface()->frameGeometry().size(), QSize(194, 141));
+  const QPoint boardPlace = main.Surface()->frameGeometry().topLeft() + board->Surface()->pos();
+  EXPECT_EQ(popup->Surface()->frameGeometry().topLeft(), QPoint(boardPlace.x(), boardPlace.y() + 200 + 38));
   auto *done = qobject_cast<TButton *>(FindComponent(popup, "DoneButton"));
   ASSERT_NE(done, nullptr);
   EXPECT_TRUE(done->Focused());
@@ -342,10 +344,10 @@ TEST_F(Popups, SmallWindowsGrowToTheLeastSizeAndKeepIt)
   c->PointerEnter(0);
   settle();
   TPopupForm *popup = c->Popup();
-  EXPECT_EQ(popup->frameGeometry().size(), QSize(194, 122));
+  EXPECT_EQ(popup->Surface()->frameGeometry().size(), QSize(194, 122));
   // The user cannot make it smaller than that (the minimum is kept on the
   // client area, inside the frame).
-  EXPECT_EQ(popup->minimumSize() + (popup->frameGeometry().size() - popup->size()), QSize(194, 122));
+  EXPECT_EQ(popup->Surface()->minimumSize() + (popup->Surface()->frameGeometry().size() - popup->Surface()->size()), QSize(194, 122));
 }
 
 // Once per axis onto the screen: too far right or down moves back just
@@ -367,7 +369,7 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
       {{10, 10}, {sw + 100, 50}, FarEdgeOnScreen, Unmoved},
   };
   showMain();
-  const QPoint shift = main.frameGeometry().topLeft() + board->pos() - QPoint(board->DesignLeft(), board->DesignTop());
+  const QPoint shift = main.Surface()->frameGeometry().topLeft() + board->Surface()->pos() - QPoint(board->DesignLeft(), board->DesignTop());
   int n = 0;
   for (const auto &c : cases) {
     TRadioPanel *p = panel(QStringLiteral("P%1").arg(n), QRect(c.designed, c.size));
@@ -375,7 +377,7 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
     ++n;
     h->PointerEnter(0);
     settle();
-    const QRect frame = h->Popup()->frameGeometry();
+    const QRect frame = h->Popup()->Surface()->frameGeometry();
     const QPoint unmoved = c.designed + shift;
     const int x = c.x == Zero ? 0 : c.x == FarEdgeOnScreen ? sw - frame.width() : unmoved.x();
     const int y = c.y == Zero ? 0 : c.y == FarEdgeOnScreen ? sh - frame.height() : unmoved.y();
@@ -385,7 +387,7 @@ TEST_F(Popups, WindowsAreMovedOntoTheScreenOncePerAxis)
     if (c.size.width() > sw && c.designed.x() + shift.x() >= 0) {
       EXPECT_LT(frame.left(), 0) << "case " << n;
     }
-    h->Popup()->close();
+    h->Popup()->Surface()->close();
   }
 }
 
@@ -397,7 +399,7 @@ TEST_F(Popups, LinkedCirclesShareOneWindowAndAnyMatchingFormBlocksANewOne)
   TBoardHighlight *blocked = circle("Blocked", "Taken");
   TForm squatter;
   squatter.SetCaption("Taken");
-  SetTag(&squatter, int(htSettings));
+  squatter.Tag = int(htSettings);
   showMain();
 
   // Entered first, B makes the group's window; A's relayed enter finds it.
@@ -405,18 +407,18 @@ TEST_F(Popups, LinkedCirclesShareOneWindowAndAnyMatchingFormBlocksANewOne)
   settle();
   ASSERT_NE(b->Popup(), nullptr);
   EXPECT_EQ(a->Popup(), nullptr);
-  EXPECT_TRUE(b->Popup()->isVisible());
+  EXPECT_TRUE(b->Popup()->Surface()->isVisible());
   EXPECT_TRUE(a->Lit() && b->Lit());
   QCursor::setPos(outsideEverything());
   a->PointerLeave(0);
   settle();
-  EXPECT_FALSE(b->Popup()->isVisible());
+  EXPECT_FALSE(b->Popup()->Surface()->isVisible());
   EXPECT_FALSE(a->Lit() || b->Lit());
   // Later, A entered first: still no second window; B shows its own.
   a->PointerEnter(0);
   settle();
   EXPECT_EQ(a->Popup(), nullptr);
-  EXPECT_TRUE(b->Popup()->isVisible());
+  EXPECT_TRUE(b->Popup()->Surface()->isVisible());
   EXPECT_EQ(popupCount(), 1);
 
   blocked->PointerEnter(0);
@@ -439,7 +441,7 @@ TEST_F(Popups, OpenFirstPopupOpensTheFirstCirclePinned)
   SendMessage(board, WM_OPENFIRSTPOPUP);
   settle();
   ASSERT_NE(c->Popup(), nullptr);
-  EXPECT_TRUE(c->Popup()->isVisible());
+  EXPECT_TRUE(c->Popup()->Surface()->isVisible());
   EXPECT_TRUE(c->Pinned());
   EXPECT_TRUE(c->Lit());
   EXPECT_EQ(clicks, 1);
@@ -454,7 +456,7 @@ TEST_F(Popups, KindMenusStandInOrderBeforeHelpWhateverOrderCirclesPaintIn)
   TBoardHighlight *set = circle("Set", "&Jumpers", nullptr, htSettings);
   TBoardHighlight *empty = circle("Empty", "", nullptr, htOptions);
   for (TBoardHighlight *c : {opt, empty, cal, set})
-    c->grab();
+    c->Surface()->grab();
   EXPECT_EQ(captions(menu->Items()), QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
   EXPECT_EQ(captions(menu->Items()->Items(3)), QStringList({"Features"})); // the empty title makes no entry
   EXPECT_EQ(menu->Items()->Items(1)->objectName(), "Settings1");
@@ -471,17 +473,19 @@ TEST(KindMenus, OrderIsTheSameForEveryPaintOrder)
     auto *menu = new TMainMenu(&form);
     menuItem(&form, menu->Items(), "File1", "&File");
     menuItem(&form, menu->Items(), "Help1", "&Help");
-    auto *board = new TBoardImage(form.ClientArea());
+    auto *board = new TBoardImage(&form);
+    board->SetParent(&form);
     board->SetMenu(menu);
     const THighlightType types[] = {htOptions, htCalibration, htSettings};
     TBoardHighlight *circles[3];
     for (int i = 0; i < 3; ++i) {
       circles[i] = new TBoardHighlight(board);
+      circles[i]->SetParent(board);
       circles[i]->SetHighlightType(types[i]);
       circles[i]->SetTitle(QStringLiteral("Circle %1").arg(i));
     }
     for (int i : order)
-      circles[i]->grab();
+      circles[i]->Surface()->grab();
     EXPECT_EQ(captions(menu->Items()), QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}))
         << order[0] << order[1] << order[2];
   } while (std::next_permutation(order.begin(), order.end()));
@@ -495,7 +499,7 @@ TEST_F(Popups, NamesTakeTheSmallestFreeNumberWhateverTheCase)
   TBoardHighlight *b = circle("B", "Base-Address");
   TBoardHighlight *digits = circle("D", "1 + 2");
   for (TBoardHighlight *c : {a, b, digits})
-    c->grab();
+    c->Surface()->grab();
   TMenuItem *settings = menu->Items()->Items(1);
   EXPECT_EQ(settings->objectName(), "Settings2");
   EXPECT_EQ(settings->Items(0)->objectName(), "BaseAddress2");
@@ -515,18 +519,18 @@ TEST_F(Popups, LinkedCirclesShareOneEntryThatOpensTheirWindow)
   entry->Click();
   settle();
   ASSERT_NE(a->Popup(), nullptr);
-  EXPECT_TRUE(a->Popup()->isVisible());
+  EXPECT_TRUE(a->Popup()->Surface()->isVisible());
   EXPECT_TRUE(a->Pinned());
   EXPECT_TRUE(entry->Checked());
   // The checked entry closes the window, from whichever circle it belongs to.
   entry->Click();
   settle();
-  EXPECT_FALSE(a->Popup()->isVisible());
+  EXPECT_FALSE(a->Popup()->Surface()->isVisible());
   EXPECT_FALSE(entry->Checked());
   EXPECT_FALSE(a->Lit() || b->Lit());
   entry->Click();
   settle();
-  EXPECT_TRUE(a->Popup()->isVisible());
+  EXPECT_TRUE(a->Popup()->Surface()->isVisible());
   EXPECT_TRUE(entry->Checked());
 }
 
@@ -544,7 +548,7 @@ TEST_F(Popups, PreviousAndNextStepThroughTheKindWithWrapAround)
   };
   auto openOnly = [&](TBoardHighlight *expected) {
     for (TBoardHighlight *c : {first, second, third}) {
-      const bool open = c->Popup() && c->Popup()->isVisible();
+      const bool open = c->Popup() && c->Popup()->Surface()->isVisible();
       EXPECT_EQ(open, c == expected) << c->objectName().toStdString();
     }
     EXPECT_TRUE(expected->Pinned());
@@ -584,21 +588,22 @@ TEST_F(Popups, KindMenusAreSearchedPastAnEarlierOneOfTheSameCaption)
   EXPECT_TRUE(ownMenu->Items(0)->Checked()) << "the pinned circle's entry has no check mark";
   static_cast<TButton *>(FindComponent(first->Popup(), "NextButton"))->Click();
   settle();
-  EXPECT_FALSE(first->Popup()->isVisible());
+  EXPECT_FALSE(first->Popup()->Surface()->isVisible());
   ASSERT_NE(second->Popup(), nullptr) << "Next opened nothing";
-  EXPECT_TRUE(second->Popup()->isVisible());
+  EXPECT_TRUE(second->Popup()->Surface()->isVisible());
   EXPECT_TRUE(ownMenu->Items(1)->Checked());
   EXPECT_FALSE(ownMenu->Items(0)->Checked());
 }
 
 TEST_F(Popups, PreviousAndNextWithoutAMenuEntryLeaveTheWindowOpen)
 {
-  QWidget plain;
-  plain.resize(300, 300);
+  toolkit::TWinControl plain;
+  plain.Surface()->resize(300, 300);
   auto *c = new TBoardHighlight(&plain);
+  c->SetParent(&plain);
   c->SetTitle("Off the board");
-  plain.show();
-  c->grab();
+  plain.Surface()->show();
+  c->Surface()->grab();
   c->PointerEnter(0);
   settle();
   ASSERT_NE(c->Popup(), nullptr);
@@ -606,7 +611,7 @@ TEST_F(Popups, PreviousAndNextWithoutAMenuEntryLeaveTheWindowOpen)
   static_cast<TButton *>(FindComponent(c->Popup(), "NextButton"))->Click();
   static_cast<TButton *>(FindComponent(c->Popup(), "PreviousButton"))->Click();
   settle();
-  EXPECT_TRUE(c->Popup()->isVisible());
+  EXPECT_TRUE(c->Popup()->Surface()->isVisible());
 }
 
 TEST_F(Popups, ASingleEntryReopensItsOwnWindowPinnedInPlace)
@@ -615,10 +620,10 @@ TEST_F(Popups, ASingleEntryReopensItsOwnWindowPinnedInPlace)
   showMain();
   only->PointerEnter(0);
   settle();
-  const QRect place = only->Popup()->frameGeometry();
+  const QRect place = only->Popup()->Surface()->frameGeometry();
   static_cast<TButton *>(FindComponent(only->Popup(), "NextButton"))->Click();
   settle();
-  EXPECT_TRUE(only->Popup()->isVisible());
+  EXPECT_TRUE(only->Popup()->Surface()->isVisible());
   EXPECT_TRUE(only->Pinned());
-  EXPECT_EQ(only->Popup()->frameGeometry(), place);
+  EXPECT_EQ(only->Popup()->Surface()->frameGeometry(), place);
 }

@@ -1,6 +1,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,8 +68,11 @@ TEST_P(RadioPanelSelect, ChangeRule)
   TRadioPanel panel;
   TTwoJumper j0(&panel), j1(&panel), j2(&panel);
   TDerivedJumper derived(&panel);
+  derived.SetParent(&panel);
   TRadioPanel nested(&panel);
+  nested.SetParent(&panel);
   TTwoJumper inner(&nested);
+  inner.SetParent(&nested);
   TTwoJumper stranger;
   TTwoJumper *all[] = {&j0, &j1, &j2, &derived, &inner};
   for (int i = 0; i < 5; ++i)
@@ -98,22 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
 // selection with its change event, then OnClick.
 TEST(RadioPanel, ClickOrderOnARadioPanel)
 {
-  QWidget window;
-  window.resize(300, 200);
+  toolkit::TWinControl window;
+  window.Surface()->resize(300, 200);
   TRadioPanel panel(&window);
+  panel.SetParent(&window);
   panel.RadioEnabled = true;
-  panel.show();
+  panel.Surface()->show();
   TTwoJumper a(&panel), b(&panel);
   a.SetBounds(10, 10, 34, 18);
   b.SetBounds(50, 10, 34, 18);
   b.SetClosed(true);
-  window.show();
+  window.Surface()->show();
   QStringList log;
   panel.OnRadioChange = [&](QObject *sender) {
     log << QStringLiteral("change %1 closed=%2").arg(sender == &a ? "a" : "b").arg(a.Closed());
   };
   a.OnClick = [&](QObject *) { log << QStringLiteral("click a closed=%1 b=%2").arg(a.Closed()).arg(b.Closed()); };
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(a.Surface(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(log, QStringList({"change a closed=1", "click a closed=1 b=0"}));
   EXPECT_TRUE(a.Closed());
   EXPECT_FALSE(b.Closed());
@@ -121,13 +126,13 @@ TEST(RadioPanel, ClickOrderOnARadioPanel)
   // Clicking the closed one: it toggles open, the panel closes it again and
   // reports the change (its state before the call differed).
   log.clear();
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(a.Surface(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(log, QStringList({"change a closed=1", "click a closed=1 b=0"}));
 
   // With RadioEnabled false the panel is not called.
   panel.RadioEnabled = false;
   log.clear();
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(a.Surface(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(log, QStringList({"click a closed=0 b=0"}));
 }
 

@@ -8,6 +8,7 @@
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -184,10 +185,11 @@ TEST(PictureWords, TheFilterSwitchNamesItsLinesAndAPlainSwitchItsNumbers)
 
 TEST(PictureWords, EachJumperOfARowSaysItsOwnStateAndTheRows)
 {
-  QWidget panel;
+  toolkit::TWinControl panel;
   QList<TTwoJumper *> row;
   for (const int level : {3, 4, 5}) {
     auto *jumper = new TTwoJumper(&panel);
+    jumper->SetParent(&panel);
     jumper->LineName = QStringLiteral("IRQ%1").arg(level);
     row << jumper;
   }
@@ -233,10 +235,11 @@ TEST(PictureWords, ASettingThatChangesTheWordsTellsAReader)
 TEST(PictureWords, AJumpersChangeTellsTheWholeRow)
 {
   testsupport::AccessibleEvents events;
-  QWidget panel;
+  toolkit::TWinControl panel;
   QList<TTwoJumper *> row;
   for (const int level : {3, 4, 5}) {
     auto *jumper = new TTwoJumper(&panel);
+    jumper->SetParent(&panel);
     jumper->LineName = QStringLiteral("IRQ%1").arg(level);
     row << jumper;
     ASSERT_NE(QAccessible::queryAccessibleInterface(jumper), nullptr);

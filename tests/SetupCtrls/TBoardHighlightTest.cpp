@@ -2,6 +2,7 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Graphic.h"
@@ -34,6 +35,7 @@ protected:
   void SetUp() override
   {
     board = new TBoardImage(&window);
+    board->SetParent(&window);
     board->CenterOnForm = false;
     board->Picture().SetGraphic(std::make_shared<SolidGraphic>(300, 200));
   }
@@ -42,6 +44,7 @@ protected:
                           QRect bounds = QRect(10, 10, 65, 65))
   {
     auto *c = new TBoardHighlight(board);
+    c->SetParent(board);
     c->setObjectName(name);
     c->SetTitle(title);
     c->SetHighlightType(type);
@@ -49,15 +52,15 @@ protected:
     return c;
   }
 
-  static QStringList order(QWidget *parent)
+  static QStringList order(TWinControl *parent)
   {
     QStringList names;
-    for (QWidget *child : ChildControls(parent))
-      names << child->objectName();
+    for (TControl *child : parent->ControlList())
+      names << child->Name();
     return names;
   }
 
-  QWidget window;
+  toolkit::TWinControl window;
   TBoardImage *board = nullptr;
 };
 
@@ -79,7 +82,7 @@ TEST_F(Board, LooksAreShadedOnceFromThePhotographUnderTheCircle)
 {
   TBoardHighlight *c = circle("Base", "&Base Address");
   EXPECT_FALSE(c->Prepared());
-  const QImage shown = c->grab().toImage(); // the first paint
+  const QImage shown = c->Surface()->grab().toImage(); // the first paint
   ASSERT_TRUE(c->Prepared());
   const unsigned yellow = 0xFFFF00, plain = photo.rgb() & 0xFFFFFF;
   const TBitmap *looks[] = {&c->RestingLook(), &c->LitLook(), &c->ActiveLook()};
@@ -106,26 +109,26 @@ TEST_F(Board, LooksAreShadedOnceFromThePhotographUnderTheCircle)
 TEST_F(Board, TheLookFollowsLitAndPopupActive)
 {
   TBoardHighlight *c = circle("Base", "&Base Address");
-  c->grab();
+  c->Surface()->grab();
   const unsigned resting = at(c->RestingLook(), 60, 32), lit = at(c->LitLook(), 60, 32);
   c->PointerEnter(0);
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), lit);
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), lit);
   c->SetPopupActive(true, false);
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), 0xFFFFFFu);
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), 0xFFFFFFu);
   c->Unlight();
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), lit);
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), lit);
   c->SetPopupActive(false, false);
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), resting);
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), resting);
 }
 
 TEST_F(Board, ChangingTheTypeAfterTheFirstPaintKeepsWhatIsShown)
 {
   TBoardHighlight *c = circle("Base", "&Base Address");
-  const unsigned before = testsupport::Rgb(c->grab().toImage(), 60, 32);
+  const unsigned before = testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32);
   c->SetHighlightType(htCalibration);
   EXPECT_EQ(c->TintColor(), 0x0000FFu);
   EXPECT_EQ(c->RestingIntensity(), 0.5f);
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), before);
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), before);
   c->SetHighlightType(htOptions);
   EXPECT_EQ(c->TintColor(), 0xFF0000u);
   EXPECT_EQ(c->RestingIntensity(), 0.25f);
@@ -139,13 +142,13 @@ TEST_F(Board, TheLaterLooksKeepTheTintOfTheFirstPaint)
 {
   TBoardHighlight *c = circle("Base", "&Base Address");
   c->CreatePopup = false;
-  c->grab();
+  c->Surface()->grab();
   c->SetHighlightType(htCalibration);
   const unsigned yellow = 0xFFFF00;
   EXPECT_EQ(at(c->LitLook(), 60, 32), blend(photo, yellow, 0.75));
   EXPECT_EQ(at(c->ActiveLook(), 60, 32), 0xFFFFFFu);
   c->PointerEnter(0);
-  EXPECT_EQ(testsupport::Rgb(c->grab().toImage(), 60, 32), blend(photo, yellow, 0.75));
+  EXPECT_EQ(testsupport::Rgb(c->Surface()->grab().toImage(), 60, 32), blend(photo, yellow, 0.75));
 }
 
 TEST_F(Board, EnteringLightsTheLinkedCirclesWithoutEcho)
@@ -187,9 +190,11 @@ TEST_F(Board, EnteringLightsTheLinkedCirclesWithoutEcho)
 
 TEST(Highlight, CircleOffABoardPassesNothingOn)
 {
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *a = new TBoardHighlight(&parent);
+  a->SetParent(&parent);
   auto *b = new TBoardHighlight(&parent);
+  b->SetParent(&parent);
   a->SetTitle("Same");
   b->SetTitle("Same");
   a->PointerEnter(0);
@@ -199,7 +204,7 @@ TEST(Highlight, CircleOffABoardPassesNothingOn)
   a->SetPopupActive(true, true);
   EXPECT_FALSE(b->PopupActive());
   // Its looks start from what the parent paints under it.
-  EXPECT_EQ(testsupport::Rgb(a->grab().toImage(), 0, 0), parent.palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+  EXPECT_EQ(testsupport::Rgb(a->Surface()->grab().toImage(), 0, 0), parent.Surface()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
 }
 
 // Bringing a circle to the front reorders the child list under the walk; each
@@ -263,7 +268,7 @@ TEST_F(Board, OnePanelServesOneGroupOfLinkedCircles)
 TEST(Highlight, DefaultsAtCreation)
 {
   TBoardHighlight c;
-  EXPECT_EQ(c.size(), QSize(65, 65));
+  EXPECT_EQ(c.Surface()->size(), QSize(65, 65));
   EXPECT_TRUE(c.CreatePopup);
   EXPECT_EQ(c.HighlightType(), htSettings);
   EXPECT_EQ(c.TintColor(), 0x00FFFFu);

@@ -1,6 +1,7 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Graphic.h"
 
@@ -59,16 +60,16 @@ TEST_P(BoardPicture, PlacesAndMarksThePicture)
   board.SetCenter(c.center);
   board.SetBounds(10, 20, c.panel.width(), c.panel.height());
   board.Picture().SetGraphic(std::make_shared<SolidGraphic>(c.picture.width(), c.picture.height(), Qt::red));
-  EXPECT_EQ(board.size(), c.boundsAfter) << c.what;
-  EXPECT_EQ(board.pos(), QPoint(10, 20)) << c.what;
+  EXPECT_EQ(board.Surface()->size(), c.boundsAfter) << c.what;
+  EXPECT_EQ(board.Surface()->pos(), QPoint(10, 20)) << c.what;
   EXPECT_EQ(board.PictureRect(), c.pictureRect) << c.what;
   EXPECT_EQ(board.Opaque(), c.opaque) << c.what;
 
   // What the panel shows: the picture where PictureRect lies, the panel's
   // colour elsewhere.
-  const QImage shown = board.grab().toImage();
-  const QRect visible = c.pictureRect.intersected(board.rect());
-  for (const QPoint p : {QPoint(0, 0), QPoint(board.width() - 1, board.height() - 1)}) {
+  const QImage shown = board.Surface()->grab().toImage();
+  const QRect visible = c.pictureRect.intersected(board.Surface()->rect());
+  for (const QPoint p : {QPoint(0, 0), QPoint(board.Surface()->width() - 1, board.Surface()->height() - 1)}) {
     const unsigned expected = visible.contains(p) ? 0xFF0000u : ColorToRGB(board.Color());
     EXPECT_EQ(testsupport::Rgb(shown, p.x(), p.y()), expected) << c.what << " at " << p.x() << "," << p.y();
   }
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardImage, DefaultsAtCreation)
 {
   TBoardImage board;
-  EXPECT_EQ(board.size(), QSize(105, 105));
+  EXPECT_EQ(board.Surface()->size(), QSize(105, 105));
   EXPECT_TRUE(board.AutoSize());
   EXPECT_TRUE(board.CenterOnForm);
   EXPECT_FALSE(board.Stretch());
@@ -144,31 +145,32 @@ TEST(BoardImage, RewritingStretchCenterOrTransparentRequestsNoRepaint)
 // the design put it before the first centring.
 TEST(BoardImage, RecentresOnItsParentAndKeepsTheDesignPosition)
 {
-  QWidget parent;
-  parent.resize(800, 600);
+  toolkit::TWinControl parent;
+  parent.Surface()->resize(800, 600);
   auto *board = new TBoardImage(&parent);
+  board->SetParent(&parent);
   board->SetAutoSize(false);
   board->SetBounds(150, 66, 600, 411);
-  parent.show();
+  parent.Surface()->show();
   QApplication::processEvents();
-  board->grab(); // first paint
+  board->Surface()->grab(); // first paint
   EXPECT_TRUE(board->Painted());
   EXPECT_EQ(board->DesignLeft(), 150);
   EXPECT_EQ(board->DesignTop(), 66);
-  EXPECT_EQ(board->pos(), QPoint(100, 94));
-  parent.resize(1001, 900);
+  EXPECT_EQ(board->Surface()->pos(), QPoint(100, 94));
+  parent.Surface()->resize(1001, 900);
   QApplication::processEvents();
-  EXPECT_EQ(board->pos(), QPoint(200, 244)); // (1001 - 600) / 2 truncates
-  parent.resize(500, 300);
+  EXPECT_EQ(board->Surface()->pos(), QPoint(200, 244)); // (1001 - 600) / 2 truncates
+  parent.Surface()->resize(500, 300);
   QApplication::processEvents();
-  EXPECT_EQ(board->pos(), QPoint(-50, -55)); // a negative quotient truncates toward zero
+  EXPECT_EQ(board->Surface()->pos(), QPoint(-50, -55)); // a negative quotient truncates toward zero
   EXPECT_EQ(board->DesignLeft(), 150);
   EXPECT_EQ(board->DesignTop(), 66);
 
   board->CenterOnForm = false;
-  parent.resize(900, 900);
+  parent.Surface()->resize(900, 900);
   QApplication::processEvents();
-  EXPECT_EQ(board->pos(), QPoint(-50, -55));
+  EXPECT_EQ(board->Surface()->pos(), QPoint(-50, -55));
 }
 
 TEST(BoardImage, OpenFirstPopupWithoutFirstDoesNothing)

@@ -59,8 +59,9 @@ TEST(TwoJumper, PinGeometry)
 // (20, 6)-(26, 12); the open base (1, 1)-(33, 17) with 9 x 9 corner arcs.
 TEST(TwoJumper, OpenJumperPixels)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TTwoJumper jumper(&host);
+  jumper.SetParent(&host);
   const QImage image = Grab(jumper);
   ASSERT_EQ(image.size(), QSize(34, 18));
   // Pins: inside their boxes, reaching each side of them, nowhere else.
@@ -106,8 +107,9 @@ TEST(TwoJumper, OpenJumperPixels)
 
 TEST(TwoJumper, ClosedJumperAndBorderStyle)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TTwoJumper jumper(&host);
+  jumper.SetParent(&host);
   jumper.SetClosed(true);
   QImage image = Grab(jumper);
   EXPECT_EQ(Rgb(image, 0, 0), kBlack);
@@ -128,8 +130,9 @@ TEST(TwoJumper, ClosedJumperAndBorderStyle)
 
 TEST(TwoJumper, TenHighGetsPinsOfRadiusTwo)
 {
-  QWidget host;
+  toolkit::TWinControl host;
   TTwoJumper jumper(&host);
+  jumper.SetParent(&host);
   jumper.SetBounds(0, 0, 34, 10);
   const QImage image = Grab(jumper);
   // a 10, cx 11, cy 5, r 2: pins in (9, 3)-(13, 7) and (21, 3)-(25, 7).
@@ -143,17 +146,20 @@ TEST(TwoJumper, BackgroundFollowsOnlyAnOptionPanel)
   TRadioPanel panel;
   panel.SetColor(0x00FF00); // green
   TTwoJumper onPanel(&panel);
+  onPanel.SetParent(&panel);
   EXPECT_EQ(Rgb(Grab(onPanel), 0, 0), 0x00FF00u);
 
   // A class derived from TRadioPanel is no option panel here.
   TDerivedPanel derived;
   derived.SetColor(0x00FF00);
   TTwoJumper onDerived(&derived);
+  onDerived.SetParent(&derived);
   EXPECT_EQ(Rgb(Grab(onDerived), 0, 0), kFace);
 
   toolkit::TCustomPanel plain;
   plain.SetColor(0x00FF00);
   TTwoJumper onPlain(&plain);
+  onPlain.SetParent(&plain);
   EXPECT_EQ(Rgb(Grab(onPlain), 0, 0), kFace);
 }
 
@@ -166,6 +172,7 @@ TEST(TwoJumper, KeptPictureFollowsThePanelsColourAndParent)
   panel.SetColor(0x00FF00);
   other.SetColor(0x0000FF);
   TTwoJumper jumper(&panel); // declared last: leaves whichever panel holds it first
+  jumper.SetParent(&panel);
   EXPECT_EQ(Rgb(Grab(jumper), 0, 0), 0x00FF00u);
   panel.SetColor(0xFF0000); // $00BBGGRR: blue
   EXPECT_EQ(Rgb(Grab(jumper), 0, 0), 0x0000FFu);
@@ -182,19 +189,20 @@ TEST(TwoJumper, KeptPictureFollowsThePanelsColourAndParent)
 // Only a real press and release on the control clicks.
 TEST(TwoJumper, ClickTogglesAndRaisesOnClick)
 {
-  QWidget host;
-  host.resize(100, 100);
+  toolkit::TWinControl host;
+  host.Surface()->resize(100, 100);
   TTwoJumper jumper(&host);
-  host.show();
+  jumper.SetParent(&host);
+  host.Surface()->show();
   QStringList log;
   jumper.OnClick = [&](QObject *sender) { log << (sender == &jumper ? "click" : "other"); };
-  QTest::mouseClick(&jumper, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(jumper.Surface(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(jumper.Closed());
-  QTest::mouseClick(&jumper, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(jumper.Surface(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(jumper.Closed());
   EXPECT_EQ(log, QStringList({"click", "click"}));
-  QTest::mousePress(&jumper, Qt::RightButton, {}, QPoint(5, 5));
-  QTest::mouseRelease(&jumper, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mousePress(jumper.Surface(), Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(jumper.Surface(), Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_FALSE(jumper.Closed());
   EXPECT_EQ(log.size(), 2);
 }

@@ -200,7 +200,7 @@ TEST_F(SetupWindows, TheAddressWindowSaysWhetherTheAddressIsFreeAndCorrectionsCo
   enter("300");
   expectStatus(popup, "300–303 is free on this computer");
   // A key leaves the standing sentence alone.
-  QTest::keyClick(form.BaseEdit, Qt::Key_Left);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Left);
   expectStatus(popup, "300–303 is free on this computer");
   enter("378");
   expectStatus(popup, "378–37B is used by parport0 on this computer");
@@ -208,12 +208,12 @@ TEST_F(SetupWindows, TheAddressWindowSaysWhetherTheAddressIsFreeAndCorrectionsCo
   // it was set to meets on this computer.
   enter("37A");
   expectStatus(popup, "37A is not a multiple of 4: set to 378");
-  QTest::keyClick(form.BaseEdit, Qt::Key_End);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_End);
   expectStatus(popup, "378–37B is used by parport0 on this computer");
   // A lever read back from the card is checked as a typed address is: A6
   // on makes 300 into 340.
   enter("300");
-  QTest::mouseClick(form.BaseBA, Qt::LeftButton, {}, addressLever(4));
+  QTest::mouseClick(form.BaseBA->Surface(), Qt::LeftButton, {}, addressLever(4));
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "340");
   expectStatus(popup, "340–343 is free on this computer");
 }
@@ -229,7 +229,7 @@ TEST_F(SetupWindows, WithoutRightsTheAddressWindowSaysSoOnce)
   expectStatus(popup, "");
   enter("123");
   expectStatus(popup, "123 is not a multiple of 4: set to 120");
-  QTest::keyClick(form.BaseEdit, Qt::Key_End);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_End);
   expectStatus(popup, "");
 }
 
@@ -241,11 +241,11 @@ TEST_F(SetupWindows, TheIRQWindowSaysWhetherTheLevelIsFreeAndNoneSaysNothing)
   const TIRQJumpers &row = form.IRQJumpers();
   // Built as the focus first enters the panel, once the window is active.
   ASSERT_TRUE(QTest::qWaitFor([&row] { return row[6] != nullptr; }));
-  QTest::mouseClick(row[6], Qt::LeftButton); // the jumper above "7"
+  QTest::mouseClick(row[6]->Surface(), Qt::LeftButton); // the jumper above "7"
   expectStatus(popup, "IRQ 7 is used by parport0 on this computer");
-  QTest::mouseClick(row[4], Qt::LeftButton); // "5"
+  QTest::mouseClick(row[4]->Surface(), Qt::LeftButton); // "5"
   expectStatus(popup, "IRQ 5 is free on this computer");
-  QTest::mouseClick(row[4], Qt::LeftButton); // open again: "None"
+  QTest::mouseClick(row[4]->Surface(), Qt::LeftButton); // open again: "None"
   expectStatus(popup, "");
 }
 
@@ -259,7 +259,7 @@ TEST_F(SetupWindows, WhereNothingCanBeToldNothingIsSaid)
   TPopupForm *irq = openPopup(form.IRQHighlight);
   ASSERT_NE(irq, nullptr);
   ASSERT_TRUE(QTest::qWaitFor([this] { return form.IRQJumpers()[6] != nullptr; }));
-  QTest::mouseClick(form.IRQJumpers()[6], Qt::LeftButton);
+  QTest::mouseClick(form.IRQJumpers()[6]->Surface(), Qt::LeftButton);
   expectStatus(irq, "");
 }
 

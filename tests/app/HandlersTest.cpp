@@ -31,16 +31,17 @@ class Handlers : public testing::Test {
 protected:
   void showPanel(TRadioPanel *panel)
   {
-    panel->move(0, 0);
-    panel->setParent(host.ClientArea());
-    panel->show();
-    host.resize(panel->width() + 40, panel->height() + 60);
-    outside = new TEdit(host.ClientArea());
-    outside->move(0, panel->height() + 5);
-    outside->show();
+    panel->Surface()->move(0, 0);
+    panel->SetParent(&host);
+    panel->Surface()->show();
+    host.Surface()->resize(panel->Surface()->width() + 40, panel->Surface()->height() + 60);
+    outside = new TEdit(&host);
+    outside->SetParent(&host);
+    outside->Surface()->move(0, panel->Surface()->height() + 5);
+    outside->Surface()->show();
     host.Show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    host.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.Surface()));
   }
 
   // The Qt box behind the IRQ box, to choose from its list as a user does.
@@ -76,7 +77,7 @@ TEST_F(Handlers, TheMainWindowAsStored)
   EXPECT_EQ(form.BaseHighlight->RadioPanel(), form.BasePanel);
   EXPECT_EQ(form.IRQHighlight->RadioPanel(), form.IRQPanel);
   EXPECT_EQ(form.FilterHighlight->RadioPanel(), form.FilterPanel);
-  EXPECT_EQ(form.FilterHighlight->geometry(), QRect(130, 96, 99, 48));
+  EXPECT_EQ(form.FilterHighlight->Surface()->geometry(), QRect(130, 96, 99, 48));
   EXPECT_EQ(form.IRQBox->ItemIndex(), -1);
   EXPECT_EQ(form.IRQBox->Items().size(), 12);
 
@@ -84,11 +85,11 @@ TEST_F(Handlers, TheMainWindowAsStored)
   form.Show();
   QApplication::processEvents();
   for (TRadioPanel *panel : {form.FilterPanel, form.BasePanel, form.IRQPanel})
-    EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    EXPECT_FALSE(panel->Surface()->isVisible()) << panel->objectName().toStdString();
   // The circles stand over the photograph where the design put them,
   // relative to the board, which has moved to the window's centre.
-  EXPECT_EQ(form.BaseHighlight->parentWidget(), form.BoardImage1);
-  EXPECT_EQ(form.BaseHighlight->geometry(), QRect(1, 222, 89, 51));
+  EXPECT_EQ(form.BaseHighlight->Parent(), form.BoardImage1);
+  EXPECT_EQ(form.BaseHighlight->Surface()->geometry(), QRect(1, 222, 89, 51));
   EXPECT_EQ(form.BoardImage1->DesignLeft(), 150);
   EXPECT_EQ(form.BoardImage1->DesignTop(), 66);
 }
@@ -97,13 +98,13 @@ TEST_F(Handlers, TheMainWindowAsStored)
 TEST_F(Handlers, TabOrderRunsFromFilter1ToFilter8)
 {
   showPanel(form.FilterPanel);
-  form.FilterChecks[0]->setFocus();
+  form.FilterChecks[0]->Surface()->setFocus();
   QStringList visited;
   for (int i = 0; i < 8; ++i) {
     auto *box = qobject_cast<TCheckBox *>(FindControl(QApplication::focusWidget()));
     ASSERT_NE(box, nullptr) << "the focus left the filter boxes after " << visited.join(", ").toStdString();
     visited << box->Caption();
-    QTest::keyClick(box, Qt::Key_Tab);
+    QTest::keyClick(box->Surface(), Qt::Key_Tab);
   }
   EXPECT_EQ(visited, QStringList({"Filter 1", "Filter 2", "Filter 3", "Filter 4", "Filter 5", "Filter 6", "Filter 7",
                                   "Filter 8"}));
@@ -115,9 +116,9 @@ TEST_P(AddressCommit, CleansClampsAndShowsWhatThePictureShows)
   showPanel(form.BasePanel);
   form.BaseEdit->SetFocus();
   form.BaseEdit->Clear();
-  QTest::keyClicks(form.BaseEdit, QString::fromLatin1(c.typed));
+  QTest::keyClicks(form.BaseEdit->Surface(), QString::fromLatin1(c.typed));
   EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.before)) << c.typed;
-  QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Return);
   EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.after)) << c.typed;
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.typed;
 }
@@ -147,7 +148,7 @@ TEST_F(Handlers, PastedTextIsCleanedAtEnter)
   } cases[] = {{"12 34", "3FC"}, {"2G0", "100"}, {"$2a0", "2A0"}, {"-xyz-", "2A0"}, {"0x0300h", "300"}};
   for (const auto &c : cases) {
     form.BaseEdit->SetText(QString::fromLatin1(c.pasted));
-    QTest::keyClick(form.BaseEdit, Qt::Key_Enter);
+    QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Enter);
     EXPECT_EQ(form.BaseEdit->Text(), QString::fromLatin1(c.after)) << c.pasted;
     EXPECT_EQ(form.BaseBA->BaseAddressStr(), QString::fromLatin1(c.after)) << c.pasted;
   }
@@ -161,22 +162,22 @@ TEST_F(Handlers, LeavingTheBoxOrClosingItsWindowCommits)
   showPanel(form.BasePanel);
   form.BaseEdit->SetFocus();
   form.BaseEdit->Clear();
-  QTest::keyClicks(form.BaseEdit, "3e0");
-  QTest::keyClick(form.BaseEdit, Qt::Key_Tab);
+  QTest::keyClicks(form.BaseEdit->Surface(), "3e0");
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0");
   EXPECT_EQ(form.BaseEdit->Text(), "3E0");
 
   form.BaseEdit->SetFocus();
   form.BaseEdit->Clear();
-  QTest::keyClicks(form.BaseEdit, "30");
+  QTest::keyClicks(form.BaseEdit->Surface(), "30");
   TForm other;
   other.Show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other.Surface()));
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "3E0") << "switching windows committed the half-typed text";
-  host.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  host.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.Surface()));
   ASSERT_TRUE(form.BaseEdit->Focused());
   host.Close();
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "100");
@@ -213,9 +214,9 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
   EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F");
 
   form.BaseEdit->SelectAll();
-  QTest::keyClick(form.BaseEdit, Qt::Key_C, Qt::ControlModifier);
-  QTest::keyClick(form.BaseEdit, Qt::Key_End);
-  QTest::keyClick(form.BaseEdit, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_End);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F2ABE0F") << "paste no longer works";
 }
 
@@ -244,15 +245,15 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
 {
   EXPECT_EQ(form.IRQJumpers()[1], nullptr); // built when the focus first enters the panel
   showPanel(form.IRQPanel);
-  form.IRQPanel->setFocus();
+  form.IRQPanel->Surface()->setFocus();
   QApplication::processEvents();
   const TIRQJumpers &row = form.IRQJumpers();
   for (int index = 1; index <= 11; ++index) {
     ASSERT_NE(row[index], nullptr);
-    EXPECT_EQ(row[index]->geometry(), QRect(210 - 17 * index, 48, 18, 34));
+    EXPECT_EQ(row[index]->Surface()->geometry(), QRect(210 - 17 * index, 48, 18, 34));
     EXPECT_EQ(row[index]->Orientation(), otRight);
-    EXPECT_EQ(Tag(row[index]), index);
-    EXPECT_EQ(row[index]->parentWidget(), form.IRQPanel);
+    EXPECT_EQ(row[index]->Tag, index);
+    EXPECT_EQ(row[index]->Parent(), form.IRQPanel);
   }
   EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
   auto closed = [&] {
@@ -264,10 +265,10 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
   };
 
   // The jumper above the label "5" selects IRQ5; a second click, None.
-  QTest::mouseClick(row[4], Qt::LeftButton);
+  QTest::mouseClick(row[4]->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.IRQBox->Text(), "IRQ5");
   EXPECT_EQ(closed(), QList<int>({4}));
-  QTest::mouseClick(row[4], Qt::LeftButton);
+  QTest::mouseClick(row[4]->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.IRQBox->Text(), "None");
   EXPECT_TRUE(closed().isEmpty());
 
@@ -275,16 +276,16 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
   irqList()->setCurrentIndex(7);
   emit irqList()->activated(7);
   EXPECT_EQ(closed(), QList<int>({7}));
-  EXPECT_EQ(row[7]->x(), 91);
-  QTest::mouseClick(row[2], Qt::LeftButton);
+  EXPECT_EQ(row[7]->Surface()->x(), 91);
+  QTest::mouseClick(row[2]->Surface(), Qt::LeftButton);
   EXPECT_EQ(closed(), QList<int>({2}));
   EXPECT_EQ(form.IRQBox->Text(), "IRQ3");
 
   // Focus leaving the panel and coming back keeps the choice: only the
   // first entry starts the row over.
-  outside->setFocus();
+  outside->Surface()->setFocus();
   QApplication::processEvents();
-  form.IRQBox->setFocus();
+  form.IRQBox->Surface()->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(form.IRQBox->ItemIndex(), 2);
   EXPECT_EQ(closed(), QList<int>({2}));
@@ -310,12 +311,12 @@ TEST_F(Handlers, FilterBoxesSetTheirSwitch)
   showPanel(form.FilterPanel);
   TCheckBox *filter3 = form.FilterChecks[2];
   ASSERT_EQ(filter3->Caption(), "Filter 3");
-  QTest::mouseClick(filter3, Qt::LeftButton);
+  QTest::mouseClick(filter3->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100000");
   EXPECT_EQ(form.FilterDips->Value(), 0x20u);
-  QTest::mouseClick(form.FilterChecks[7], Qt::LeftButton);
+  QTest::mouseClick(form.FilterChecks[7]->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100001");
-  QTest::mouseClick(filter3, Qt::LeftButton);
+  QTest::mouseClick(filter3->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00000001");
   // Ticked in code, a box changes nothing.
   form.FilterChecks[0]->SetChecked(true);

@@ -56,16 +56,16 @@ TEST_P(KeyboardCourse, OpenWorkAndCloseWithoutAMouse)
   circle->MenuItemClick(nullptr);
   TPopupForm *popup = circle->Popup();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(popup->Surface()));
   ASSERT_TRUE(circle->Pinned());
 
   // The window's own focus, which the focus is once the window is active.
-  TControl *first = FindControl(popup->focusWidget());
+  TControl *first = FindControl(popup->Surface()->focusWidget());
   EXPECT_EQ(first ? first->Name().toStdString() : "(none)", c.tabCycle.front().toStdString());
   // Tool windows count as active while their main window is (they share
   // its activation): wait for the platform's focus itself.
-  popup->windowHandle()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
+  popup->Surface()->windowHandle()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->Surface()->windowHandle(); }));
   QStringList visited{testsupport::FocusedControlName()};
   for (int i = 1; i < c.tabCycle.size() + 1; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -83,7 +83,7 @@ TEST_P(KeyboardCourse, OpenWorkAndCloseWithoutAMouse)
   EXPECT_NE(next, popup) << "Space did not press Next";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QApplication::processEvents();
-  EXPECT_FALSE(next->isVisible()) << "Esc did not close the window";
+  EXPECT_FALSE(next->Surface()->isVisible()) << "Esc did not close the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(

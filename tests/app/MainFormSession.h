@@ -21,18 +21,18 @@ namespace testsupport {
 inline void ShowActive(TMainForm &form)
 {
   form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
 }
 
 // The instructions greet the user first; puts them away as a user would and
 // gives the main window the keys again.
 inline void PutInstructionsAway(TMainForm &form)
 {
-  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.SetSup->HelpForm && form.SetSup->HelpForm->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.SetSup->HelpForm && form.SetSup->HelpForm->Surface()->isVisible(); }));
   form.SetSup->HelpForm->Close();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
 }
 
 // Opens circle's window from its menu entry and waits until the platform has
@@ -44,8 +44,8 @@ inline TPopupForm *OpenPopup(TBoardHighlight *circle)
   TPopupForm *popup = circle->Popup();
   EXPECT_NE(popup, nullptr);
   if (popup) {
-    EXPECT_TRUE(QTest::qWaitForWindowActive(popup));
-    EXPECT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->windowHandle(); }));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(popup->Surface()));
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return QGuiApplication::focusWindow() == popup->Surface()->windowHandle(); }));
   }
   return popup;
 }
@@ -65,7 +65,7 @@ inline void EnterAddress(TMainForm &form, const QString &text)
 {
   form.BaseEdit->SetFocus();
   form.BaseEdit->SetText(text);
-  QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Return);
 }
 
 } // namespace testsupport

@@ -34,7 +34,7 @@ TEST(MainForm, IsBuiltFromItsStoredDescription)
   EXPECT_EQ(ColorToRGB(form.Color()), 0xFFFFFFu);
 
   ASSERT_NE(form.BoardImage1, nullptr);
-  EXPECT_EQ(form.BoardImage1->geometry(), QRect(150, 66, 600, 411));
+  EXPECT_EQ(form.BoardImage1->Surface()->geometry(), QRect(150, 66, 600, 411));
   EXPECT_TRUE(form.BoardImage1->Stretch());
   EXPECT_FALSE(form.BoardImage1->AutoSize());
   EXPECT_TRUE(form.BoardImage1->Opaque());
@@ -57,7 +57,7 @@ TEST(MainForm, ShowsMaximizedWithTheMenuBarMirroringTheMenu)
   TMainForm form;
   form.Show();
   QApplication::processEvents();
-  EXPECT_TRUE(form.isMaximized());
+  EXPECT_TRUE(form.Surface()->isMaximized());
   ASSERT_NE(form.MenuBar(), nullptr);
   QStringList bar;
   for (QAction *action : form.MenuBar()->actions())
@@ -86,8 +86,8 @@ TEST(MainForm, ExitAndTheCloseBoxEndTheProgram)
     if (viaMenu)
       form.Exit2->Click();
     else
-      form.close();
-    EXPECT_FALSE(form.isVisible());
+      form.Surface()->close();
+    EXPECT_FALSE(form.Surface()->isVisible());
     EXPECT_TRUE(app->Terminated());
     app->SetMainForm(nullptr);
   }

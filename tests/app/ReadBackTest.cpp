@@ -113,7 +113,7 @@ TEST_F(ReadBack, TheSentenceGoesAtTheNextKeyAndIsSpoken)
   EXPECT_EQ(SpokenName(popup->PopupStatus), "123 is not a multiple of 4: set to 120");
 #endif
   // Any key in the window clears it, one that types nothing too.
-  QTest::keyClick(form.BaseEdit, Qt::Key_Left);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Left);
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "");
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   EXPECT_EQ(SpokenName(popup->PopupStatus), "");
@@ -121,7 +121,7 @@ TEST_F(ReadBack, TheSentenceGoesAtTheNextKeyAndIsSpoken)
   // Enter writes the next sentence after clearing the last.
   enter("1000");
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "1000 is above 3FC: set to 3FC");
-  QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+  QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_Return);
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "");
 }
 
@@ -131,7 +131,7 @@ TEST_F(ReadBack, ACleanedPasteIsExplainedAtTheCommit)
 {
   TPopupForm *popup = openPopup(form.BaseHighlight);
   ASSERT_NE(popup, nullptr);
-  QLineEdit *box = form.BaseEdit->findChild<QLineEdit *>();
+  QLineEdit *box = form.BaseEdit->Surface()->findChild<QLineEdit *>();
   ASSERT_NE(box, nullptr);
   const struct {
     const char *pasted;
@@ -164,12 +164,12 @@ TEST_F(ReadBack, AddressLeversAreCommittedAsIfTyped)
   TPopupForm *popup = openPopup(form.BaseHighlight);
   ASSERT_NE(popup, nullptr);
   // Lever 4 from the left of the upright drawing is A6: 200 gains 40.
-  QTest::mouseClick(form.BaseBA, Qt::LeftButton, {}, addressLever(4));
+  QTest::mouseClick(form.BaseBA->Surface(), Qt::LeftButton, {}, addressLever(4));
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "240");
   EXPECT_EQ(form.BaseEdit->Text(), "240");
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "");
   // A9 off leaves 40, below the lowest address: it comes back as 100.
-  QTest::mouseClick(form.BaseBA, Qt::LeftButton, {}, addressLever(7));
+  QTest::mouseClick(form.BaseBA->Surface(), Qt::LeftButton, {}, addressLever(7));
   EXPECT_EQ(form.BaseBA->BaseAddressStr(), "100");
   EXPECT_EQ(form.BaseEdit->Text(), "100");
   EXPECT_EQ(popup->PopupStatus->SimpleText(), "40 is below 100: set to 100");
@@ -190,7 +190,7 @@ TEST_F(ReadBack, LeversSetByHandGiveTheTypedAddressBack)
     // drops below the lowest on the way.
     for (int i = 0; i < 8; ++i)
       if (form.BaseBA->SwitchIsOn(i) != wanted[i])
-        QTest::mouseClick(form.BaseBA, Qt::LeftButton, {}, addressLever(i));
+        QTest::mouseClick(form.BaseBA->Surface(), Qt::LeftButton, {}, addressLever(i));
     EXPECT_EQ(form.BaseEdit->Text(), typed);
     EXPECT_EQ(form.AddressCorrection(), "") << typed;
   }
@@ -202,8 +202,8 @@ TEST_F(ReadBack, FilterLeversTickTheirBoxes)
   const SetupCtrls::TSwitchBankLayout layout = SetupCtrls::SwitchBankLayout(105, 41, 8);
   auto lever = [&layout](int i) { return QPoint(layout.SlotLeft(i) + 2, 30); };
   // Switch F2 is "Filter 3"; F7 is "Filter 8".
-  QTest::mouseClick(form.FilterDips, Qt::LeftButton, {}, lever(2));
-  QTest::mouseClick(form.FilterDips, Qt::LeftButton, {}, lever(7));
+  QTest::mouseClick(form.FilterDips->Surface(), Qt::LeftButton, {}, lever(2));
+  QTest::mouseClick(form.FilterDips->Surface(), Qt::LeftButton, {}, lever(7));
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100001");
   for (TCheckBox *box : form.FilterChecks)
     EXPECT_EQ(box->Checked(), box->Tag == 2 || box->Tag == 7) << box->Caption().toStdString();
@@ -213,8 +213,8 @@ TEST_F(ReadBack, FilterLeversTickTheirBoxes)
   EXPECT_EQ(form.FilterDips->AccessibleDescription(),
             "Filter switch: filter 3 (lever F2) and filter 8 (lever F7) on, the rest off");
   // And back: the box ticked by hand moves the lever as before.
-  QTest::mouseClick(form.FilterDips, Qt::LeftButton, {}, lever(2));
+  QTest::mouseClick(form.FilterDips->Surface(), Qt::LeftButton, {}, lever(2));
   EXPECT_FALSE(form.FilterChecks[2]->Checked());
-  QTest::mouseClick(form.FilterChecks[2], Qt::LeftButton);
+  QTest::mouseClick(form.FilterChecks[2]->Surface(), Qt::LeftButton);
   EXPECT_EQ(form.FilterDips->BinaryValueStr(), "00100001");
 }

@@ -168,16 +168,16 @@ TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
   const TSettingsSheet::TPlacement at = sheetOf().Placement();
 
   const QImage row =
-      form.IRQPanel->grab(QRect(23, 48, 11 * 17 + 1, 34)).toImage().convertToFormat(QImage::Format_RGB32);
+      form.IRQPanel->Surface()->grab(QRect(23, 48, 11 * 17 + 1, 34)).toImage().convertToFormat(QImage::Format_RGB32);
   const struct {
     const char *name;
     QImage screen;
     QPoint origin;
     int scale;
   } pictures[] = {
-      {"address switch", form.BaseBA->grab().toImage().convertToFormat(QImage::Format_RGB32), at.Address,
+      {"address switch", form.BaseBA->Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32), at.Address,
        TSettingsSheet::SwitchScale},
-      {"filter switch", form.FilterDips->grab().toImage().convertToFormat(QImage::Format_RGB32), at.Filters,
+      {"filter switch", form.FilterDips->Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32), at.Filters,
        TSettingsSheet::SwitchScale},
       {"jumper row", row, at.Jumpers, TSettingsSheet::JumperScale},
   };

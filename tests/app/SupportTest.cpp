@@ -57,8 +57,8 @@ protected:
   {
     sinceShow.start();
     form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
   }
   void TearDown() override { TTimerWindow::SetTimerLimit(TTimerWindow::DefaultTimerLimit); }
 
@@ -152,10 +152,10 @@ TEST_F(Support, FirstActivationBuildsOnceAndTheInstructionsComeUpOnce)
   help->SetVisible(false);
   TForm other;
   other.Show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  other.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(other.Surface()));
+  form.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
   QTest::qWait(300); // three ticks' time: the window must stay hidden
   EXPECT_FALSE(help->Visible());
   EXPECT_EQ(sup().HelpForm, help);
@@ -168,9 +168,9 @@ TEST_F(Support, EnterAndEscPressStartEscPressesClose)
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
     THelpForm *help = sup().HelpForm;
     help->SetVisible(true);
-    help->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    QTest::keyClick(help, key);
+    help->Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help->Surface()));
+    QTest::keyClick(help->Surface(), key);
     EXPECT_FALSE(help->Visible()) << "key " << key;
     // Start opened the first circle's window, pinned.
     ASSERT_NE(form.BaseHighlight->Popup(), nullptr);
@@ -181,9 +181,9 @@ TEST_F(Support, EnterAndEscPressStartEscPressesClose)
   form.TechnicalSupport1Click(nullptr);
   TTechForm *tech = sup().TechForm;
   ASSERT_TRUE(tech->Visible());
-  tech->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(tech));
-  QTest::keyClick(tech, Qt::Key_Escape);
+  tech->Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tech->Surface()));
+  QTest::keyClick(tech->Surface(), Qt::Key_Escape);
   EXPECT_FALSE(tech->Visible());
   form.Howtousethisprogram1Click(nullptr);
   EXPECT_TRUE(sup().HelpForm->Visible());
@@ -211,7 +211,7 @@ TEST_F(Support, TheInstructionsStartOverEachTimeTheyAreShown)
   ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
   THelpForm *help = sup().HelpForm;
   EXPECT_TRUE(focusComesTo("StartButton"));
-  auto *text = help->HelpRich->findChild<QTextEdit *>();
+  auto *text = help->HelpRich->Surface()->findChild<QTextEdit *>();
   ASSERT_NE(text, nullptr);
   QScrollBar *bar = text->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0) << "the text fits: nothing to scroll";
@@ -219,7 +219,7 @@ TEST_F(Support, TheInstructionsStartOverEachTimeTheyAreShown)
   bar->setValue(bar->maximum());
   help->Close();
   form.Howtousethisprogram1Click(nullptr);
-  help->activateWindow();
+  help->Surface()->activateWindow();
   EXPECT_EQ(bar->value(), bar->minimum());
   ASSERT_TRUE(focusComesTo("StartButton"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -233,12 +233,12 @@ TEST_F(Support, TechnicalSupportComesUpWithCloseToPress)
   ASSERT_TRUE(QTest::qWaitFor([&] { return sup().HelpForm && sup().HelpForm->Visible(); }, 2000));
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
     // The Help menu is the main window's.
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
     form.TechnicalSupport1Click(nullptr);
     TTechForm *tech = sup().TechForm;
     ASSERT_NE(tech, nullptr);
-    tech->activateWindow();
+    tech->Surface()->activateWindow();
     ASSERT_TRUE(focusComesTo("CloseButton"));
     QTest::keyClick(QApplication::focusWidget(), key);
     EXPECT_FALSE(tech->Visible()) << "key " << key;
@@ -254,8 +254,8 @@ TEST(SupportTimer, ARefusedTimerIsReported)
   {
     TMainForm form;
     form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
     QApplication::processEvents();
     EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList({"Not enough timers available"}));
     EXPECT_TRUE(form.SetSup->HelpPending());
@@ -295,7 +295,7 @@ struct CardListWindow {
       return line(index);
     };
     form.Show();
-    form.activateWindow();
+    form.Surface()->activateWindow();
   }
   bool built()
   {
@@ -358,7 +358,7 @@ TEST(SupportCardList, TheWindowComesUpWithCloseToPress)
   // The instructions come up by themselves and take the keys first.
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.form.SetSup->HelpForm->Visible(); }));
   TPCIForm *cards = window.form.SetSup->PCIForm;
-  cards->activateWindow();
+  cards->Surface()->activateWindow();
   ASSERT_TRUE(focusComesTo("CloseButton"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_FALSE(cards->Visible());

@@ -22,6 +22,7 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "TestSupport.h"
 #include "app/template.h"
+#include "toolkit/controls/ControlSurface.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/MenuItem.h"
@@ -110,8 +111,8 @@ protected:
     random_.seed(GetParam());
     testsupport::TakeReportedErrors();
     form_.Show();
-    form_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    form_.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.Surface()));
     settle();
     circles_ = {form_.BaseHighlight, form_.IRQHighlight, form_.FilterHighlight};
     // A modal dialog runs its own event loop inside the event that opened
@@ -131,7 +132,7 @@ protected:
     QCursor::setPos(0, 0);
     for (TForm *window : Screen::Forms())
       if (window != &form_)
-        window->hide();
+        window->Hide();
   }
 
   static void settle()
@@ -188,7 +189,7 @@ protected:
     for (QWidget *window : shownWindows()) {
       if (!window->frameGeometry().contains(global))
         continue;
-      if (!hit || window != &form_)
+      if (!hit || window != form_.Surface())
         hit = window;
     }
     return hit;
@@ -203,15 +204,17 @@ protected:
   {
     std::vector<QWidget *> shown;
     for (T *control : controls)
-      if (control->isVisible())
-        shown.push_back(control);
+      if (control->Surface()->isVisible())
+        shown.push_back(control->Surface());
     return shown;
   }
 
-  static QWidget *handleOf(QWidget *control)
+  // What a key or click reaches: a windowed control's handle, else the
+  // widget itself.
+  static QWidget *handleOf(QWidget *widget)
   {
-    auto *win = qobject_cast<TWinControl *>(control);
-    return win && win->Handle() ? win->Handle() : control;
+    auto *win = qobject_cast<TWinControl *>(ControlOfSurface(widget));
+    return win && win->Handle() ? win->Handle() : widget;
   }
 
   // Everything a click may land on that is shown now.
@@ -219,13 +222,13 @@ protected:
   {
     std::vector<QWidget *> targets;
     for (TBoardHighlight *circle : circles_)
-      targets.push_back(circle);
-    targets.push_back(form_.BoardImage1);
+      targets.push_back(circle->Surface());
+    targets.push_back(form_.BoardImage1->Surface());
     const auto add = [&](const std::vector<QWidget *> &more) {
       targets.insert(targets.end(), more.begin(), more.end());
     };
     for (TPopupForm *popup : popups()) {
-      if (!popup->isVisible())
+      if (!popup->Surface()->isVisible())
         continue;
       add(shownOf(popup->findChildren<TButton *>()));
       add(shownOf(popup->findChildren<TCheckBox *>()));
@@ -234,8 +237,8 @@ protected:
       add(shownOf(popup->findChildren<TComboBox *>()));
     }
     for (QWidget *window : shownWindows())
-      if (window != &form_ && !IsClass(window, "TPopupForm"))
-        add(shownOf(window->findChildren<TButton *>()));
+      if (TControl *form = ControlOfSurface(window); form && window != form_.Surface() && !IsClass(form, "TPopupForm"))
+        add(shownOf(form->findChildren<TButton *>()));
     std::vector<QWidget *> shown;
     for (QWidget *target : targets)
       if (target->isVisible())
@@ -265,9 +268,9 @@ protected:
   {
     std::vector<QRect> areas = {QRect(QPoint(0, 0), QSize(Screen::Width(), Screen::Height()))};
     for (TBoardHighlight *circle : circles_)
-      areas.push_back(QRect(circle->mapToGlobal(QPoint(0, 0)), circle->size()));
+      areas.push_back(QRect(circle->Surface()->mapToGlobal(QPoint(0, 0)), circle->Surface()->size()));
     for (QWidget *window : shownWindows())
-      if (window != &form_)
+      if (window != form_.Surface())
         areas.push_back(window->frameGeometry().adjusted(-3, -3, 3, 3)); // and just past its edges
     const QPoint global = pointIn(pickFrom(areas));
     note(QStringLiteral("pointer to %1,%2").arg(global.x()).arg(global.y()));
@@ -323,7 +326,7 @@ protected:
   void typeIntoBox()
   {
     std::vector<QWidget *> boxes;
-    for (QWidget *box : {static_cast<QWidget *>(form_.BaseEdit), static_cast<QWidget *>(form_.IRQBox)})
+    for (QWidget *box : {form_.BaseEdit->Surface(), form_.IRQBox->Surface()})
       if (box->isVisible())
         boxes.push_back(box);
     if (boxes.empty())
@@ -372,7 +375,7 @@ protected:
       return movePointer();
     QAction *action = pickFrom(choices);
     note(QStringLiteral("menu %1").arg(action->text()));
-    bringForward(&form_);
+    bringForward(form_.Surface());
     action->trigger();
   }
 
@@ -380,7 +383,7 @@ protected:
   {
     std::vector<QWidget *> windows;
     for (QWidget *window : shownWindows())
-      if (window != &form_)
+      if (window != form_.Surface())
         windows.push_back(window);
     if (windows.empty())
       return movePointer();
@@ -474,7 +477,7 @@ protected:
   {
     QStringList captions;
     for (TPopupForm *popup : popups()) {
-      if (!popup->isVisible())
+      if (!popup->Surface()->isVisible())
         continue;
       if (captions.contains(popup->Caption()))
         fail(QStringLiteral("the window \"%1\" is shown twice").arg(popup->Caption()));
@@ -483,7 +486,7 @@ protected:
     if (popups().size() > circles_.size())
       fail(QStringLiteral("%1 circle windows for %2 circles").arg(popups().size()).arg(circles_.size()));
     for (TBoardHighlight *circle : circles_)
-      if (circle->PopupActive() && !(circle->Popup() && circle->Popup()->isVisible()))
+      if (circle->PopupActive() && !(circle->Popup() && circle->Popup()->Surface()->isVisible()))
         fail(QStringLiteral("%1 shows its window active, but the window is hidden").arg(circle->objectName()));
   }
 
@@ -505,7 +508,7 @@ protected:
         TBoardHighlight *circle = circleTitled(entry->Caption());
         if (!circle || !entry->Checked())
           continue;
-        if (!circle->Popup() || !circle->Popup()->isVisible())
+        if (!circle->Popup() || !circle->Popup()->Surface()->isVisible())
           fail(QStringLiteral("the menu entry %1 is checked, but its window is hidden").arg(entry->Caption()));
       }
     }
@@ -517,7 +520,7 @@ protected:
       const TBitmap &look = circle->Lit() && circle->PopupActive()   ? circle->ActiveLook()
                             : circle->Lit() || circle->PopupActive() ? circle->LitLook()
                                                                      : circle->RestingLook();
-      const QImage painted = circle->grab().toImage();
+      const QImage painted = circle->Surface()->grab().toImage();
       const QImage &expected = look.Image();
       const int width = std::min(painted.width(), expected.width());
       const int height = std::min(painted.height(), expected.height());
@@ -542,7 +545,7 @@ protected:
     const quint32 address = form_.BaseBA->AddressValue();
     if (address % kAddressStep != 0 || address < kLowestAddress || address > kHighestAddress)
       fail(QStringLiteral("the picture shows the address %1").arg(address, 0, 16));
-    QWidget *box = handleOf(form_.BaseEdit);
+    QWidget *box = handleOf(form_.BaseEdit->Surface());
     QWidget *window = box->window();
     const bool committed = !box->isVisible() || window->focusWidget() != box;
     if (committed && form_.BaseEdit->Text() != form_.BaseBA->BaseAddressStr())
@@ -582,7 +585,7 @@ protected:
     pointerTo(QPoint(Screen::Width() - 1, Screen::Height() - 1));
     settle();
     for (TBoardHighlight *circle : circles_) {
-      if (circle->Popup() && circle->Popup()->isVisible())
+      if (circle->Popup() && circle->Popup()->Surface()->isVisible())
         circle->Popup()->DoneButton->Click();
       settle();
       QAction *entry = nullptr;
@@ -590,16 +593,16 @@ protected:
         if (action->text() == circle->Title())
           entry = action;
       ASSERT_NE(entry, nullptr) << "no menu entry for " << circle->objectName().toStdString();
-      form_.activateWindow();
+      form_.Surface()->activateWindow();
       settle();
       entry->trigger();
       settle();
-      ASSERT_TRUE(circle->Popup() && circle->Popup()->isVisible())
+      ASSERT_TRUE(circle->Popup() && circle->Popup()->Surface()->isVisible())
           << circle->objectName().toStdString() << "'s window did not open; " << failureContext(-1);
       EXPECT_TRUE(circle->Pinned());
       circle->Popup()->DoneButton->Click();
       settle();
-      EXPECT_FALSE(circle->Popup()->isVisible()) << circle->objectName().toStdString() << "'s window did not close";
+      EXPECT_FALSE(circle->Popup()->Surface()->isVisible()) << circle->objectName().toStdString() << "'s window did not close";
       checkAfter();
     }
   }

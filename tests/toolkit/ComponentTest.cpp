@@ -7,11 +7,11 @@ using namespace toolkit;
 
 TEST(Component, FindsDescendantsByNameIgnoringCase)
 {
-  QObject owner;
-  auto *panel = new QObject(&owner);
-  panel->setObjectName("BasePanel");
-  auto *edit = new QObject(panel);
-  edit->setObjectName("BaseEdit");
+  TComponent owner;
+  auto *panel = new TComponent(&owner);
+  panel->SetName("BasePanel");
+  auto *edit = new TComponent(panel);
+  edit->SetName("BaseEdit");
   EXPECT_EQ(FindComponent(&owner, "baseedit"), edit);
   EXPECT_EQ(FindComponent(&owner, "BASEPANEL"), panel);
   EXPECT_EQ(FindComponent(&owner, "Missing"), nullptr);
@@ -20,10 +20,10 @@ TEST(Component, FindsDescendantsByNameIgnoringCase)
 
 TEST(Component, UniqueNameTakesSmallestFreeNumberWhateverTheCase)
 {
-  QObject owner;
+  TComponent owner;
   EXPECT_EQ(UniqueComponentName(&owner, "Settings"), "Settings1");
-  (new QObject(&owner))->setObjectName("SETTINGS1");
-  (new QObject(&owner))->setObjectName("settings3");
+  (new TComponent(&owner))->SetName("SETTINGS1");
+  (new TComponent(&owner))->SetName("settings3");
   EXPECT_EQ(UniqueComponentName(&owner, "Settings"), "Settings2");
 }
 

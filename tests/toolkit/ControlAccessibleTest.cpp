@@ -4,6 +4,7 @@
 
 #include "AccessibleEvents.h"
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/stdctrls/CheckBox.h"
@@ -52,8 +53,9 @@ class ControlRole : public testing::TestWithParam<RoleCase> {};
 TEST_P(ControlRole, ReachesReadersWithItsRoleAndItsRolesInterfaces)
 {
   const RoleCase &c = GetParam();
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *control = new TSpokenControl(&parent);
+  control->SetParent(&parent);
   control->role = c.role;
   control->description = "three levers";
   QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
@@ -77,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Roles, ControlRole,
 
 TEST(ControlAccessible, NameDescriptionAndCheckedStateAreTheControlsOfTheMoment)
 {
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *control = new TSpokenControl(&parent);
+  control->SetParent(&parent);
   control->role = arPushButton;
   QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
   ASSERT_NE(accessible, nullptr);
@@ -99,13 +102,15 @@ TEST(ControlAccessible, NameDescriptionAndCheckedStateAreTheControlsOfTheMoment)
 
 TEST(ControlAccessible, PressRunsTheControlsPressOnlyForAPushButton)
 {
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *button = new TSpokenControl(&parent);
+  button->SetParent(&parent);
   button->role = arPushButton;
   QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(button->presses, 1);
 
   auto *image = new TSpokenControl(&parent);
+  image->SetParent(&parent);
   QAccessible::queryAccessibleInterface(image)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(image->presses, 0);
 }
@@ -115,8 +120,9 @@ TEST(ControlAccessible, PressRunsTheControlsPressOnlyForAPushButton)
 TEST(ControlAccessible, ChangesAreAnnouncedOnceAndOnlyToAReaderThatMetTheControl)
 {
   testsupport::AccessibleEvents events;
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *control = new TSpokenControl(&parent);
+  control->SetParent(&parent);
   control->description = "all off";
   control->AccessibleChanged();
   control->description = "F2 on";
@@ -190,7 +196,7 @@ TEST(ControlAccessible, WindowedControlsNameTheBoxTheReaderMeets)
   EXPECT_EQ(combo->text(QAccessible::Name), "IRQ level");
   EXPECT_EQ(combo->text(QAccessible::Value), "IRQ5");
   ASSERT_EQ(combo->childCount(), 2) << "the list and the edit field";
-  EXPECT_EQ(combo->child(0)->object(), box->findChild<QAbstractItemView *>());
+  EXPECT_EQ(combo->child(0)->object(), box->Surface()->findChild<QAbstractItemView *>());
   EXPECT_EQ(combo->indexOfChild(combo->child(1)), 1);
 }
 
@@ -198,8 +204,9 @@ TEST(ControlAccessible, WindowedControlsNameTheBoxTheReaderMeets)
 // click: the box's owner must hear of it all the same, once, as of a click.
 TEST(ControlAccessible, AReadersToggleOfACheckBoxIsTheUsersClick)
 {
-  QWidget parent;
+  toolkit::TWinControl parent;
   auto *box = new TCheckBox(&parent);
+  box->SetParent(&parent);
   int clicks = 0;
   box->OnClick = [&clicks](QObject *) { ++clicks; };
   QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box->Handle());

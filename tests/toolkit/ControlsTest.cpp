@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/controls/Anchoring.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/CustomPanel.h"
@@ -43,21 +44,22 @@ TEST_P(Anchored, EndWhereTheAnchorsPutThemAfterAnySequenceOfSizes)
 {
   const AnchorCase &c = GetParam();
   for (const int step : {40, 1, 3}) {
-    QWidget parent;
-    parent.resize(200, 100);
+    toolkit::TWinControl parent;
+    parent.Surface()->resize(200, 100);
     auto *child = new TControl(&parent);
-    child->setGeometry(c.placed);
+    child->SetParent(&parent);
+    child->Surface()->setGeometry(c.placed);
     child->SetAnchors(c.anchors);
-    parent.show();
+    parent.Surface()->show();
     QApplication::processEvents();
     for (int w = 200, h = 100; w < 240 || h < 130;) {
       w = std::min(240, w + step);
       h = std::min(130, h + step);
-      parent.resize(w, h);
+      parent.Surface()->resize(w, h);
     }
-    EXPECT_EQ(child->geometry(), c.expected) << "in steps of " << step;
-    parent.resize(200, 100);
-    EXPECT_EQ(child->geometry(), c.placed) << "back to the first size, steps of " << step;
+    EXPECT_EQ(child->Surface()->geometry(), c.expected) << "in steps of " << step;
+    parent.Surface()->resize(200, 100);
+    EXPECT_EQ(child->Surface()->geometry(), c.placed) << "back to the first size, steps of " << step;
   }
 }
 
@@ -75,25 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
 // was put, not from where it stood before.
 TEST(Anchors, AChildPlacedAnewIsAnchoredFromItsNewPlace)
 {
-  QWidget parent;
-  parent.resize(200, 100);
+  toolkit::TWinControl parent;
+  parent.Surface()->resize(200, 100);
   auto *child = new TControl(&parent);
-  child->setGeometry(136, 56, 58, 25);
+  child->SetParent(&parent);
+  child->Surface()->setGeometry(136, 56, 58, 25);
   child->SetAnchors(akRight | akBottom);
-  parent.show();
+  parent.Surface()->show();
   QApplication::processEvents();
-  parent.resize(220, 110);
-  child->setGeometry(10, 10, 58, 25);
-  parent.resize(230, 120);
-  EXPECT_EQ(child->geometry(), QRect(20, 20, 58, 25));
+  parent.Surface()->resize(220, 110);
+  child->Surface()->setGeometry(10, 10, 58, 25);
+  parent.Surface()->resize(230, 120);
+  EXPECT_EQ(child->Surface()->geometry(), QRect(20, 20, 58, 25));
 }
 
 // The second press of a double click is a double click, not a second click.
 TEST(Controls, ADoubleClickClicksOnce)
 {
   TForm form;
-  auto *control = new TControl(form.ClientArea());
-  control->setGeometry(0, 0, 40, 40);
+  auto *control = new TControl(&form);
+  control->SetParent(&form);
+  control->Surface()->setGeometry(0, 0, 40, 40);
   int clicks = 0, doubleClicks = 0;
   control->OnClick = [&](QObject *) { ++clicks; };
   control->OnDblClick = [&](QObject *) { ++doubleClicks; };
@@ -102,7 +106,7 @@ TEST(Controls, ADoubleClickClicksOnce)
   auto send = [control](QEvent::Type type) {
     const QPointF at(5, 5);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, at, control->Surface()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(control, &event);
   };
   for (const QEvent::Type type :
@@ -120,12 +124,13 @@ TEST(Controls, ADoubleClickClicksOnce)
 TEST(Forms, StartFromTheFormFont)
 {
   TForm form;
-  auto *label = new TLabel(form.ClientArea());
+  auto *label = new TLabel(&form);
+  label->SetParent(&form);
   const QFont formFont = TFont().ToQFont();
-  EXPECT_EQ(form.font().family(), formFont.family());
-  EXPECT_EQ(form.font().pixelSize(), 11);
-  EXPECT_EQ(label->font(), form.font());
-  EXPECT_NE(form.font(), QApplication::font());
+  EXPECT_EQ(form.Surface()->font().family(), formFont.family());
+  EXPECT_EQ(form.Surface()->font().pixelSize(), 11);
+  EXPECT_EQ(label->Surface()->font(), form.Surface()->font());
+  EXPECT_NE(form.Surface()->font(), QApplication::font());
 }
 
 // The stored settings the description writes take effect: a combo box's
@@ -134,7 +139,8 @@ TEST(Forms, StartFromTheFormFont)
 TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
 {
   TForm form;
-  auto *box = new TComboBox(form.ClientArea());
+  auto *box = new TComboBox(&form);
+  box->SetParent(&form);
   box->SetItems({"None", "IRQ2"});
   box->SetItemHeight(13);
   auto *list = qobject_cast<QComboBox *>(box->Handle());
@@ -149,15 +155,16 @@ TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
   EXPECT_EQ(box->Text(), "IRQ3");
   EXPECT_THROW(box->SetItem(2, "IRQ4"), EListError);
 
-  auto *label = new TLabel(form.ClientArea());
+  auto *label = new TLabel(&form);
+  label->SetParent(&form);
   TFont arial;
   arial.Name = "Arial";
   arial.Height = -9;
   label->SetFont(arial);
   EXPECT_FALSE(label->ParentFont());
-  EXPECT_EQ(label->font().pixelSize(), 9);
+  EXPECT_EQ(label->Surface()->font().pixelSize(), 9);
   label->SetParentFont(true);
-  EXPECT_EQ(label->font(), form.font());
+  EXPECT_EQ(label->Surface()->font(), form.Surface()->font());
 
   auto *panel = new TCustomPanel;
   panel->SetParent(&form);

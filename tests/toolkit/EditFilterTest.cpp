@@ -80,8 +80,8 @@ class EditFilter : public testing::TestWithParam<Way> {
 protected:
   void SetUp() override
   {
-    edit.show();
-    box = edit.findChild<QLineEdit *>();
+    edit.Surface()->show();
+    box = edit.Surface()->findChild<QLineEdit *>();
     ASSERT_NE(box, nullptr);
     box->setFocus();
   }
@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditFilter,
 TEST(EditFilterPaste, ControlCodesInPastedTextAreDropped)
 {
   TEdit edit;
-  edit.show();
+  edit.Surface()->show();
   QList<char16_t> seen;
   edit.OnKeyPress = [&seen](QObject *, QChar &key) { seen.append(key.unicode()); };
   QGuiApplication::clipboard()->setText(QStringLiteral("1\r\n2\t3"));
-  QTest::keySequence(edit.findChild<QLineEdit *>(), QKeySequence::Paste);
+  QTest::keySequence(edit.Surface()->findChild<QLineEdit *>(), QKeySequence::Paste);
   EXPECT_EQ(edit.Text(), "123");
   EXPECT_EQ(seen, (QList<char16_t>{u'1', u'2', u'3'}));
 }
@@ -157,7 +157,7 @@ TEST(EditFilterPaste, ControlCodesInPastedTextAreDropped)
 TEST(EditFilterPaste, APasteThatLosesCharactersSaysSo)
 {
   TEdit edit;
-  edit.show();
+  edit.Surface()->show();
   int cleaned = 0;
   edit.OnKeyPress = [](QObject *, QChar &key) {
     if (key == u'x')
@@ -166,7 +166,7 @@ TEST(EditFilterPaste, APasteThatLosesCharactersSaysSo)
       key = key.toUpper();
   };
   edit.OnPasteCleaned = [&cleaned](QObject *) { ++cleaned; };
-  QLineEdit *box = edit.findChild<QLineEdit *>();
+  QLineEdit *box = edit.Surface()->findChild<QLineEdit *>();
   const struct {
     const char *text;
     int cleaned;

@@ -34,7 +34,7 @@ class TProbe : public TControl {
   Q_PROPERTY(QStringList Lines MEMBER Lines)
   Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetProbeFont)
 public:
-  explicit TProbe(QWidget *parent = nullptr) : TControl(parent) {}
+  explicit TProbe(TComponent *owner = nullptr) : TControl(owner) {}
   int Count() const { return count_; }
   void SetCount(int value)
   {
@@ -53,7 +53,7 @@ public:
   void SetBuddy(TProbe *value)
   {
     // Records whether the whole tree existed when the reference was bound.
-    const bool laterSiblingExists = FindComponent(window(), "Last") != nullptr;
+    const bool laterSiblingExists = FindComponent(GetParentForm(this), "Last") != nullptr;
     writes() << QStringLiteral("%1.Buddy=%2 tree:%3")
                     .arg(objectName(), value ? value->objectName() : QStringLiteral("nil"))
                     .arg(laterSiblingExists);
@@ -99,7 +99,7 @@ protected:
   static void SetUpTestSuite()
   {
     RegisterStandardClasses();
-    ClassRegistry::RegisterWidget<TProbe>("TProbe");
+    ClassRegistry::RegisterClass<TProbe>("TProbe");
   }
   void SetUp() override { writes().clear(); }
 };
@@ -133,7 +133,7 @@ TEST_F(FormReaderTest, WritesPropertiesInStoredOrderAndBindsNamesOnceTheTreeExis
   EXPECT_EQ(form.Caption(), "It's here");
   EXPECT_EQ(first->Lines, QStringList({"one", "", "three"}));
   EXPECT_EQ(first->Anchors(), TAnchors(akLeft | akRight));
-  EXPECT_EQ(ParentControl(first), &form); // placed on the form's client area
+  EXPECT_EQ(first->Parent(), &form);
   first->OnPoke()(first);
   EXPECT_EQ(form.poked, QStringList({"First"}));
 }
@@ -152,10 +152,10 @@ TEST_F(FormReaderTest, StandardControlsTakeGenericProperties)
                           "end\n");
   auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label6"));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->geometry(), QRect(98, 54, 11, 12));
+  EXPECT_EQ(label->Surface()->geometry(), QRect(98, 54, 11, 12));
   EXPECT_EQ(label->property("Caption").toString(), "F0");
-  EXPECT_EQ(label->font().pixelSize(), 9);
-  EXPECT_EQ(Tag(label), 7);
+  EXPECT_EQ(label->Surface()->font().pixelSize(), 9);
+  EXPECT_EQ(label->Tag, 7);
 }
 
 // A font is stored field by field; the fields in a row are one write of the
@@ -175,9 +175,9 @@ TEST_F(FormReaderTest, FontFieldsInARowAreWrittenAsOneFont)
             QStringList({"First.Font=Arial -9 bold #80000008", "First.Count=1", "First.Font=Arial -9 bold #0000ff"}));
   auto *first = qobject_cast<TProbe *>(FindComponent(&form, "First"));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->font().pixelSize(), 9);
-  EXPECT_TRUE(first->font().bold());
-  EXPECT_EQ(first->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(first->Surface()->font().pixelSize(), 9);
+  EXPECT_TRUE(first->Surface()->font().bold());
+  EXPECT_EQ(first->Surface()->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 // Labels fit their text unless told not to: a face wider than the one the
@@ -194,8 +194,8 @@ TEST_F(FormReaderTest, LabelsGrowToTheirText)
   auto *label = qobject_cast<TLabel *>(FindComponent(&form, "Label1"));
   ASSERT_NE(label, nullptr);
   form.Show(); // measured when shown
-  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("15 and more"));
-  EXPECT_GE(label->height(), label->fontMetrics().height());
+  EXPECT_GE(label->Surface()->width(), label->Surface()->fontMetrics().horizontalAdvance("15 and more"));
+  EXPECT_GE(label->Surface()->height(), label->Surface()->fontMetrics().height());
 }
 
 struct BadDescription {

@@ -27,14 +27,14 @@ namespace {
 bool showActive(TForm &form)
 {
   form.Show();
-  form.activateWindow();
-  return QTest::qWaitFor([&form] { return form.isActiveWindow(); });
+  form.Surface()->activateWindow();
+  return QTest::qWaitFor([&form] { return form.Surface()->isActiveWindow(); });
 }
 
 // The frame the window manager drew around a shown form.
 QSize frameOf(const TForm &form)
 {
-  return form.frameGeometry().size() - form.geometry().size();
+  return form.Surface()->frameGeometry().size() - form.Surface()->geometry().size();
 }
 
 } // namespace
@@ -69,12 +69,14 @@ protected:
   void SetUp() override
   {
     form.SetBounds(40, 40, 420, 200);
-    auto *edit = new TEdit(form.ClientArea());
+    auto *edit = new TEdit(&form);
+    edit->SetParent(&form);
     edit->setObjectName("Edit");
-    edit->setGeometry(8, 8, 120, 24);
-    auto *memo = new TMemo(form.ClientArea());
+    edit->Surface()->setGeometry(8, 8, 120, 24);
+    auto *memo = new TMemo(&form);
+    memo->SetParent(&form);
     memo->setObjectName("Memo");
-    memo->setGeometry(8, 40, 120, 60);
+    memo->Surface()->setGeometry(8, 40, 120, 60);
     addButton("OK", "Default", 140);
     addButton("Spare", "Default", 210);
     addButton("Cancel", "Cancel", 280);
@@ -83,9 +85,10 @@ protected:
 
   void addButton(const char *name, const char *role, int left)
   {
-    auto *button = new TButton(form.ClientArea());
+    auto *button = new TButton(&form);
+    button->SetParent(&form);
     button->setObjectName(name);
-    button->setGeometry(left, 8, 64, 24);
+    button->Surface()->setGeometry(left, 8, 64, 24);
     if (role)
       button->setProperty(role, true);
     button->OnClick = [this, name](QObject *) { pressed << name; };
@@ -99,9 +102,9 @@ protected:
 TEST_P(DefaultCancelTest, KeyPressesTheRightButton)
 {
   const KeyCase &c = GetParam();
-  control("OK")->setEnabled(c.okState != Disabled);
-  control("OK")->setVisible(c.okState != Hidden);
-  control("Spare")->setEnabled(c.spareEnabled);
+  control("OK")->Surface()->setEnabled(c.okState != Disabled);
+  control("OK")->Surface()->setVisible(c.okState != Hidden);
+  control("Spare")->Surface()->setEnabled(c.spareEnabled);
   if (c.editSwallowsEnter)
     static_cast<TEdit *>(control("Edit"))->OnKeyPress = [](QObject *, QChar &key) {
       if (key == QChar(13))
@@ -173,7 +176,8 @@ TEST_P(FitToControlsTest, ClientAreaEnclosesTheControlsWithTheirMargins)
   TForm form;
   form.SetBounds(40, 40, 500, 400);
   for (const Child &child : GetParam().children) {
-    auto *control = new TControl(form.ClientArea());
+    auto *control = new TControl(&form);
+    control->SetParent(&form);
     control->SetBounds(child.bounds.x(), child.bounds.y(), child.bounds.width(), child.bounds.height());
     control->SetAlign(child.align);
     control->SetVisible(child.visible);
@@ -274,12 +278,12 @@ protected:
   {
     testsupport::Application::Instance()->SetMainForm(&main);
     main.Show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return main.frameGeometry() == QRect(100, 80, 600, 400); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main.Surface()->frameGeometry() == QRect(100, 80, 600, 400); }));
   }
   bool dialogFramedAt(QPoint place)
   {
     return QTest::qWaitFor(
-        [&] { return !frameOf(dialog).isNull() && dialog.frameGeometry() == QRect(place, QSize(200, 100)); });
+        [&] { return !frameOf(dialog).isNull() && dialog.Surface()->frameGeometry() == QRect(place, QSize(200, 100)); });
   }
 };
 
@@ -299,7 +303,7 @@ TEST_F(PositionTest, MainFormCenterCentresOnTheMainFormAtEveryShow)
   dialog.SetPosition(TForm::poMainFormCenter);
   dialog.Show();
   EXPECT_TRUE(dialogFramedAt(QPoint(300, 230))) << dialog.Left() << "," << dialog.Top();
-  dialog.hide();
+  dialog.Surface()->hide();
   main.SetBounds(200, 100, 600, 400);
   dialog.Show();
   EXPECT_TRUE(dialogFramedAt(QPoint(400, 250))) << dialog.Left() << "," << dialog.Top();
@@ -322,8 +326,8 @@ TEST_F(PositionTest, DefaultLeavesThePlaceToTheWindowManager)
   dialog.SetPosition(TForm::poDefault);
   dialog.Show();
   ASSERT_TRUE(QTest::qWaitFor([this] { return !frameOf(dialog).isNull(); }));
-  EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.frameGeometry().topLeft() != QPoint(300, 200); }));
-  EXPECT_EQ(QPoint(dialog.Left(), dialog.Top()), dialog.frameGeometry().topLeft());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return dialog.Surface()->frameGeometry().topLeft() != QPoint(300, 200); }));
+  EXPECT_EQ(QPoint(dialog.Left(), dialog.Top()), dialog.Surface()->frameGeometry().topLeft());
   EXPECT_EQ(QSize(dialog.Width(), dialog.Height()), QSize(200, 100));
 }
 
@@ -396,7 +400,7 @@ TEST(FormFocus, ShownAgainTheFocusReturnsWhereItWas)
   // does in the program.
   TForm other;
   auto showAgain = [&] {
-    window.form.hide();
+    window.form.Surface()->hide();
     return showActive(other) && showActive(window.form);
   };
   ASSERT_TRUE(showActive(window.form));
@@ -474,7 +478,7 @@ TEST(Screen, FormsComeMostRecentlyActivatedFirstAndHiddenOnesLast)
   EXPECT_EQ(inScreenOrder(mine), QList<TForm *>({&c, &a, &b, &neverShown1, &neverShown2}));
   EXPECT_EQ(Screen::ActiveForm(), &c);
 
-  c.hide();
+  c.Surface()->hide();
   ASSERT_TRUE(showActive(b));
   EXPECT_EQ(inScreenOrder(mine), QList<TForm *>({&b, &a, &c, &neverShown1, &neverShown2}));
   EXPECT_EQ(Screen::ActiveForm(), &b);

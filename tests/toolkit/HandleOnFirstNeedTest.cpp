@@ -153,8 +153,8 @@ TEST_F(HandleOnFirstNeed, LabelsAndCheckBoxesKeepWhatTheyAreGiven)
 TEST_F(HandleOnFirstNeed, HandlesMadeLaterTakeTheirPlaceInTheTabOrder)
 {
   form.Show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return form.isActiveWindow(); }));
+  form.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form.Surface()->isActiveWindow(); }));
   auto *hidden = control<TEdit>("Hidden");
   ASSERT_TRUE(QTest::qWaitFor([hidden] { return hidden->HandleAllocated(); }));
   EXPECT_TRUE(control<TLabel>("Note")->HandleAllocated());

@@ -51,7 +51,7 @@ class Stage {
 public:
   Stage()
   {
-    form.resize(300, 200);
+    form.Surface()->resize(300, 200);
     auto *file = new TMenuItem(&form);
     file->SetCaption(QStringLiteral("&File"));
     menuItem = new TMenuItem(&form);
@@ -63,13 +63,16 @@ public:
     form.SetMenu(menu);
 
     button = new TControl(&form);
-    button->setGeometry(10, 10, 40, 20);
+    button->SetParent(&form);
+    button->Surface()->setGeometry(10, 10, 40, 20);
     button->OnClick = [](QObject *) { throw std::runtime_error("click failed"); };
     edit = new TEdit(&form);
-    edit->setGeometry(10, 40, 80, 20);
+    edit->SetParent(&form);
+    edit->Surface()->setGeometry(10, 40, 80, 20);
     edit->OnKeyPress = [](QObject *, QChar &) { throw Unknown{}; };
     painter = new TFailingPainter(&form);
-    painter->setGeometry(100, 10, 40, 40);
+    painter->SetParent(&form);
+    painter->Surface()->setGeometry(100, 10, 40, 40);
     timer = new TTimer(&form);
     timer->SetInterval(1);
     timer->OnTimer = [this](QObject *) {
@@ -126,7 +129,7 @@ TEST_P(HandlerErrors, AreReportedOnceAndTheProgramGoesOn)
     EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList{GetParam().message});
     if (stage.painter->failing) { // a paint that recovers reports its next failure
       stage.painter->failing = false;
-      stage.painter->repaint();
+      stage.painter->Surface()->repaint();
       EXPECT_GT(stage.painter->painted, 0);
     }
   }
@@ -135,15 +138,15 @@ TEST_P(HandlerErrors, AreReportedOnceAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HandlerErrors,
     testing::Values(HandlerKind{"menu", [](Stage &s) { s.chooseMenuItem(); }, "menu failed"},
-                    HandlerKind{"click", [](Stage &s) { QTest::mouseClick(s.button, Qt::LeftButton); }, "click failed"},
-                    HandlerKind{"key", [](Stage &s) { QTest::keyClick(s.edit->findChild<QLineEdit *>(), Qt::Key_7); },
+                    HandlerKind{"click", [](Stage &s) { QTest::mouseClick(s.button->Surface(), Qt::LeftButton); }, "click failed"},
+                    HandlerKind{"key", [](Stage &s) { QTest::keyClick(s.edit->Surface()->findChild<QLineEdit *>(), Qt::Key_7); },
                                 "An unexpected error occurred."},
                     HandlerKind{"timer", [](Stage &s) { s.timer->SetEnabled(true); }, "timer failed"},
                     HandlerKind{"posted message", [](Stage &s) { PostMessage(&s.window, WM_USER); }, "message failed"},
                     HandlerKind{"paint",
                                 [](Stage &s) {
                                   s.painter->failing = true;
-                                  s.painter->repaint();
+                                  s.painter->Surface()->repaint();
                                 },
                                 "paint failed"}),
     [](const auto &info) { return testsupport::CaseName(info.param.what); });
@@ -157,16 +160,16 @@ TEST(HandlerErrorsPaint, AFailingPaintIsNotReportedOverAndOver)
   testsupport::TakeReportedErrors();
   stage.painter->failing = true;
   for (int i = 0; i < 5; ++i) {
-    stage.painter->repaint();
-    stage.painter->update();
+    stage.painter->Surface()->repaint();
+    stage.painter->Surface()->update();
     QApplication::processEvents();
   }
   EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList{"paint failed"});
   // Another control failing the same way is news.
   TFailingPainter other(&stage.form);
   other.failing = true;
-  other.show();
-  other.repaint();
+  other.Surface()->show();
+  other.Surface()->repaint();
   EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList{"paint failed"});
 }
 

@@ -95,14 +95,14 @@ TEST_F(MenuShortCutKey, ChoosesTheStoredItemAndShowsInTheMenu)
   TShortCutForm form;
   FormReader::Read(&form, Description);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
   QAction *action = exitAction(form);
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->shortcut().toString(), QStringLiteral("Ctrl+Q"));
 
-  QTest::keyClick(&form, Qt::Key_Q);
+  QTest::keyClick(form.Surface(), Qt::Key_Q);
   EXPECT_EQ(form.exits, 0);
-  QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(form.Surface(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(form.exits, 1);
 }
 
@@ -111,13 +111,13 @@ TEST_F(MenuShortCutKey, AChangedShortCutTakesEffectAtOnce)
   TShortCutForm form;
   FormReader::Read(&form, Description);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
   auto *exit = qobject_cast<TMenuItem *>(FindComponent(&form, QStringLiteral("Exit1")));
   ASSERT_NE(exit, nullptr);
   exit->SetShortCut(TMenuItem::CtrlShortCut + 'X');
-  QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(form.Surface(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(form.exits, 0);
-  QTest::keyClick(&form, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(form.Surface(), Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(form.exits, 1);
 }
 
@@ -131,26 +131,26 @@ TEST_F(MenuShortCutKey, TheMainFormsShortCutsWorkInItsOtherWindows)
   FormReader::Read(&form, Description);
   testsupport::Application::Instance()->SetMainForm(&form);
   form.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
 
   // (The application forgets its main form when the form goes.)
   TForm owned(&form);
-  new TButton(owned.ClientArea());
+  (new TButton(&owned))->SetParent(&owned);
   TForm tool(&form);
   tool.SetBorderStyle(bsSizeToolWin);
-  new TButton(tool.ClientArea());
+  (new TButton(&tool))->SetParent(&tool);
   int expected = 0;
   for (TForm *window : {&owned, &tool}) {
     window->Show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); }));
+    window->Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->Surface()->isAncestorOf(QApplication::focusWidget()); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(form.exits, ++expected) << (window == &tool ? "tool window" : "owned window");
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt+F opened the main form's File menu";
 
-  QDialog modal(&owned);
+  QDialog modal(owned.Surface());
   modal.setModal(true);
   modal.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));

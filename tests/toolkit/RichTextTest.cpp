@@ -452,13 +452,13 @@ TEST(RichTextEdit, PaintsItsColourBehindTheText)
 {
   constexpr TColor kHelpGrey = 0xDDDDDD;
   TRichEdit edit;
-  edit.resize(200, 100);
+  edit.Surface()->resize(200, 100);
   edit.SetColor(kHelpGrey);
   EXPECT_EQ(edit.Color(), kHelpGrey);
   edit.LoadRichText("{\\rtf1 x}");
-  edit.show();
+  edit.Surface()->show();
   QApplication::processEvents();
-  const QImage image = edit.grab().toImage();
+  const QImage image = edit.Surface()->grab().toImage();
   EXPECT_EQ(testsupport::Rgb(image, 100, 70), 0xDDDDDDu);
 }
 
@@ -467,7 +467,7 @@ TEST(RichTextEdit, ScreenReadersGetTextWeightsAndColours)
 {
   TRichEdit edit;
   edit.LoadRichText(MainWindowHelpText());
-  edit.show();
+  edit.Surface()->show();
   QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit.Handle());
   ASSERT_NE(accessible, nullptr);
   QAccessibleTextInterface *text = accessible->textInterface();

@@ -30,8 +30,8 @@ protected:
     bar->SetBounds(0, form.ClientHeight() - 19, form.ClientWidth(), 19);
     bar->SetAnchors(akLeft | akRight | akBottom);
     form.Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Surface()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
     box->SetFocus();
   }
 
@@ -84,10 +84,10 @@ TEST_F(StatusLine, ALongSentenceWidensTheWindowWithinTheScreen)
   EXPECT_LE(bar->Handle()->width(), neededWidth(sentence) + 1);
 
   // Never past the screen's right edge.
-  const QString endless(2 * form.screen()->availableGeometry().width() /
+  const QString endless(2 * form.Surface()->screen()->availableGeometry().width() /
                             bar->Handle()->fontMetrics().averageCharWidth(),
                         QLatin1Char('x'));
   bar->ShowStatus(endless);
-  EXPECT_LE(form.frameGeometry().right(), form.screen()->availableGeometry().right());
+  EXPECT_LE(form.Surface()->frameGeometry().right(), form.Surface()->screen()->availableGeometry().right());
   EXPECT_EQ(bar->SimpleText(), endless);
 }

@@ -52,33 +52,36 @@ struct Cell {
 // for the vertical pair, as a creator does before the first paint), and
 // grabs what it paints.
 template <typename Control>
-QImage render(QWidget &host, int w, int h, TOrientationType orientation, const std::function<void(Control &)> &set)
+QImage render(toolkit::TWinControl &host, int w, int h, TOrientationType orientation,
+             const std::function<void(Control &)> &set)
 {
   auto *control = new Control(&host);
+  control->SetParent(&host);
   const bool vertical = orientation == otLeft || orientation == otRight;
   control->SetBounds(0, 0, vertical ? h : w, vertical ? w : h);
   control->SetOrientation(orientation);
   set(*control);
-  control->show();
-  QImage image = control->grab().toImage();
+  control->Show();
+  QImage image = control->Surface()->grab().toImage();
   delete control;
   return image;
 }
 
 // A control that has painted upright and is then turned a quarter: the
 // second paint must find it at the exchanged size.
-QImage renderTurnedAfterPaint(QWidget &host)
+QImage renderTurnedAfterPaint(toolkit::TWinControl &host)
 {
   auto *dip = new TDipSwitch(&host);
+  dip->SetParent(&host);
   dip->SetBounds(0, 0, 105, 41);
   dip->SetNumSwitches(8);
   dip->SetBinaryValueStr("10110010");
-  dip->show();
-  dip->grab();
+  dip->Show();
+  dip->Surface()->grab();
   dip->SetOrientation(otLeft);
-  dip->grab();                       // paints, queues the exchange
+  dip->Surface()->grab();                       // paints, queues the exchange
   QCoreApplication::processEvents(); // runs it
-  QImage image = dip->grab().toImage();
+  QImage image = dip->Surface()->grab().toImage();
   delete dip;
   return image;
 }
@@ -105,7 +108,7 @@ int compareWithBoard(const QString &out, const QString &photoPath)
   form.IRQPanelEnter(nullptr);
   QRect jumpers;
   for (int index = 1; index <= 11; ++index)
-    jumpers |= form.IRQJumpers()[index]->geometry();
+    jumpers |= form.IRQJumpers()[index]->Surface()->geometry();
 
   struct Row {
     QString caption;
@@ -113,12 +116,12 @@ int compareWithBoard(const QString &out, const QString &photoPath)
     QRect rect; // the highlight's rectangle on the photograph
   };
   const Row rows[] = {
-      {QStringLiteral("BaseBA, address %1").arg(form.BaseBA->BaseAddressStr()), form.BaseBA->grab().toImage(),
-       form.BaseHighlight->geometry()},
-      {QStringLiteral("FilterDips, %1").arg(form.FilterDips->BinaryValueStr()), form.FilterDips->grab().toImage(),
-       form.FilterHighlight->geometry()},
-      {QStringLiteral("IRQ jumpers as first shown"), form.IRQPanel->grab(jumpers).toImage(),
-       form.IRQHighlight->geometry()},
+      {QStringLiteral("BaseBA, address %1").arg(form.BaseBA->BaseAddressStr()), form.BaseBA->Surface()->grab().toImage(),
+       form.BaseHighlight->Surface()->geometry()},
+      {QStringLiteral("FilterDips, %1").arg(form.FilterDips->BinaryValueStr()), form.FilterDips->Surface()->grab().toImage(),
+       form.FilterHighlight->Surface()->geometry()},
+      {QStringLiteral("IRQ jumpers as first shown"), form.IRQPanel->Surface()->grab(jumpers).toImage(),
+       form.IRQHighlight->Surface()->geometry()},
   };
 
   auto enlarged = [](const QImage &image) {
@@ -200,8 +203,8 @@ int main(int argc, char **argv)
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("settings-gallery.png");
   const int scale = argc > 2 ? std::max(1, atoi(argv[2])) : 1;
 
-  QWidget host;
-  host.resize(400, 400);
+  toolkit::TWinControl host;
+  host.Surface()->resize(400, 400);
 
   std::vector<std::vector<Cell>> rows;
   auto addRow = [&](const QString &title, const std::function<QImage(TOrientationType)> &make) {
