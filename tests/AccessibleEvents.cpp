@@ -1,6 +1,9 @@
 #include "AccessibleEvents.h"
 
+#include "toolkit/controls/Control.h"
 #include "toolkit/controls/ControlAccessible.h"
+
+#include <QWidget>
 
 namespace testsupport {
 
@@ -26,8 +29,16 @@ void AccessibleEvents::record(QAccessibleEvent *event)
   records_->append({event->object(), event->type(), checked});
 }
 
+// Events about a control are sent about the widget that shows it.
+static const QObject *shownBy(const QObject *object)
+{
+  auto *control = qobject_cast<const toolkit::TControl *>(object);
+  return control ? static_cast<const QObject *>(control->Surface()) : object;
+}
+
 int AccessibleEvents::Count(const QObject *object, QAccessible::Event type) const
 {
+  object = shownBy(object);
   int count = 0;
   for (const Record &r : *records_)
     count += r.object == object && r.type == type ? 1 : 0;
@@ -36,6 +47,7 @@ int AccessibleEvents::Count(const QObject *object, QAccessible::Event type) cons
 
 int AccessibleEvents::CheckedChanges(const QObject *object) const
 {
+  object = shownBy(object);
   int count = 0;
   for (const Record &r : *records_)
     count += r.object == object && r.checkedChanged ? 1 : 0;

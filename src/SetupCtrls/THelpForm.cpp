@@ -32,7 +32,7 @@ THelpForm::THelpForm(TComponent *owner) : TForm(owner)
 
 void THelpForm::buildControls(const QString &richText)
 {
-  HelpLabel = new TLabel;
+  HelpLabel = new TLabel(this);
   HelpLabel->SetName("HelpLabel");
   HelpLabel->SetParent(this);
   HelpLabel->SetAlignment(taCenter);
@@ -45,7 +45,7 @@ void THelpForm::buildControls(const QString &richText)
   HelpLabel->SetBounds(0, 0, RichWidth, font.TextHeight());
   HelpLabel->SetAlign(alTop);
 
-  HelpRich = new TRichEdit;
+  HelpRich = new TRichEdit(this);
   HelpRich->SetName("HelpRich");
   HelpRich->SetParent(this);
   HelpRich->SetBounds(0, RichTop, RichWidth, RichHeight);
@@ -53,7 +53,7 @@ void THelpForm::buildControls(const QString &richText)
   HelpRich->SetColor(RichColor);
   HelpRich->LoadRichText(richText);
 
-  StartButton = new TButton;
+  StartButton = new TButton(this);
   StartButton->SetName("StartButton");
   StartButton->SetParent(this);
   StartButton->SetBounds(0, ButtonTop, ButtonWidth, ButtonHeight);

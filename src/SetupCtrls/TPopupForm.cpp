@@ -70,7 +70,7 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
 
 TButton *TPopupForm::addButton(const char *name, const char *caption, int left, int top, TAnchors anchors)
 {
-  auto *button = new TButton;
+  auto *button = new TButton(this);
   button->SetName(QLatin1String(name));
   button->SetCaption(QLatin1String(caption));
   button->SetParent(this);
@@ -81,7 +81,7 @@ TButton *TPopupForm::addButton(const char *name, const char *caption, int left, 
 
 void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight)
 {
-  PopupStatus = new TStatusBar;
+  PopupStatus = new TStatusBar(this);
   PopupStatus->SetName("PopupStatus");
   PopupStatus->SetParent(this);
   PopupStatus->SetBounds(0, clientHeight - StatusHeight, clientWidth, StatusHeight);
@@ -90,7 +90,7 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   const int buttonTop = clientHeight - ButtonsFromBottom;
   // Made before the buttons, the explanation comes before them in the tab
   // order too: Tab reads the window from top to bottom.
-  memo_ = new TMemo;
+  memo_ = new TMemo(this);
   memo_->SetName("StatusMemo");
   memo_->SetParent(this);
   memo_->SetReadOnly(true);

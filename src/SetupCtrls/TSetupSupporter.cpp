@@ -106,7 +106,7 @@ void TSetupSupporter::InitializeSupport()
 
 void TSetupSupporter::buildHeader(TForm *main)
 {
-  HeaderLabel = new TLabel;
+  HeaderLabel = new TLabel(main);
   HeaderLabel->SetName("HeaderLabel");
   HeaderLabel->SetParent(main);
   HeaderLabel->SetAutoSize(false);

@@ -13,7 +13,7 @@ TTextWindow::TTextWindow(TComponent *owner) : TForm(owner)
 
 TMemo *TTextWindow::AddMemo(const QString &memoName)
 {
-  auto *memo = new TMemo;
+  auto *memo = new TMemo(this);
   memo->SetName(memoName);
   memo->SetParent(this);
   memo->SetBounds(MemoLeft, MemoTop, MemoWidth, MemoHeight);
@@ -23,7 +23,7 @@ TMemo *TTextWindow::AddMemo(const QString &memoName)
 
 void TTextWindow::AddCloseButton(int closeLeft, TNotifyEvent closeClick)
 {
-  CloseButton = new TButton;
+  CloseButton = new TButton(this);
   CloseButton->SetName("CloseButton");
   CloseButton->SetParent(this);
   CloseButton->SetBounds(closeLeft, ButtonTop, ButtonWidth, ButtonHeight);

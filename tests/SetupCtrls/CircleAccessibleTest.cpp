@@ -62,15 +62,18 @@ protected:
     return c;
   }
 
-  static QAccessibleInterface *reader(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+  static QAccessibleInterface *reader(TControl *control)
+  {
+    return QAccessible::queryAccessibleInterface(control->Surface());
+  }
 
-  static void press(QObject *circle)
+  static void press(TControl *circle)
   {
     reader(circle)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
   }
 
-  static bool checked(QObject *circle) { return reader(circle)->state().checked; }
+  static bool checked(TControl *circle) { return reader(circle)->state().checked; }
 
   TForm main;
   TMainMenu *menu = nullptr;

@@ -183,11 +183,11 @@ TEST(LeverClick, TheHintNamesTheLeverAsItsOwnerCallsIt)
   host.Surface()->show();
   const QPoint third(layout.SlotLeft(2) + 1, 20);
   QHelpEvent rest(QEvent::ToolTip, third, dips.Surface()->mapToGlobal(third));
-  QApplication::sendEvent(&dips, &rest);
+  QApplication::sendEvent(dips.Surface(), &rest);
   EXPECT_EQ(QToolTip::text(), "Filter 3 (F2): ON");
   const QPoint gap(layout.SlotLeft(2) - 1, 20);
   QHelpEvent beside(QEvent::ToolTip, gap, dips.Surface()->mapToGlobal(gap));
-  QApplication::sendEvent(&dips, &beside);
+  QApplication::sendEvent(dips.Surface(), &beside);
   // A tool tip fades out rather than vanish at once.
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }

@@ -331,8 +331,9 @@ TEST_F(Popups, WithoutAPanelTheWindowOpensBelowTheBoard)
   auto *done = qobject_cast<TButton *>(FindComponent(popup, "DoneButton"));
   ASSERT_NE(done, nullptr);
   EXPECT_TRUE(done->Focused());
-  auto *memo = qobject_cast<QWidget *>(FindComponent(popup, "StatusMemo"));
-  EXPECT_EQ(memo->height(), 58);
+  auto *memo = qobject_cast<TControl *>(FindComponent(popup, "StatusMemo"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->Height(), 58);
 }
 
 TEST_F(Popups, SmallWindowsGrowToTheLeastSizeAndKeepIt)
@@ -493,8 +494,8 @@ TEST(KindMenus, OrderIsTheSameForEveryPaintOrder)
 
 TEST_F(Popups, NamesTakeTheSmallestFreeNumberWhateverTheCase)
 {
-  (new QObject(&main))->setObjectName("SETTINGS1");
-  (new QObject(&main))->setObjectName("baseaddress1");
+  (new TComponent(&main))->SetName("SETTINGS1");
+  (new TComponent(&main))->SetName("baseaddress1");
   TBoardHighlight *a = circle("A", "&Base Address");
   TBoardHighlight *b = circle("B", "Base-Address");
   TBoardHighlight *digits = circle("D", "1 + 2");

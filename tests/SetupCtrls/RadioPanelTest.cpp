@@ -67,6 +67,8 @@ TEST_P(RadioPanelSelect, ChangeRule)
   const SelectRow &row = GetParam();
   TRadioPanel panel;
   TTwoJumper j0(&panel), j1(&panel), j2(&panel);
+  for (TTwoJumper *jumper : {&j0, &j1, &j2})
+    jumper->SetParent(&panel);
   TDerivedJumper derived(&panel);
   derived.SetParent(&panel);
   TRadioPanel nested(&panel);
@@ -109,6 +111,8 @@ TEST(RadioPanel, ClickOrderOnARadioPanel)
   panel.RadioEnabled = true;
   panel.Surface()->show();
   TTwoJumper a(&panel), b(&panel);
+  a.SetParent(&panel);
+  b.SetParent(&panel);
   a.SetBounds(10, 10, 34, 18);
   b.SetBounds(50, 10, 34, 18);
   b.SetClosed(true);

@@ -211,7 +211,7 @@ TEST(PictureWords, ASettingThatChangesTheWordsTellsAReader)
   TBaseAddress address;
   address.SetNumSwitches(8);
   address.SetBaseAddressStr("200");
-  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&address);
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(address.Surface());
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), QAccessible::Graphic);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Address switch");
@@ -225,7 +225,7 @@ TEST(PictureWords, ASettingThatChangesTheWordsTellsAReader)
 
   TDipSwitch filters;
   filters.SetNumSwitches(8);
-  ASSERT_NE(QAccessible::queryAccessibleInterface(&filters), nullptr);
+  ASSERT_NE(QAccessible::queryAccessibleInterface(filters.Surface()), nullptr);
   filters.SetValue(0x20);
   EXPECT_EQ(events.Count(&filters, QAccessible::DescriptionChanged), 1);
 }
@@ -242,7 +242,7 @@ TEST(PictureWords, AJumpersChangeTellsTheWholeRow)
     jumper->SetParent(&panel);
     jumper->LineName = QStringLiteral("IRQ%1").arg(level);
     row << jumper;
-    ASSERT_NE(QAccessible::queryAccessibleInterface(jumper), nullptr);
+    ASSERT_NE(QAccessible::queryAccessibleInterface(jumper->Surface()), nullptr);
   }
   row[2]->SetClosed(true);
   for (TTwoJumper *jumper : row)

@@ -204,13 +204,13 @@ TEST_F(Handlers, EveryCharacterThatWouldEnterTheAddressBoxIsFiltered)
                 {Qt::Key_Q, Qt::GroupSwitchModifier, "@"}, {Qt::Key_unknown, Qt::NoModifier, "\u00e9"}};
   for (const auto &chord : chords) {
     QKeyEvent press(QEvent::KeyPress, chord.key, chord.modifiers, QString::fromUtf8(chord.text));
-    QApplication::sendEvent(form.BaseEdit, &press);
+    QApplication::sendEvent(form.BaseEdit->Surface(), &press);
   }
   EXPECT_EQ(form.BaseEdit->Text(), "2ABE");
 
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("g0x\u200d\U0001F600f"));
-  QApplication::sendEvent(form.BaseEdit, &commit);
+  QApplication::sendEvent(form.BaseEdit->Surface(), &commit);
   EXPECT_EQ(form.BaseEdit->Text(), "2ABE0F");
 
   form.BaseEdit->SelectAll();

@@ -58,7 +58,7 @@ TEST_P(ControlRole, ReachesReadersWithItsRoleAndItsRolesInterfaces)
   control->SetParent(&parent);
   control->role = c.role;
   control->description = "three levers";
-  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control->Surface());
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), c.qtRole);
   QAccessibleActionInterface *actions = accessible->actionInterface();
@@ -83,7 +83,7 @@ TEST(ControlAccessible, NameDescriptionAndCheckedStateAreTheControlsOfTheMoment)
   auto *control = new TSpokenControl(&parent);
   control->SetParent(&parent);
   control->role = arPushButton;
-  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control->Surface());
   ASSERT_NE(accessible, nullptr);
   EXPECT_FALSE(accessible->state().checkable);
 
@@ -106,12 +106,12 @@ TEST(ControlAccessible, PressRunsTheControlsPressOnlyForAPushButton)
   auto *button = new TSpokenControl(&parent);
   button->SetParent(&parent);
   button->role = arPushButton;
-  QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QAccessible::queryAccessibleInterface(button->Surface())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(button->presses, 1);
 
   auto *image = new TSpokenControl(&parent);
   image->SetParent(&parent);
-  QAccessible::queryAccessibleInterface(image)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QAccessible::queryAccessibleInterface(image->Surface())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(image->presses, 0);
 }
 
@@ -129,7 +129,7 @@ TEST(ControlAccessible, ChangesAreAnnouncedOnceAndOnlyToAReaderThatMetTheControl
   control->AccessibleChanged();
   EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 0) << "no reader has met the control yet";
 
-  ASSERT_NE(QAccessible::queryAccessibleInterface(control), nullptr);
+  ASSERT_NE(QAccessible::queryAccessibleInterface(control->Surface()), nullptr);
   control->AccessibleChanged();
   EXPECT_EQ(events.Count(control, QAccessible::DescriptionChanged), 0) << "the reader met it as it is";
 
@@ -157,7 +157,7 @@ TEST(ControlAccessible, AnInterfaceGoesWithItsControl)
   testsupport::AccessibleEvents events;
   for (int i = 0; i < 20; ++i) {
     auto control = std::make_unique<TSpokenControl>();
-    ASSERT_NE(QAccessible::queryAccessibleInterface(control.get()), nullptr);
+    ASSERT_NE(QAccessible::queryAccessibleInterface(control->Surface()), nullptr);
     control.reset();
     TSpokenControl successor;
     successor.description = "changed";

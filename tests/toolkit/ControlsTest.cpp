@@ -107,7 +107,7 @@ TEST(Controls, ADoubleClickClicksOnce)
     const QPointF at(5, 5);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, control->Surface()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(control, &event);
+    QApplication::sendEvent(control->Surface(), &event);
   };
   for (const QEvent::Type type :
        {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})

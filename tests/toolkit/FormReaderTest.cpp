@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "toolkit/controls/Anchoring.h"
 #include "toolkit/controls/Control.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/forms/Form.h"
@@ -25,7 +26,7 @@ QStringList &writes()
 } // namespace
 
 // A control that logs every property write, to see the order the reader keeps.
-class TProbe : public TControl {
+class TProbe : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(int Count READ Count WRITE SetCount)
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -34,7 +35,7 @@ class TProbe : public TControl {
   Q_PROPERTY(QStringList Lines MEMBER Lines)
   Q_PROPERTY(toolkit::TFont Font READ Font WRITE SetProbeFont)
 public:
-  explicit TProbe(TComponent *owner = nullptr) : TControl(owner) {}
+  explicit TProbe(TComponent *owner = nullptr) : TWinControl(owner) {}
   int Count() const { return count_; }
   void SetCount(int value)
   {

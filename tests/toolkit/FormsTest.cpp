@@ -437,7 +437,7 @@ TEST_P(AccessibleFormTest, FormIsAWindowOrDialogNamedByItsCaption)
   TForm form;
   form.SetCaption("Base address");
   form.SetBorderStyle(GetParam().style);
-  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&form);
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form.Surface());
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->role(), GetParam().role);
   EXPECT_EQ(accessible->text(QAccessible::Name), "Base address");

@@ -167,6 +167,7 @@ TEST(HandlerErrorsPaint, AFailingPaintIsNotReportedOverAndOver)
   EXPECT_EQ(testsupport::TakeReportedErrors(), QStringList{"paint failed"});
   // Another control failing the same way is news.
   TFailingPainter other(&stage.form);
+  other.SetParent(&stage.form);
   other.failing = true;
   other.Surface()->show();
   other.Surface()->repaint();

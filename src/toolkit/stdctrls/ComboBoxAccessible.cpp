@@ -1,5 +1,6 @@
 #include "toolkit/stdctrls/ComboBoxAccessible.h"
 
+#include "toolkit/controls/ControlSurface.h"
 #include "toolkit/stdctrls/ComboBox.h"
 
 #include <QAbstractItemView>
@@ -17,7 +18,7 @@ constexpr int kEditChild = 1;
 QAccessibleInterface *accessibleComboBox(const QString &, QObject *object)
 {
   auto *box = qobject_cast<QComboBox *>(object);
-  if (!box || !qobject_cast<TComboBox *>(box->parent()))
+  if (!box || !qobject_cast<TComboBox *>(ControlOfSurface(box->parent())))
     return nullptr;
   return new TComboBoxAccessible(box);
 }
