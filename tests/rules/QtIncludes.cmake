@@ -1,16 +1,21 @@
 # The component library and the program reach Qt only through the toolkit:
 # files under src/SetupCtrls and src/app include no Qt header beyond the plain
-# value types below. Includes that break the rule today are listed, one
-# file:header a line, in an allow-list that may only shrink: an include not in
-# it fails, and so does an entry whose include has gone.
+# value types below, and name no Qt class beyond them in their code (strings
+# and comments aside): parents, owners, senders, events and painters are the
+# toolkit's. Includes that break the rule today are listed, one file:header a
+# line, in an allow-list that may only shrink: an include not in it fails, and
+# so does an entry whose include has gone. Names have no allow-list.
 #
 #   cmake -DSOURCE_DIR=<repository> -DALLOWLIST=<list file> -P QtIncludes.cmake
 
 cmake_minimum_required(VERSION 3.22)
 
 set(plain_value_types
-  QString QStringList QStringView QChar QPointer QRect QPoint QSize QColor
-  QList QVector QByteArray QObject QtGlobal QVariant)
+  QString QStringList QStringView QChar QRect QPoint QSize QColor
+  QList QVector QByteArray QtGlobal)
+# Names that come with those headers and are values too.
+set(plain_value_names ${plain_value_types}
+  QStringLiteral QLatin1String QLatin1StringView QLatin1Char QPointF QRectF QSizeF)
 set(checked_folders src/SetupCtrls src/app)
 
 if(NOT SOURCE_DIR OR NOT ALLOWLIST)
@@ -31,6 +36,24 @@ function(qt_header_of line out)
     endif()
   endif()
   set(${out} "${header}" PARENT_SCOPE)
+endfunction()
+
+# The Qt class names a line of code uses, outside its strings and comments
+# and outside an include line (those are checked as headers). An escaped
+# quote inside a string ("a \"b\"") has been turned into /" by the caller.
+function(qt_names_of line out)
+  set(names "")
+  if(NOT line MATCHES "^[ \t]*#[ \t]*include")
+    string(REPLACE "/\"" "" code "${line}")
+    string(REGEX REPLACE "\"[^\"]*\"" "\"\"" code "${code}")
+    string(REGEX REPLACE "//.*$" "" code "${code}")
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])Q[A-Z][a-z][A-Za-z0-9]*" found "${code}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE "^[^Q]?(Q.*)$" "\\1" name "${match}")
+      list(APPEND names "${name}")
+    endforeach()
+  endif()
+  set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
 function(is_plain_value_type header out)
@@ -77,6 +100,13 @@ foreach(folder IN LISTS checked_folders)
     set(number 0)
     foreach(line IN LISTS lines)
       math(EXPR number "${number} + 1")
+      qt_names_of("${line}" names)
+      foreach(name IN LISTS names)
+        if(NOT name IN_LIST plain_value_names)
+          message("${file}:${number}: names Qt's ${name}; reach Qt through src/toolkit instead")
+          math(EXPR failures "${failures} + 1")
+        endif()
+      endforeach()
       qt_header_of("${line}" header)
       if(header STREQUAL "")
         continue()
