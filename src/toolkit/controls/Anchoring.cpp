@@ -4,6 +4,7 @@
 
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/ControlSurface.h"
+#include "toolkit/controls/WinControl.h"
 
 #include <QEvent>
 #include <QHash>
@@ -169,6 +170,41 @@ void RealignChildren(QWidget *parent)
       break;
     }
   }
+}
+
+QSize ClientSizeToFit(const TWinControl *parent)
+{
+  QRect box;                  // the unaligned controls
+  QMargins bands(0, 0, 0, 0); // the room the edge-aligned controls take
+  for (const TControl *child : parent->ControlList()) {
+    if (!child->Visible())
+      continue;
+    switch (child->Align()) {
+    case alNone:
+      box |= child->BoundsRect();
+      break;
+    case alTop:
+      bands.setTop(bands.top() + child->Height());
+      break;
+    case alBottom:
+      bands.setBottom(bands.bottom() + child->Height());
+      break;
+    case alLeft:
+      bands.setLeft(bands.left() + child->Width());
+      break;
+    case alRight:
+      bands.setRight(bands.right() + child->Width());
+      break;
+    case alClient:
+      break;
+    }
+  }
+  if (box.isEmpty())
+    return {};
+  // Unaligned controls sit beside the bands on the left and top already.
+  const int marginX = box.left() - bands.left();
+  const int marginY = box.top() - bands.top();
+  return QSize(box.right() + 1 + marginX + bands.right(), box.bottom() + 1 + marginY + bands.bottom());
 }
 
 } // namespace toolkit

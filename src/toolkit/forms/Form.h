@@ -10,6 +10,7 @@
 
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Types.h"
+#include "toolkit/forms/FrameSettling.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/Screen.h"
 #include "toolkit/graphics/Font.h"
@@ -18,11 +19,10 @@
 #include <QVariant>
 
 class QMenuBar;
-class QTimer;
 
 namespace toolkit {
 
-class TButton;
+class TActivationWatch;
 
 class TForm : public TWinControl {
   Q_OBJECT
@@ -56,17 +56,20 @@ public:
   // The outer frame on the screen, the restored bounds while the window is
   // maximized. The form font (Font) is what its controls show unless they
   // have their own.
-  QRect BoundsRect() const override;
-  void SetBounds(int left, int top, int width, int height) override;
-  QRect RestoredBounds() const { return restored_; }
+  QRect BoundsRect() const override { return frame_->OuterBounds(); }
+  void SetBounds(int left, int top, int width, int height) override
+  {
+    frame_->SetOuterBounds(left, top, width, height);
+  }
+  QRect RestoredBounds() const { return frame_->Restored(); }
   // A client size written before the window is first framed is the client
   // size it gets once framed, whatever frame the window manager draws.
   // The area inside the frame (menu bar included), in screen coordinates.
   QRect ClientBoundsOnScreen() const;
   int ClientWidth() const override;
   int ClientHeight() const override;
-  void SetClientWidth(int value) override;
-  void SetClientHeight(int value) override;
+  void SetClientWidth(int value) override { frame_->SetClientWidth(value); }
+  void SetClientHeight(int value) override { frame_->SetClientHeight(value); }
   // Sizes the client area once to enclose the visible child controls, with
   // the space they keep from the left and top edges repeated right and
   // below. Controls aligned to an edge keep their band along it; a control
@@ -74,10 +77,10 @@ public:
   void FitToControls();
   // The frame the window manager adds around a window of this border style,
   // as last seen; none until one such window has been framed.
-  static QSize FrameGuess(TBorderStyle style);
+  static QSize FrameGuess(TBorderStyle style) { return TFrameSettling::FrameGuess(style); }
 
   // The least outer size the user can give the window.
-  void SetMinimumOuterSize(int width, int height);
+  void SetMinimumOuterSize(int width, int height) { frame_->SetMinimumOuterSize(width, height); }
 
   // Whether the window is on the screen. Shown, each time, it comes up with
   // the focus on the control that last had it, or on the first control in
@@ -97,10 +100,10 @@ public:
   void ApplyTabOrder();
   void BringToFront();
   TPosition Position() const { return position_; }
-  void SetPosition(TPosition value) { position_ = value; }
+  void SetPosition(TPosition value);
 
-  TWindowState WindowState() const;
-  void SetWindowState(TWindowState value);
+  TWindowState WindowState() const { return frame_->WindowState(); }
+  void SetWindowState(TWindowState value) { frame_->SetWindowState(value); }
   TFormStyle FormStyle() const { return formStyle_; }
   void SetFormStyle(TFormStyle value);
   TBorderStyle BorderStyle() const { return borderStyle_; }
@@ -133,7 +136,7 @@ protected:
   // is known, before the outer bounds are applied with it: a window whose
   // client area decides its size may correct its bounds here.
   virtual void FrameKnown(QSize frame);
-  void SetRestoredSize(QSize outer) { restored_.setSize(outer); }
+  void SetRestoredSize(QSize outer) { frame_->SetRestoredSize(outer); }
   // The window's close: by default hides; the application's main form ends
   // the program.
   virtual TCloseAction DefaultCloseAction() const;
@@ -151,48 +154,23 @@ protected:
 private:
   friend QList<TForm *> Screen::Forms();
 
-  // How long a window manager may take to frame a window that was shown or
-  // restored; frames that arrive later are not waited for.
-  static constexpr int FrameSettleMs = 1500;
-  // How often a settling window is put back where the program placed it: a
-  // window manager that insists (keeping a window on the screen) wins.
-  static constexpr int MaxSettleMoves = 3;
-  static constexpr int FrameWatchMs = 20;
-
-  QSize frameExtra() const;
-  void applyOuterSize();
   void applyFlags();
-  void rememberRestored();
-  bool keepAskedPlace();
-  void applyAskedClientSize(QSize frame);
-  void placeForShow();
   QRect centringArea() const;
-  TButton *buttonToPress(int key) const;
-  void raiseActivateOnScreen();
+  int menuHeight() const;
   void activatedOnScreen();
   void placeFocusForShow();
-  void stayWithOwner();
   void showWindow();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
   TMainMenu *menu_ = nullptr;
-  QRect restored_;            // outer bounds in the normal state
-  bool outerPending_ = true;  // frame size not known yet: correct the client size once it is
-  bool framed_ = false;       // the window manager has framed the window once
-  bool restoring_ = false;    // just restored from maximized: the frame may still change
-  bool settling_ = false;     // just shown where the program put it: hold it there
-  int settleMoves_ = 0;       // moves back to the asked place while settling
-  QSize appliedFrame_;        // the frame the client size was last worked out with
-  QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
-  QTimer *frameWatch_ = nullptr;
-  QSize minOuter_;
+  TFrameSettling *frame_;
+  TActivationWatch *activation_;
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   quint64 created_;              // order of making, for Screen::Forms
   quint64 activated_ = 0;        // order of the last activation; 0: never active
-  bool activatePending_ = false; // OnActivate waits for the window's first exposure
   bool handlesMade_ = false;     // the controls' handles were made after the first activation
   bool tabOrderApplied_ = false; // the controls are in the tab order by their TabOrder
   TColor color_ = clBtnFace;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,28 @@ void KeepWithOwner(QWidget *window, QWidget *owner)
   xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
                       XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
   xcb_flush(x11->connection());
+}
+
+void StayWithOwnerWindow(QWidget *window)
+{
+  QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (!owner || !window->isVisible())
+    return;
+  if (QWindow *handle = window->windowHandle(); handle && owner->windowHandle())
+    handle->setTransientParent(owner->windowHandle());
+  KeepWithOwner(window, owner);
+}
+
+Qt::WindowFlags WindowFlagsFor(bool toolWindow, bool frameless, bool stayOnTop)
+{
+  Qt::WindowFlags flags = Qt::Window;
+  if (toolWindow)
+    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  else if (frameless)
+    flags |= Qt::FramelessWindowHint;
+  if (stayOnTop)
+    flags |= Qt::WindowStaysOnTopHint;
+  return flags;
 }
 
 } // namespace toolkit

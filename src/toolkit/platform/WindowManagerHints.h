@@ -1,5 +1,8 @@
 #pragma once
-// What a few window managers need beyond the hints every other one reads.
+// What a window asks of the window manager: its kind and decorations, and
+// what a few window managers need beyond the hints every other one reads.
+
+#include <Qt>
 
 class QWidget;
 
@@ -18,5 +21,13 @@ void KeepToolWindowToCloseBox(QWidget *window);
 // it from any other window each time it maps it: it is given again after
 // every show. Nothing happens off X11, or while either window is unmapped.
 void KeepWithOwner(QWidget *window, QWidget *owner);
+
+// KeepWithOwner for a window and the window of its parent widget, if any,
+// with the transient parent Qt keeps for it set too.
+void StayWithOwnerWindow(QWidget *window);
+
+// The window flags of a top-level window: a tool window's small caption
+// has a close box and nothing else; a frameless one has no frame at all.
+Qt::WindowFlags WindowFlagsFor(bool toolWindow, bool frameless, bool stayOnTop);
 
 } // namespace toolkit
