@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "toolkit/controls/WinControl.h"
 #include "toolkit/controls/Anchoring.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/CustomPanel.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/graphics/Font.h"
@@ -174,3 +174,51 @@ TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
   panel->ParentColor = true;
   EXPECT_EQ(panel->ShownColor(), clWhite);
 }
+
+// A control is made by its owner and placed with SetParent; the parent lists
+// its controls in the order they were placed, a form its client area's.
+TEST(Hierarchy, ParentsListTheControlsPlacedOnThem)
+{
+  TForm form;
+  auto *panel = new TCustomPanel(&form);
+  auto *first = new TButton(&form);
+  auto *second = new TLabel(&form);
+  EXPECT_EQ(form.ControlCount(), 0) << "made, not placed";
+  panel->SetParent(&form);
+  first->SetParent(panel);
+  second->SetParent(panel);
+  EXPECT_EQ(form.ControlList(), QList<TControl *>{panel});
+  EXPECT_EQ(panel->ControlList(), (QList<TControl *>{first, second}));
+  EXPECT_EQ(first->Parent(), panel);
+  EXPECT_EQ(GetParentForm(first), &form);
+  EXPECT_EQ(first->Owner(), &form) << "placing changes no owner";
+  second->SetParent(&form);
+  EXPECT_EQ(panel->ControlList(), QList<TControl *>{first});
+  EXPECT_EQ(form.ControlList(), (QList<TControl *>{panel, second}));
+  EXPECT_EQ(form.Components(0), panel);
+  EXPECT_EQ(form.ComponentCount(), 3);
+}
+
+// A windowed control takes the controls standing on it along when it goes,
+// whoever owns them; an owner frees what it owns, a window it owns first of
+// all, while the owner's own window still stands.
+TEST(Hierarchy, ParentsAndOwnersFreeWhatTheyHold)
+{
+  TForm form;
+  auto *panel = new TCustomPanel(&form);
+  panel->SetParent(&form);
+  TComponent other;
+  QPointer<TButton> onPanel = new TButton(&other);
+  onPanel->SetParent(panel);
+  delete panel;
+  EXPECT_TRUE(onPanel.isNull()) << "the panel's control went with it";
+  EXPECT_EQ(other.ComponentCount(), 0);
+
+  auto *circle = new TControl(&form);
+  circle->SetParent(&form);
+  QPointer<TForm> owned = new TForm(circle);
+  owned->Show();
+  delete circle;
+  EXPECT_TRUE(owned.isNull()) << "the window the control owned went with it";
+}
+
