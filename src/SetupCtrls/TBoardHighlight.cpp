@@ -1,5 +1,5 @@
-// The circle itself: its kind, title and panel link, its linked circles, its
-// three looks and the pointer. The popup steps and the menu entry have files
+// The circle itself: its kind, title and panel link, its linked circles, the
+// painting of its three looks (SetupCtrls/CircleLooks) and the pointer. The popup steps and the menu entry have files
 // of their own.
 
 #include "SetupCtrls/TBoardHighlight.h"
@@ -19,15 +19,6 @@ namespace {
 
 // A new circle's size.
 constexpr int DefaultSize = 65;
-// The ring: a faint inner disc of this weight up to the radius whose square
-// is InnerDiscLimit (0.77 squared), then a ring brightest at RingRadius that
-// fades out over 1/RingFalloff on either side.
-constexpr double InnerDiscWeight = 0.16;
-constexpr double InnerDiscLimit = 0.5929;
-constexpr double RingRadius = 0.875;
-constexpr double RingFalloff = 8.0;
-// A pixel ratio this close above a whole number counts as that number.
-constexpr double RatioTolerance = 1e-6;
 
 bool isAsciiLetter(QChar c)
 {
@@ -140,55 +131,6 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *panel)
   radioPanel_ = panel;
 }
 
-void TBoardHighlight::ShadeLook(TBitmap &look, int width, int height, float intensity, TColor tint, bool whiteCore)
-{
-  const double tintRed = tint & 0xFF, tintGreen = (tint >> 8) & 0xFF, tintBlue = (tint >> 16) & 0xFF;
-  const float sx = 2.0f / float(width - 1);
-  const float sy = 2.0f / float(height - 1);
-  const int rows = std::min(height, look.Height());
-  const int columns = std::min(width, look.Width());
-  for (int r = 0; r < rows; ++r) {
-    std::uint32_t *row = look.ScanLine(r);
-    const float y = float(r) * sy - 1.0f;
-    for (int c = 0; c < columns; ++c) {
-      const float x = float(c) * sx - 1.0f;
-      const float d = x * x + y * y;
-      if (double(d) >= 1.0)
-        continue; // outside the inscribed ellipse
-      double w;
-      bool white = false;
-      if (double(d) < InnerDiscLimit) {
-        w = InnerDiscWeight;
-      } else {
-        w = 1.0 - RingFalloff * std::fabs(std::sqrt(double(d)) - RingRadius);
-        if (whiteCore) {
-          w *= 2.0;
-          if (w > 1.0) {
-            white = true;
-            w = 2.0 - w;
-          }
-        }
-      }
-      const double a = w * double(intensity);
-      const std::uint32_t pixel = row[c];
-      const double blue = white ? 255 : double(pixel & 0xFF);
-      const double green = white ? 255 : double((pixel >> 8) & 0xFF);
-      const double red = white ? 255 : double((pixel >> 16) & 0xFF);
-      // Round half to even: the default rounding mode.
-      auto mix = [a](double base, double tintChannel) {
-        return std::uint32_t(std::clamp(std::nearbyint(base * (1.0 - a) + tintChannel * a), 0.0, 255.0));
-      };
-      row[c] = (pixel & 0xFF000000u) | (mix(red, tintRed) << 16) | (mix(green, tintGreen) << 8) | mix(blue, tintBlue);
-    }
-  }
-}
-
-void TBoardHighlight::copyParentPixels(TBitmap &look) const
-{
-  // The photograph under the circle, as the board paints it.
-  PaintParentArea(look);
-}
-
 void TBoardHighlight::PrepareLooks()
 {
   PrepareLooks(1);
@@ -196,67 +138,28 @@ void TBoardHighlight::PrepareLooks()
 
 void TBoardHighlight::PrepareLooks(int scale)
 {
-  // On a denser screen the looks are shaded, by the same rule, over the
-  // photograph's pixels at that density: a sharp ring on a sharp photograph.
-  lookScale_ = scale;
-  for (TBitmap *look : {&restingLook_, &activeLook_, &litLook_}) {
-    look->SetPixelRatio(scale);
-    look->SetUnitSize(Width(), Height());
-  }
-  const int w = restingLook_.Width(), h = restingLook_.Height();
-  copyParentPixels(restingLook_);
-  activeLook_ = restingLook_;
-  litLook_ = restingLook_;
-  laterLooks_ = LaterLooks();
-  if (w < 2 || h < 2)
-    return; // too thin for a ring: the circle shows the photograph as it is
-  ShadeLook(restingLook_, w, h, restingIntensity_, tintColor_, false);
-  laterLooks_ = LaterLooks{true, litIntensity_, activeIntensity_, tintColor_};
-}
-
-void TBoardHighlight::shadeLaterLooks() const
-{
-  if (!laterLooks_.pending)
-    return;
-  laterLooks_.pending = false;
-  const int w = restingLook_.Width(), h = restingLook_.Height();
-  ShadeLook(activeLook_, w, h, laterLooks_.activeIntensity, laterLooks_.tint, true);
-  ShadeLook(litLook_, w, h, laterLooks_.litIntensity, laterLooks_.tint, false);
-}
-
-const TBitmap &TBoardHighlight::LitLook() const
-{
-  shadeLaterLooks();
-  return litLook_;
-}
-
-const TBitmap &TBoardHighlight::ActiveLook() const
-{
-  shadeLaterLooks();
-  return activeLook_;
-}
-
-int TBoardHighlight::LookScaleFor(double pixelRatio)
-{
-  // Whole pixels of the photograph a side per unit: 2 from 1.5 up, where
-  // the program's photograph has its large copy.
-  return std::max(1, int(std::ceil(pixelRatio - RatioTolerance)));
+  // The photograph under the circle, as the board paints it.
+  TBitmap under;
+  under.SetPixelRatio(scale);
+  under.SetUnitSize(Width(), Height());
+  PaintParentArea(under);
+  looks_.Prepare(under, scale, {restingIntensity_, litIntensity_, activeIntensity_, tintColor_});
 }
 
 void TBoardHighlight::Paint(TCanvas &canvas)
 {
-  const int scale = LookScaleFor(canvas.PixelRatio());
+  const int scale = SetupCtrls::TCircleLooks::ScaleFor(canvas.PixelRatio());
   if (!prepared_) {
     PrepareLooks(scale);
     menuStep();
     prepared_ = true;
     // Ready before the pointer comes: lighting up stays a plain copy.
-    QueueCall(this, [this] { shadeLaterLooks(); });
-  } else if (scale != lookScale_) {
+    QueueCall(this, [this] { looks_.ShadeLater(); });
+  } else if (scale != looks_.Scale()) {
     PrepareLooks(scale); // the window went to a screen of another density
-    QueueCall(this, [this] { shadeLaterLooks(); });
+    QueueCall(this, [this] { looks_.ShadeLater(); });
   }
-  const TBitmap &look = lit_ && popupActive_ ? ActiveLook() : (lit_ || popupActive_) ? LitLook() : restingLook_;
+  const TBitmap &look = lit_ && popupActive_ ? looks_.Active() : (lit_ || popupActive_) ? looks_.Lit() : looks_.Resting();
   canvas.Draw(0, 0, look);
 }
 

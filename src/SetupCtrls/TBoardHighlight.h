@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrls/CircleLooks.h"
 #include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
@@ -84,21 +85,14 @@ public:
   float RestingIntensity() const { return restingIntensity_; }
   float LitIntensity() const { return litIntensity_; }
   float ActiveIntensity() const { return activeIntensity_; }
-  const toolkit::TBitmap &RestingLook() const { return restingLook_; }
-  const toolkit::TBitmap &LitLook() const;
-  const toolkit::TBitmap &ActiveLook() const;
-
-  // Tints the circle's inscribed ellipse in look, which holds a copy of the
-  // photograph under the circle.
-  static void ShadeLook(toolkit::TBitmap &look, int width, int height, float intensity, toolkit::TColor tint,
-                        bool whiteCore);
+  const toolkit::TBitmap &RestingLook() const { return looks_.Resting(); }
+  const toolkit::TBitmap &LitLook() const { return looks_.Lit(); }
+  const toolkit::TBitmap &ActiveLook() const { return looks_.Active(); }
   // The looks at the circle's size, in the photograph's pixels; at scale 2
   // each look has twice the pixels a side, for a screen of that density.
   void PrepareLooks();
   void PrepareLooks(int scale);
-  int LookScale() const { return lookScale_; }
-  // The scale of the looks a surface of the given pixel ratio shows.
-  static int LookScaleFor(double pixelRatio);
+  int LookScale() const { return looks_.Scale(); }
 
   bool CreatePopup = true;
 
@@ -106,9 +100,6 @@ protected:
   void Paint(toolkit::TCanvas &canvas) override;
 
 private:
-  void copyParentPixels(toolkit::TBitmap &look) const;
-  // Shades the lit and active looks if PrepareLooks left them for later.
-  void shadeLaterLooks() const;
   bool linkedWindowExists() const;
   void menuStep();
   toolkit::TMenuItem *typeMenu() const;
@@ -121,18 +112,9 @@ private:
   QString title_;
   QString plainTitle_;
   QString identTitle_;
-  toolkit::TBitmap restingLook_;
   // The first paint shows the resting look alone; the other two are shaded
   // after it, or when first asked for, with the tint of the first paint.
-  mutable toolkit::TBitmap activeLook_;
-  mutable toolkit::TBitmap litLook_;
-  struct LaterLooks {
-    bool pending = false;
-    float litIntensity = 0;
-    float activeIntensity = 0;
-    toolkit::TColor tint = 0;
-  };
-  mutable LaterLooks laterLooks_;
+  SetupCtrls::TCircleLooks looks_;
   float restingIntensity_ = 0;
   float activeIntensity_ = 0;
   float litIntensity_ = 0;
@@ -141,7 +123,6 @@ private:
   bool popupActive_ = false;
   bool pinned_ = false;
   bool prepared_ = false;
-  int lookScale_ = 1;
   toolkit::TComponentRef<TPopupForm> popup_;
   toolkit::TComponentRef<toolkit::TMainMenu> linkedMenu_;
 };
