@@ -1,37 +1,17 @@
 #include "SetupCtrls/TSetupSupporter.h"
 
-#include "LLKRXWDM/LLKRXWDM.h"
 #include "SetupCtrls/SupportTexts.h"
+#include "SetupCtrls/SupportWindows.h"
 #include "SetupCtrls/TCalibSetList.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
-#include "SetupCtrls/TTechForm.h"
-#include "toolkit/core/Exceptions.h"
-#include "toolkit/forms/Application.h"
 #include "toolkit/forms/Form.h"
-#include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/MessageBox.h"
-#include "toolkit/forms/Screen.h"
-#include "toolkit/graphics/Font.h"
-#include "toolkit/platform/TimerWindow.h"
-#include "toolkit/stdctrls/Button.h"
-#include "toolkit/stdctrls/ComboBox.h"
 #include "toolkit/stdctrls/Label.h"
-#include "toolkit/stdctrls/Memo.h"
-
-
-#include <algorithm>
-#include <cmath>
 
 using namespace toolkit;
 
 namespace {
-
-// The header across the main window.
-constexpr int HeaderPoints = 18;
-// The instructions window is laid out for a screen of this size.
-constexpr double DesignedScreenWidth = 800;
-constexpr double DesignedScreenHeight = 450;
 
 const QString NoCalibHandlerText = QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
 const QString NoCalibHandlerCaption = QStringLiteral("OnGetCalibString Not Assigned");
@@ -41,25 +21,20 @@ const QString TotalFailureCaption = QStringLiteral("Total A/D failure");
 
 } // namespace
 
-TSetupSupporter::TSetupSupporter(TComponent *owner) : TComponent(owner)
+TSetupSupporter::TSetupSupporter(TComponent *owner)
+    : TComponent(owner), timer_(
+                             this, [this] { TimerTick(); }, [this] { return helpPending_ || calibrating_; })
 {
-  helpPending_ = false;
-  calibrating_ = false;
-  timerWindow_ = new TTimerWindow([this](TMessage &message) { TimerWndProc(message); }, this);
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
-  calibrating_ = false;
-  helpPending_ = false;
-  UpdateTimer();
-  delete timerWindow_; // ends any timer of it
-  timerWindow_ = nullptr;
+  timer_.Stop();
 }
 
 TForm *TSetupSupporter::mainForm() const
 {
-  return qobject_cast<TForm *>(parent());
+  return qobject_cast<TForm *>(Owner());
 }
 
 SetupCtrls::TSupportTexts TSetupSupporter::texts() const
@@ -84,8 +59,7 @@ QString TSetupSupporter::TechText() const
 
 double TSetupSupporter::HelpScale(int screenWidth, int screenHeight)
 {
-  const double factor = std::min(screenHeight / DesignedScreenHeight, screenWidth / DesignedScreenWidth);
-  return std::max(1.0, factor);
+  return SetupCtrls::HelpScale(screenWidth, screenHeight);
 }
 
 void TSetupSupporter::InitializeSupport()
@@ -93,92 +67,20 @@ void TSetupSupporter::InitializeSupport()
   TForm *main = mainForm();
   if (!main)
     return;
-  buildHeader(main);
-  buildHelpForm(main);
-  buildTechForm(main);
+  const TNotifyEvent close = [this](TComponent *sender) { CloseButtonClick(sender); };
+  HeaderLabel = SetupCtrls::BuildHeader(main);
+  HelpForm = SetupCtrls::BuildHelpForm(main, HelpText());
+  TechForm = SetupCtrls::BuildTechForm(main, TechText(), close);
   // Without a card handler there is no list of installed cards, and the
   // cards count as found.
-  const bool cardsFound = OnGetCardString ? buildCardList(main) : true;
+  bool cardsFound = true;
+  if (OnGetCardString)
+    PCIForm = SetupCtrls::BuildCardList(
+        main, CardName(), [this](int index) { return OnGetCardString(this, index); }, close,
+        [this](TComponent *sender) { DisplayPCIClick(sender); }, cardsFound);
   HeaderLabel->SetCaption(HeaderText(cardsFound));
   helpPending_ = true;
   UpdateTimer();
-}
-
-void TSetupSupporter::buildHeader(TForm *main)
-{
-  HeaderLabel = new TLabel(main);
-  HeaderLabel->SetName("HeaderLabel");
-  HeaderLabel->SetParent(main);
-  HeaderLabel->SetAutoSize(false);
-  HeaderLabel->SetAlignment(taCenter);
-  TFont font;
-  font.Name = QStringLiteral("Tahoma");
-  font.SetSize(HeaderPoints);
-  font.Bold = true;
-  font.Color = clBlack;
-  HeaderLabel->SetFont(font);
-  HeaderLabel->SetBounds(0, 0, main->ClientWidth(), font.TextHeight());
-  HeaderLabel->SetAlign(alTop);
-}
-
-void TSetupSupporter::buildHelpForm(TForm *main)
-{
-  HelpForm = new THelpForm(main);
-  HelpForm->Build(HelpText(), HelpScale(Screen::Width(), Screen::Height()));
-}
-
-void TSetupSupporter::buildTechForm(TForm *main)
-{
-  TechForm = new TTechForm(main);
-  TechForm->Build(TechText(), [this](TComponent *sender) { CloseButtonClick(sender); });
-}
-
-bool TSetupSupporter::buildCardList(TForm *main)
-{
-  addMenuEntry(main);
-  PCIForm = new TPCIForm(main);
-  PCIForm->Build(CardName(), [this](TComponent *sender) { CloseButtonClick(sender); });
-  PCIForm->SetVisible(true);
-  const bool found = listCards();
-  if (!found)
-    PCIForm->PCIMemo->SetLines({QStringLiteral("No Card Found")});
-  return found;
-}
-
-void TSetupSupporter::addMenuEntry(TForm *main)
-{
-  TMainMenu *menu = main->Menu();
-  if (!menu)
-    return;
-  TMenuItem *bar = menu->Items();
-  for (int i = 0; i < bar->Count(); ++i) {
-    TMenuItem *file = bar->Items(i);
-    if (file->Caption() != QLatin1String("&File"))
-      continue;
-    auto *entry = new TMenuItem(file);
-    entry->setObjectName("DisplayPCI");
-    entry->SetCaption(QStringLiteral("Display ") + CardName() + QStringLiteral(" Cards Installed"));
-    entry->OnClick = [this](TComponent *sender) { DisplayPCIClick(sender); };
-    file->Insert(0, entry);
-    return;
-  }
-}
-
-bool TSetupSupporter::listCards()
-{
-  LLKRXWDM::LoadDriverLibrary();
-  // Nothing is called through a library that is missing or incomplete.
-  const std::int32_t count = LLKRXWDM::GetNumCards().value_or(0);
-  if (count <= 0)
-    return false;
-  QStringList lines;
-  for (std::int32_t index = 0; index < count; ++index) {
-    const QString line = OnGetCardString(this, int(index));
-    if (!line.isEmpty())
-      lines.append(line);
-  }
-  PCIForm->PCIMemo->SetLines(lines);
-  return !lines.isEmpty();
 }
 
 void TSetupSupporter::DisplayPCIClick(TComponent *)
@@ -197,46 +99,12 @@ void TSetupSupporter::CloseButtonClick(TComponent *Sender)
 
 void TSetupSupporter::UpdateTimer()
 {
-  if (!timerWindow_)
-    return;
-  timerWindow_->KillTimer(TimerId);
-  if ((helpPending_ || calibrating_) && !timerWindow_->SetTimer(TimerId, TimerIntervalMs))
-    throw EOutOfResources(QStringLiteral("Not enough timers available"));
+  timer_.Update();
 }
 
 void TSetupSupporter::TimerWndProc(TMessage &message)
 {
-  if (message.Msg != WM_TIMER) {
-    timerWindow_->DefWindowProc(message);
-    return;
-  }
-  try {
-    TimerTick();
-  } catch (const Exception &error) {
-    reportTickError(error.Message);
-  } catch (const std::exception &error) {
-    reportTickError(QString::fromLocal8Bit(error.what()));
-  }
-}
-
-void TSetupSupporter::reportTickError(const QString &message)
-{
-  auto *application = TApplication::Instance();
-  if (!application)
-    return;
-  // One report at a time: no step, and so no second report of the same
-  // fault, comes while the user reads this one. The run then goes on.
-  timerWindow_->KillTimer(TimerId);
-  TComponentRef<TSetupSupporter> self(this);
-  application->ShowException(message, [self, application] {
-    if (!self)
-      return;
-    try {
-      self->UpdateTimer();
-    } catch (const Exception &error) {
-      application->ShowException(error.Message);
-    }
-  });
+  timer_.WndProc(message);
 }
 
 void TSetupSupporter::TimerTick()

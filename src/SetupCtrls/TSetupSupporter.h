@@ -6,6 +6,7 @@
 // calibration run over the registered calibration sets.
 
 #include "SetupCtrls/SupportTexts.h"
+#include "SetupCtrls/SupportTimer.h"
 #include "SetupCtrls/TCalibSetList.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/core/Types.h"
@@ -44,8 +45,8 @@ class TSetupSupporter : public toolkit::TComponent {
 
 public:
   // The one timer, its identifier and its period.
-  static constexpr unsigned TimerId = 1;
-  static constexpr unsigned TimerIntervalMs = 100;
+  static constexpr unsigned TimerId = SetupCtrls::TSupportTimer::TimerId;
+  static constexpr unsigned TimerIntervalMs = SetupCtrls::TSupportTimer::TimerIntervalMs;
   static constexpr int MaxCalibSets = TCalibSetList::MaxSets;
 
   explicit TSetupSupporter(toolkit::TComponent *owner = nullptr);
@@ -92,7 +93,7 @@ public:
   void ShowChannel(quint8 Channel, const QString &text);
   const toolkit::TNotifyEvent &OnBeginCalib() const { return onBeginCalib_; }
   void SetOnBeginCalib(const toolkit::TNotifyEvent &handler);
-  toolkit::TTimerWindow *TimerWindow() const { return timerWindow_; }
+  toolkit::TTimerWindow *TimerWindow() const { return timer_.Window(); }
 
   QString CompanyName;
   QString CardNameA;
@@ -116,21 +117,11 @@ public:
 private:
   SetupCtrls::TSupportTexts texts() const;
   toolkit::TForm *mainForm() const;
-  void buildHeader(toolkit::TForm *main);
-  void buildHelpForm(toolkit::TForm *main);
-  void buildTechForm(toolkit::TForm *main);
-  // With a card handler: the File-menu entry and the installed-cards window;
-  // whether cards count as found.
-  bool buildCardList(toolkit::TForm *main);
-  void addMenuEntry(toolkit::TForm *main);
-  bool listCards();
   void calibrationStep();
-  // After an error in a tick: the run waits until the report is closed.
-  void reportTickError(const QString &message);
 
   bool helpPending_ = false;
   bool calibrating_ = false;
   toolkit::TNotifyEvent onBeginCalib_;
   TCalibSetList calibSets_;
-  toolkit::TTimerWindow *timerWindow_ = nullptr;
+  SetupCtrls::TSupportTimer timer_;
 };
