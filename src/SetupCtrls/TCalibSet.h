@@ -12,6 +12,8 @@ class TComboBox;
 class TControl;
 } // namespace toolkit
 
+namespace SetupCtrls {
+
 struct TCalibSet {
   // Its items are the channels' lines, one per channel, from channel 0.
   toolkit::TComboBox **ChannelList = nullptr;
@@ -22,3 +24,5 @@ struct TCalibSet {
   // The registering code's own value; the run neither reads nor writes it.
   std::int32_t Tag = 0;
 };
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 using namespace toolkit;
 
+namespace SetupCtrls {
+
 quint8 TCalibSetList::Add(const TCalibSet &set)
 {
   if (sets_.size() >= MaxSets)
@@ -62,3 +64,5 @@ void TCalibSetList::SetButtons(const QString &caption, const TNotifyEvent &onCli
     }
   }
 }
+
+} // namespace SetupCtrls

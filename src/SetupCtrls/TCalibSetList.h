@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+namespace SetupCtrls {
+
 class TCalibSetList {
 public:
   // Set positions are 8-bit.
@@ -32,3 +34,5 @@ public:
 private:
   QList<TCalibSet> sets_;
 };
+
+} // namespace SetupCtrls

@@ -133,7 +133,7 @@ void TSetupSupporter::SetCalibrating(bool Value)
   UpdateTimer();
 }
 
-quint8 TSetupSupporter::AddCalibSet(const TCalibSet &set)
+quint8 TSetupSupporter::AddCalibSet(const SetupCtrls::TCalibSet &set)
 {
   return calibSets_.Add(set);
 }

@@ -47,7 +47,7 @@ public:
   // The one timer, its identifier and its period.
   static constexpr unsigned TimerId = SetupCtrls::TSupportTimer::TimerId;
   static constexpr unsigned TimerIntervalMs = SetupCtrls::TSupportTimer::TimerIntervalMs;
-  static constexpr int MaxCalibSets = TCalibSetList::MaxSets;
+  static constexpr int MaxCalibSets = SetupCtrls::TCalibSetList::MaxSets;
 
   explicit TSetupSupporter(toolkit::TComponent *owner = nullptr);
   ~TSetupSupporter() override;
@@ -79,9 +79,9 @@ public:
   // Calibration. A run steps once a tick while Calibrating is set.
   void SetCalibrating(bool Value);
   // Registers a set and gives its position; a full list raises EListError.
-  quint8 AddCalibSet(const TCalibSet &set);
+  quint8 AddCalibSet(const SetupCtrls::TCalibSet &set);
   void RemoveCalibSet(quint8 position);
-  const QList<TCalibSet> &CalibSets() const { return calibSets_.Sets(); }
+  const QList<SetupCtrls::TCalibSet> &CalibSets() const { return calibSets_.Sets(); }
   // Starts a run: every channel list must hold a line per channel (else
   // EListError, and no run); with ChangeButtons the sets' buttons read
   // "Stop" and end the run.
@@ -122,6 +122,6 @@ private:
   bool helpPending_ = false;
   bool calibrating_ = false;
   toolkit::TNotifyEvent onBeginCalib_;
-  TCalibSetList calibSets_;
+  SetupCtrls::TCalibSetList calibSets_;
   SetupCtrls::TSupportTimer timer_;
 };
