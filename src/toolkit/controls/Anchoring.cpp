@@ -1,4 +1,4 @@
-// Folder controls: the control, windowed and painted controls, anchoring, accessibility.
+// Folder controls: the control and its surface, windowed and painted controls, anchoring, accessibility.
 
 #include "toolkit/controls/Anchoring.h"
 

@@ -1,3 +1,5 @@
+// Folder forms: the form and its frame, the application, the screen, menus, dialog keys, message and file boxes.
+
 #include "toolkit/forms/ActivationWatch.h"
 
 #include "toolkit/core/QueuedCall.h"

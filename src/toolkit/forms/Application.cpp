@@ -1,5 +1,3 @@
-// Folder forms: the form, the application, the screen, menus, message and file boxes.
-
 #include "toolkit/forms/Application.h"
 
 #include "toolkit/core/Exceptions.h"
