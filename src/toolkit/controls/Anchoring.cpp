@@ -77,8 +77,10 @@ private:
       it = parent->children().contains(it.key()) ? std::next(it) : rules_.erase(it);
     for (QObject *object : parent->children()) {
       TControl *control = ControlOfSurface(object);
-      QWidget *child = static_cast<QWidget *>(object);
-      if (!control || child->isWindow() || control->Align() != alNone)
+      if (!control)
+        continue;
+      QWidget *child = control->Surface();
+      if (child->isWindow() || control->Align() != alNone)
         continue;
       AnchorRule &rule = rules_[child];
       // A child placed anew since its last anchoring was laid out for the
@@ -143,8 +145,10 @@ void RealignChildren(QWidget *parent)
   QRect room = parent->rect();
   for (QObject *object : parent->children()) {
     TControl *control = ControlOfSurface(object);
-    QWidget *child = static_cast<QWidget *>(object);
-    if (!control || child->isWindow() || child->isHidden())
+    if (!control)
+      continue;
+    QWidget *child = control->Surface();
+    if (child->isWindow() || child->isHidden())
       continue;
     switch (control->Align()) {
     case alTop:

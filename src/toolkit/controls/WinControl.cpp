@@ -14,6 +14,15 @@ TWinControl::TWinControl(TComponent *owner) : TControl(owner) {}
 
 TWinControl::~TWinControl()
 {
+  // The handle goes with the surface, later, and may still signal as it goes
+  // (a focused box commits its text): nothing of it reaches a class of this
+  // control that is already gone.
+  if (handle_) {
+    handle_->removeEventFilter(this);
+    QObject::disconnect(handle_, nullptr, this, nullptr);
+    for (QObject *part : handle_->findChildren<QObject *>())
+      QObject::disconnect(part, nullptr, this, nullptr);
+  }
   // The controls standing on this one go with it, whoever owns them; what it
   // owns goes first, as it would from the base.
   DestroyComponents();
