@@ -13,6 +13,7 @@
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Exceptions.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ constexpr int kMaxSteps = 48;
 
 // The pictures live on a window of their own, as on a panel; one that is
 // never shown, so that painting stays in memory.
-QWidget *host = nullptr;
+toolkit::TWinControl *host = nullptr;
 
 using fuzzsupport::Check;
 
@@ -100,10 +101,10 @@ void CheckPaint(SetupCtrls::TOrientedControl &control)
 {
   const int width = control.Width(), height = control.Height();
   if (width <= 0 || height <= 0) {
-    control.grab(); // nothing to show, and nothing may be drawn outside
+    control.Surface()->grab(); // nothing to show, and nothing may be drawn outside
     return;
   }
-  const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = control.Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const bool vertical = SetupCtrls::IsVerticalPair(control.Orientation());
   const toolkit::TBitmap &upright = control.UprightBitmap();
   const toolkit::TBitmap &turned = control.OrientedBitmap();
@@ -122,7 +123,7 @@ void CheckPaint(SetupCtrls::TOrientedControl &control)
 
   // A paint with no change in between draws nothing again.
   const int drawings = control.UprightDrawings();
-  control.grab();
+  control.Surface()->grab();
   Check(control.UprightDrawings() == drawings, "a repaint with no change drew the picture again");
 }
 
@@ -186,8 +187,8 @@ enum class Picture { DipSwitch, BaseAddress, Jumper, Count };
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
   fuzzsupport::StartApplication();
-  host = new QWidget;
-  host->resize(2 * kMaxSide, 2 * kMaxSide);
+  host = new toolkit::TWinControl;
+  host->SetBounds(0, 0, 2 * kMaxSide, 2 * kMaxSide);
   return 0;
 }
 
@@ -207,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     control = std::make_unique<TTwoJumper>(host);
     break;
   }
+  control->SetParent(host);
 
   for (int step = 0; step < kMaxSteps && input.remaining_bytes() > 0; ++step) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
