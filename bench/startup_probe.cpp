@@ -82,7 +82,7 @@ private:
 class PaintWatch : public QObject {
 public:
   explicit PaintWatch(std::function<void()> painted) : painted_(std::move(painted)) {}
-  void Watch(QObject *widget) { widget->installEventFilter(this); }
+  void Watch(QWidget *widget) { widget->installEventFilter(this); }
   bool eventFilter(QObject *watched, QEvent *event) override
   {
     if (event->type() == QEvent::Paint) {
@@ -225,6 +225,6 @@ int main(int argc, char **argv)
         [&toolWindow] { toolWindow.hide(); });
   }
   PaintWatch watch([&] { whenSettled(form, [&] { opener->Start(); }); });
-  watch.Watch(form.BaseHighlight);
+  watch.Watch(form.BaseHighlight->Surface());
   return app.Run();
 }
