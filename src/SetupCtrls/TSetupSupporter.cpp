@@ -27,10 +27,7 @@ TSetupSupporter::TSetupSupporter(TComponent *owner)
 {
 }
 
-TSetupSupporter::~TSetupSupporter()
-{
-  timer_.Stop();
-}
+TSetupSupporter::~TSetupSupporter() = default;
 
 TForm *TSetupSupporter::mainForm() const
 {

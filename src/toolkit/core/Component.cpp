@@ -19,21 +19,25 @@ TComponent *TComponent::Owner() const
   return qobject_cast<TComponent *>(parent());
 }
 
+QList<TComponent *> TComponent::ComponentList() const
+{
+  QList<TComponent *> components;
+  for (QObject *child : children()) {
+    if (auto *component = qobject_cast<TComponent *>(child))
+      components.append(component);
+  }
+  return components;
+}
+
 int TComponent::ComponentCount() const
 {
-  int count = 0;
-  for (QObject *child : children())
-    count += qobject_cast<TComponent *>(child) ? 1 : 0;
-  return count;
+  return int(ComponentList().size());
 }
 
 TComponent *TComponent::Components(int index) const
 {
-  for (QObject *child : children()) {
-    if (auto *component = qobject_cast<TComponent *>(child); component && index-- == 0)
-      return component;
-  }
-  return nullptr;
+  const QList<TComponent *> components = ComponentList();
+  return index >= 0 && index < components.size() ? components.at(index) : nullptr;
 }
 
 void TComponent::DestroyComponents()

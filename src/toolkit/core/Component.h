@@ -5,6 +5,7 @@
 // does for us. Its owner is its parent object, and that is all the object
 // tree is used for.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +27,7 @@ public:
   // The components this one owns, in the order they came to it.
   int ComponentCount() const;
   TComponent *Components(int index) const;
+  QList<TComponent *> ComponentList() const;
   // Frees every component this one owns, the newest first.
   void DestroyComponents();
 

@@ -50,13 +50,7 @@ TForm::TForm(TComponent *owner) : TWinControl(owner), created_(++formsMade)
   applyFlags();
 }
 
-TForm::~TForm()
-{
-  // The controls stand in the client area: they go while it is there.
-  DestroyComponents();
-  for (TControl *control : ControlList())
-    delete control;
-}
+TForm::~TForm() = default;
 
 TForm *GetParentForm(const TControl *control)
 {

@@ -145,8 +145,8 @@ QVariant toValue(const QMetaProperty &property, const FormProperty &p)
 // Tab order within each parent, by the TabOrder stored for its controls.
 void applyTabOrders(TComponent *object)
 {
-  for (int i = 0; i < object->ComponentCount(); ++i)
-    applyTabOrders(object->Components(i));
+  for (TComponent *component : object->ComponentList())
+    applyTabOrders(component);
   if (auto *parent = qobject_cast<TWinControl *>(object))
     OrderTabStops(parent);
 }
@@ -209,8 +209,8 @@ void FormBuilder::Build(const FormNode &node)
     FailAtLine(node.line, classes.arg(node.className, ClassName(root_)));
   }
   root_->SetName(node.name);
-  for (int i = 0; i < root_->ComponentCount(); ++i)
-    indexComponents(root_->Components(i));
+  for (TComponent *component : root_->ComponentList())
+    indexComponents(component);
   buildInto(root_, node);
   // References and handlers, in stored order, now that every component exists.
   for (const Deferred &item : deferred_)
@@ -241,8 +241,8 @@ void FormBuilder::indexComponents(TComponent *object)
   const QString key = object->Name().toCaseFolded();
   if (!key.isEmpty() && !components_.contains(key))
     components_.insert(key, object);
-  for (int i = 0; i < object->ComponentCount(); ++i)
-    indexComponents(object->Components(i));
+  for (TComponent *component : object->ComponentList())
+    indexComponents(component);
 }
 
 TComponent *FormBuilder::component(const QString &name) const
