@@ -1,6 +1,7 @@
 #include "app/ClashCheck.h"
 
 #include "app/CardResources.h"
+#include "toolkit/core/Printable.h"
 #include "toolkit/platform/ComputerResources.h"
 
 #include <QStringList>
@@ -31,12 +32,13 @@ QString PortRange(std::uint32_t base)
   return Hex(base) + QChar(0x2013) + Hex(base + kCardPorts - 1);
 }
 
-// "parport0", "acpi and i8042", "a, b and c".
+// "parport0", "acpi and i8042", "a, b and c". The names are the kernel's
+// drivers' own bytes, which reach a terminal and the sheet: escaped.
 QString InWords(const std::vector<std::string> &users)
 {
   QStringList names;
   for (const std::string &user : users)
-    names << QString::fromStdString(user);
+    names << PrintableBytes(user);
   const QString last = names.isEmpty() ? QString() : names.takeLast();
   return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
@@ -58,11 +60,13 @@ QString CannotTell(TCannotTell why, const std::filesystem::path &table)
     return QStringLiteral("cannot tell: run as administrator to check the addresses");
   case ctNoIsaController:
     return QStringLiteral("cannot tell: this computer shows no ISA interrupt controller");
+  case ctNoPorts:
+    return QStringLiteral("cannot tell: %1 lists no ports").arg(PrintableBytes(table.string()));
   case ctUnreadable:
   case ctNothing:
     break;
   }
-  return QStringLiteral("cannot tell: %1 cannot be read").arg(QString::fromStdString(table.string()));
+  return QStringLiteral("cannot tell: %1 cannot be read").arg(PrintableBytes(table.string()));
 }
 
 // Runs of consecutive free base addresses: "100-2F4, 300-374".
@@ -186,7 +190,7 @@ QString TClashCheck::SheetLine(std::uint32_t base, std::optional<int> level, con
     result += QStringLiteral("; address not checked");
   if (level && irq.isEmpty())
     result += QStringLiteral("; IRQ not checked");
-  const QString host = QString::fromStdString(computer_.HostName());
+  const QString host = PrintableBytes(computer_.HostName());
   return QStringLiteral("Checked on %1, %2: %3")
       .arg(host.isEmpty() ? QStringLiteral("this computer") : host, date, result);
 }

@@ -135,7 +135,7 @@ TCommandLine ReadCommandLine(int argc, char **argv)
 {
   QStringList arguments;
   for (int i = 0; i < argc; ++i)
-    arguments.append(QString::fromLocal8Bit(argv[i]));
+    arguments.append(ArgumentText(argv[i]));
   TCommandLine result = ParseCommandLine(arguments);
   if (result.Sheet)
     if (std::optional<std::string> raw = rawSheetValue(argc, argv))

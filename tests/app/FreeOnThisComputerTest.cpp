@@ -286,3 +286,35 @@ TEST_F(SetupWindows, TheSheetSaysWhereAndWhenItWasChecked)
   ASSERT_TRUE(text.waitForFinished(30000));
   EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Checked")));
 }
+
+// Device and host names are the kernel's bytes: a terminal escape or a
+// direction override in them is shown escaped in every sentence, so that
+// it can neither retitle or clear the user's terminal nor turn the line.
+TEST(ClashSentences, NamesFromTheKernelAreShownEscaped)
+{
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  std::ofstream(folder / "ioports") << "  0300-0303 : evil\x1b]0;PWNED\x07\x1b[2J\n";
+  std::ofstream(folder / "interrupts") << "  CPU0\n  5:  0  IO-APIC  5-edge  snd\xe2\x80\xae" "dm\n";
+  std::filesystem::create_directories(folder / "sys" / "kernel");
+  std::ofstream(folder / "sys" / "kernel" / "hostname") << "bench\x1b[2Jpc\xff\n";
+  const TComputerResources computer(folder);
+  const TClashCheck check(computer);
+  EXPECT_EQ(check.AddressSentence(0x300), "300–303 is used by evil\\e]0;PWNED\\x07\\e[2J on this computer");
+  EXPECT_EQ(check.IRQSentence(5), "IRQ 5 is used by snd\\u202Edm on this computer");
+  EXPECT_EQ(check.SheetLine(0x300, 5, QStringLiteral("2025-12-16")),
+            "Checked on bench\\e[2Jpc\\xFF, 2025-12-16: address 300–303 used by evil\\e]0;PWNED\\x07\\e[2J, IRQ 5 "
+            "used by snd\\u202Edm");
+}
+
+// An empty port table tells nothing: not every address free.
+TEST(FreeLines, AnEmptyPortTableCannotTell)
+{
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  std::ofstream(folder / "ioports") << "";
+  const TComputerResources computer(folder);
+  EXPECT_EQ(TClashCheck(computer).FreeAddressesLine().toStdString(),
+            "Free addresses: cannot tell: " + (folder / "ioports").string() + " lists no ports");
+  EXPECT_EQ(TClashCheck(computer).AddressSentence(0x300), "");
+}

@@ -196,6 +196,19 @@ TEST(Program, ControlCharactersInValuesAreShownEscaped)
   EXPECT_EQ(run.error.count(QLatin1Char('\n')), 2) << run.error.toStdString();
 }
 
+// A byte that is not UTF-8 is shown as the byte it was, not as a
+// replacement character that would hide what was given. The shell passes
+// the byte, which a QProcess argument cannot carry.
+TEST(Program, BytesThatAreNotUtf8InValuesAreShownAsBytes)
+{
+  const ProgramRun run = runProgram(
+      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --irq \"$(printf '5\\377')\""), QStringLiteral(SETTINGS_BINARY)},
+      QStringLiteral("/bin/sh"));
+  EXPECT_EQ(run.status, UsageErrorStatus);
+  EXPECT_TRUE(run.error.contains(QStringLiteral("--irq \"5\\xFF\""))) << run.error.toStdString();
+  EXPECT_FALSE(run.error.contains(QChar(QChar::ReplacementCharacter))) << run.error.toStdString();
+}
+
 struct NoDisplay {
   const char *description;
   QStringList environment; // NAME=value, added to an environment without any display

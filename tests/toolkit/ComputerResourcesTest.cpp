@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -12,6 +13,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using toolkit::TComputerResources;
 using toolkit::TResourceUse;
@@ -178,9 +182,10 @@ TEST(ComputerResources, WithoutAnIsaControllerTheInterruptsCannotBeTold)
   const TComputerResources computer(folder.Path());
   EXPECT_EQ(computer.InterruptsUnknown(), ctNoIsaController);
   EXPECT_EQ(computer.IsaInterrupt(11).Answer, raCannotTell);
-  // A kernel without port ranges has none in use.
-  EXPECT_EQ(computer.PortsUnknown(), ctNothing);
-  EXPECT_EQ(computer.Ports(0x300, 0x303).Answer, raFree);
+  // A kernel without port ranges (a machine without an I/O port space)
+  // tells nothing of the card's ports either.
+  EXPECT_EQ(computer.PortsUnknown(), ctNoPorts);
+  EXPECT_EQ(computer.Ports(0x300, 0x303).Answer, raCannotTell);
 }
 
 TEST(ComputerResources, MissingOrUnreadableTablesCannotBeTold)
@@ -229,4 +234,64 @@ TEST(ComputerResources, DamagedLinesAreSkippedNotMisread)
 TEST(ComputerResources, TheHostNameIsTheKernels)
 {
   EXPECT_EQ(TComputerResources(Computer("desktop-parport")).HostName(), "bench-pc");
+}
+
+// A folder given for testing may put anything under the tables' names: what
+// is not a regular file is not read, so nothing waits on a FIFO nor reads a
+// device without end.
+TEST(ComputerResources, OnlyRegularFilesAreRead)
+{
+  for (const char *stand : {"fifo", "/dev/zero"}) {
+    SCOPED_TRACE(stand);
+    Folder folder(Tables{{"ioports", "0378-037a : parport0\n"}});
+    const std::filesystem::path kernel = folder.Path() / "sys" / "kernel";
+    std::filesystem::create_directories(kernel);
+    for (const char *name : {"interrupts", "sys/kernel/hostname"}) {
+      const std::filesystem::path path = folder.Path() / name;
+      if (std::string(stand) == "fifo")
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      else
+        std::filesystem::create_symlink(stand, path);
+    }
+    const TComputerResources computer(folder.Path());
+    EXPECT_EQ(computer.InterruptsUnknown(), ctUnreadable);
+    EXPECT_EQ(computer.Ports(0x378, 0x37B).Users, Users{"parport0"});
+    // The system's own name stands in for the one that could not be read.
+    char own[256] = {};
+    ASSERT_EQ(::gethostname(own, sizeof own - 1), 0);
+    EXPECT_EQ(computer.HostName(), std::string(own));
+  }
+}
+
+// A header of very many processors over many short lines is read in time
+// that grows with the table's size, not with columns times lines (which
+// took seconds of processor time for this table of 3 MB).
+TEST(ComputerResources, AWideHeaderOverShortLinesIsReadQuickly)
+{
+  std::string header;
+  constexpr int processors = 300000, lines = 20000;
+  for (int i = 0; i < processors; ++i)
+    header += " CPU" + std::to_string(i);
+  std::string table = header + "\n";
+  for (int i = 0; i < lines; ++i)
+    table += " 7: 0\n";
+  table += "  5:  3  IO-APIC   5-edge   snd\n";
+  Folder folder(Tables{{"interrupts", table}});
+  QElapsedTimer clock;
+  clock.start();
+  const TComputerResources computer(folder.Path());
+  EXPECT_LT(clock.elapsed(), 3000);
+  // A line that ends early holds no controller: nothing is misread.
+  EXPECT_EQ(computer.InterruptsUnknown(), ctNoIsaController);
+}
+
+TEST(ComputerResources, APortTableWithoutAnyRangeCannotTell)
+{
+  for (const char *text : {"", "\n\n", "not a table\n"}) {
+    SCOPED_TRACE(text);
+    Folder folder(Tables{{"ioports", text}});
+    const TComputerResources computer(folder.Path());
+    EXPECT_EQ(computer.PortsUnknown(), ctNoPorts);
+    EXPECT_EQ(computer.Ports(0x300, 0x303).Answer, raCannotTell);
+  }
 }

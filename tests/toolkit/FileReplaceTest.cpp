@@ -23,6 +23,16 @@ namespace {
 
 using toolkit::ReplaceFile;
 
+// An argument's bytes that are not UTF-8 are shown as the bytes they were,
+// not as replacement characters; its UTF-8 is kept.
+TEST(ArgumentText, BytesThatAreNotUtf8AreShownAsTheyWere)
+{
+  EXPECT_EQ(toolkit::Printable(toolkit::ArgumentText("\xff" "300\xfe")), QStringLiteral("\\xFF300\\xFE"));
+  EXPECT_EQ(toolkit::ArgumentText("Pr\xc3\xbc" "fung"), QStringLiteral("Pr\u00FC" "fung"));
+  EXPECT_EQ(toolkit::Printable(toolkit::ArgumentText("a\x1b" "b")), QStringLiteral("a\\eb"));
+  EXPECT_EQ(toolkit::ArgumentText(nullptr), QString());
+}
+
 struct Shown {
   const char *description;
   std::string given; // the system's bytes
@@ -64,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintableName,
                                                "a\xc0\xaf"
                                                "b",
                                                "a\\xC0\\xAFb"},
-                                         Shown{"a sequence cut short", "a\xe2\x82", "a\\xE2\\x82"}),
+                                         Shown{"a sequence cut short", "a\xe2\x82", "a\\xE2\\x82"},
+                                         Shown{"a right-to-left override",
+                                               "txt.\xe2\x80\xae"
+                                               "fdp",
+                                               "txt.\\u202Efdp"},
+                                         Shown{"isolates and marks",
+                                               "\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8f"
+                                               "\xd8\x9c",
+                                               "\\u2066x\\u2069\\u200F\\u061C"}),
                          [](const testing::TestParamInfo<Shown> &info) {
                            return testsupport::CaseName(info.param.description);
                          });

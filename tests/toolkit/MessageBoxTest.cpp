@@ -47,6 +47,7 @@ struct SeenBox {
   bool onTop = false;
   bool modal = false;
   bool active = false;
+  bool plainText = false;
 };
 
 QMessageBox *shownBox()
@@ -64,6 +65,7 @@ void answerWhenShown(SeenBox &seen, Press press)
     seen.shown = true;
     seen.title = box->windowTitle();
     seen.text = box->text();
+    seen.plainText = box->textFormat() == Qt::PlainText;
     seen.buttons = box->standardButtons();
     seen.icon = box->icon();
     seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -95,6 +97,7 @@ TEST_P(MessageBoxCases, ShowsTheAskedButtonsAndAnswersWithThePressedOne)
   EXPECT_TRUE(seen.onTop);
   EXPECT_TRUE(seen.modal);
   EXPECT_TRUE(seen.active);
+  EXPECT_TRUE(seen.plainText);
 }
 
 using SB = QMessageBox;

@@ -9,9 +9,26 @@ QString ByteEscape(unsigned value)
   return QStringLiteral("\\x") + QString::number(value, 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
+// A byte that was not UTF-8 stands in ArgumentText's result as a lone low
+// surrogate, U+DC80 to U+DCFF, which no well-formed text holds.
+constexpr char16_t kByteStandInBase = 0xDC00;
+constexpr char16_t kFirstByteStandIn = 0xDC80;
+constexpr char16_t kLastByteStandIn = 0xDCFF;
+
+bool IsDirectionControl(char32_t code)
+{
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 bool IsControl(char32_t code)
 {
-  return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || IsDirectionControl(code);
+}
+
+QString UnicodeEscape(char32_t code)
+{
+  return QStringLiteral("\\u") + QString::number(unsigned(code), 16).rightJustified(4, QLatin1Char('0')).toUpper();
 }
 
 QString Escape(char32_t code)
@@ -26,7 +43,7 @@ QString Escape(char32_t code)
   case 0x1B:
     return QStringLiteral("\\e");
   default:
-    return ByteEscape(unsigned(code));
+    return IsDirectionControl(code) ? UnicodeEscape(code) : ByteEscape(unsigned(code));
   }
 }
 
@@ -67,13 +84,39 @@ QString Printable(const QString &text)
 {
   QString shown;
   shown.reserve(text.size());
-  for (const char32_t code : text.toUcs4()) {
-    if (IsControl(code))
-      shown += Escape(code);
-    else
-      shown += QString::fromUcs4(&code, 1);
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const char16_t unit = text.at(at).unicode();
+    if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && QChar::isLowSurrogate(text.at(at + 1).unicode())) {
+      shown += text.mid(at, 2);
+      ++at;
+    } else if (unit >= kFirstByteStandIn && unit <= kLastByteStandIn) {
+      shown += ByteEscape(unit - kByteStandInBase);
+    } else if (QChar::isSurrogate(unit)) {
+      shown += UnicodeEscape(unit);
+    } else if (IsControl(unit)) {
+      shown += Escape(unit);
+    } else {
+      shown += QChar(unit);
+    }
   }
   return shown;
+}
+
+QString ArgumentText(const char *bytes)
+{
+  const std::string given(bytes ? bytes : "");
+  QString text;
+  for (std::size_t at = 0; at < given.size();) {
+    const std::size_t length = SequenceLength(given, at);
+    if (length == 0) {
+      text += QChar(char16_t(kByteStandInBase + static_cast<unsigned char>(given[at])));
+      ++at;
+      continue;
+    }
+    text += QString::fromUtf8(given.data() + at, qsizetype(length));
+    at += length;
+  }
+  return text;
 }
 
 QString PrintableBytes(const std::string &bytes)

@@ -72,6 +72,9 @@ int TMessageBox::Execute(const QString &text, const QString &caption, unsigned f
   const TButtonList buttons = buttonsOf(flags);
   QMessageBox box(iconOf(flags), caption.isEmpty() ? QApplication::applicationName() : caption, text,
                   QMessageBox::NoButton, QApplication::activeWindow());
+  // A message may carry a file or device name from outside: markup in it is
+  // shown as written, never read as rich text.
+  box.setTextFormat(Qt::PlainText);
   if ((flags & MB_ICONMASK) == MB_USERICON && !QApplication::windowIcon().isNull())
     box.setIconPixmap(QApplication::windowIcon().pixmap(UserIconSize));
   for (const auto &[button, answer] : buttons)

@@ -10,6 +10,9 @@
 #include <string_view>
 
 #if __has_include(<unistd.h>)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,9 +33,39 @@ constexpr std::size_t kReadChunk = 16 << 10;
 // A host name has at most 64 characters on Linux, 255 by the standard.
 constexpr std::size_t kLongestHostName = 256;
 
-std::optional<std::string> ReadTable(const std::filesystem::path &file)
+#if __has_include(<unistd.h>)
+// Opened without waiting (a FIFO put under the name would hold the open) and
+// read only when it is a regular file once open, so that nothing swapped in
+// after a check is read: not a FIFO, not a device that never ends.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path &file, std::size_t largest)
 {
-  // The kernel's tables are regular files of size 0 that read as text.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0)
+    return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> text;
+  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    text.emplace();
+    char chunk[kReadChunk];
+    for (;;) {
+      const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR)
+        continue;
+      if (got < 0 || text->size() + std::size_t(got) > largest) {
+        text.reset();
+        break;
+      }
+      if (got == 0)
+        break;
+      text->append(chunk, std::size_t(got));
+    }
+  }
+  ::close(descriptor);
+  return text;
+}
+#else
+std::optional<std::string> ReadRegularFile(const std::filesystem::path &file, std::size_t largest)
+{
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     return std::nullopt;
@@ -43,12 +76,19 @@ std::optional<std::string> ReadTable(const std::filesystem::path &file)
   char chunk[kReadChunk];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, std::size_t(in.gcount()));
-    if (text.size() > kLargestTable)
+    if (text.size() > largest)
       return std::nullopt;
   }
   if (in.bad())
     return std::nullopt;
   return text;
+}
+#endif
+
+// The kernel's tables are regular files of size 0 that read as text.
+std::optional<std::string> ReadTable(const std::filesystem::path &file)
+{
+  return ReadRegularFile(file, kLargestTable);
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -175,8 +215,10 @@ std::optional<TIsaLineUse> IsaLineUseOf(std::string_view line, int processors)
   if (!number) // NMI, LOC and the other counters of the processors
     return std::nullopt;
   std::size_t at = colon + 1;
-  for (int processor = 0; processor < processors; ++processor)
-    NextWord(line, at); // the count of each processor
+  // The count of each processor; a line that ends before the header's
+  // columns do ends the walk, so a long header costs once, not per line.
+  for (int processor = 0; processor < processors && at < line.size(); ++processor)
+    NextWord(line, at);
   const std::string_view chip = NextWord(line, at);
   const auto isaLine = IsaLineOf(chip, *number, line, at);
   if (!isaLine || *isaLine < 0 || *isaLine >= TComputerResources::IsaLines)
@@ -219,9 +261,15 @@ void TComputerResources::readPorts()
     return;
   }
   const std::vector<TPortEntry> entries = PortEntriesOf(*text);
+  // A PC's kernel lists its own ports (the timer, the keyboard) at least; a
+  // table without any, a machine without port space or a table cut short,
+  // tells nothing of the card's ports: not that all of them are free.
+  if (entries.empty()) {
+    portsUnknown_ = ctNoPorts;
+    return;
+  }
   // To users other than root the kernel writes every range as 0000-0000.
-  if (!entries.empty() &&
-      std::all_of(entries.begin(), entries.end(), [](const TPortEntry &e) { return e.First == 0 && e.Last == 0; })) {
+  if (std::all_of(entries.begin(), entries.end(), [](const TPortEntry &e) { return e.First == 0 && e.Last == 0; })) {
     portsUnknown_ = ctNeedsRights;
     return;
   }
@@ -289,10 +337,11 @@ TResourceUse TComputerResources::IsaInterrupt(int line) const
 
 std::string TComputerResources::HostName() const
 {
-  std::ifstream in(folder_ / kHostNameFile);
-  std::string name;
-  if (in && std::getline(in, name) && !Trimmed(name).empty())
-    return std::string(Trimmed(name));
+  if (const std::optional<std::string> text = ReadRegularFile(folder_ / kHostNameFile, kLongestHostName)) {
+    const std::string_view name = Trimmed(std::string_view(*text).substr(0, text->find('\n')));
+    if (!name.empty())
+      return std::string(name);
+  }
 #if __has_include(<unistd.h>)
   char given[kLongestHostName + 1] = {};
   if (::gethostname(given, kLongestHostName) == 0)

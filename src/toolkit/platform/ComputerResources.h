@@ -25,7 +25,8 @@ enum TCannotTell {
   ctNothing,        // they can
   ctUnreadable,     // the table is missing or cannot be read (no such kernel, or no such folder)
   ctNeedsRights,    // the kernel shows every port range as 0000-0000 to users other than root
-  ctNoIsaController // no interrupt controller that ISA lines reach (no IO-APIC, no XT-PIC)
+  ctNoIsaController, // no interrupt controller that ISA lines reach (no IO-APIC, no XT-PIC)
+  ctNoPorts          // the port table lists no range at all
 };
 
 // One reading of the two tables, taken when it is made: ask a new one to see
@@ -53,7 +54,7 @@ public:
   std::filesystem::path InterruptsFile() const;
 
   // The computer's name as its kernel has it, or as the system gives it;
-  // empty when neither says.
+  // empty when neither says. As the kernel has it: it may hold any byte.
   std::string HostName() const;
 
 private:
