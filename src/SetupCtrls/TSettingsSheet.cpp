@@ -7,16 +7,21 @@
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
 #include "toolkit/graphics/PdfPage.h"
+#include "toolkit/graphics/TextWrap.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 using namespace toolkit;
 
 namespace {
 
-// Three quarters of an inch around the page's content.
+// Three quarters of an inch around the page's content; at the foot of the
+// page the content may run on to a quarter of an inch, about as near the
+// edge as a printer reaches.
 constexpr int kMargin = 72;
+constexpr int kLeastFootMargin = 24;
 // From the top of the title to the date, from a line of words to what stands
 // under it, between one setting and the next, and between the rows of
 // fields filled in by hand.
@@ -27,16 +32,33 @@ constexpr int kSectionGap = 24;
 constexpr int kFieldRow = 40;
 // Between a picture and the words beneath it.
 constexpr int kBeneathGap = 6;
+// Between one line of a paragraph and the next, beyond the font's height.
+constexpr int kLeading = 2;
+// Where words wrapped onto more lines would push the fields past the foot's
+// margin, each of the six blank spaces between the parts gives up the same
+// share of the excess, never so much that a part touches the next.
+constexpr int kSqueezedGaps = 6;
+constexpr int kMostSqueeze = kSectionGap - 8;
 // The fields' second column, and how far each writing line runs.
 constexpr int kFieldColumn = 340;
 constexpr int kFieldWidth = 310;
 
-constexpr int kTitlePoints = 20;
-constexpr int kWordsPoints = 13;
-constexpr int kLabelPoints = 11;
-
 // The family the sheet is printed in: plain and easy to read on paper.
 const char *const kSheetFont = "Arial";
+
+// How a paragraph of the sheet is set. Text from outside the program (the
+// computer's name, its devices' names) may be of any length: it is cut
+// short after a few lines rather than crowd the settings off the page.
+struct TStyle {
+  int Points;
+  bool Bold;
+  int MostLines = INT_MAX;
+};
+constexpr TStyle kTitle{20, true};
+constexpr TStyle kSetting{13, true};
+constexpr TStyle kPlain{13, false};
+constexpr TStyle kLabel{11, false};
+constexpr TStyle kFromOutside{11, false, 4};
 
 TFont SheetFont(int points, bool bold)
 {
@@ -48,6 +70,27 @@ TFont SheetFont(int points, bool bold)
   return font;
 }
 
+int LineWidth()
+{
+  return TPdfPage::PageSize().width() - 2 * kMargin;
+}
+
+QStringList LinesOf(const TStyle &style, const QString &text)
+{
+  return WrapText(text, SheetFont(style.Points, style.Bold), LineWidth(), style.MostLines);
+}
+
+int LineStep(const TStyle &style)
+{
+  return SheetFont(style.Points, style.Bold).TextHeight() + kLeading;
+}
+
+// How far below its first line a paragraph's last line stands.
+int Overhang(const TStyle &style, const QString &text)
+{
+  return std::max<int>(0, LinesOf(style, text).size() - 1) * LineStep(style);
+}
+
 void Words(TCanvas &canvas, int x, int y, int points, bool bold, const QString &text)
 {
   canvas.Font = SheetFont(points, bold);
@@ -55,15 +98,20 @@ void Words(TCanvas &canvas, int x, int y, int points, bool bold, const QString &
   canvas.TextOut(x, y, text);
 }
 
-void Label(TCanvas &canvas, int x, int y, const QString &text)
+// A paragraph from the left margin, its first line's top at y, wrapped into
+// the margins.
+void Paragraph(TCanvas &canvas, int y, const TStyle &style, const QString &text)
 {
-  Words(canvas, x, y, kLabelPoints, false, text);
+  for (const QString &line : LinesOf(style, text)) {
+    Words(canvas, kMargin, y, style.Points, style.Bold, line);
+    y += LineStep(style);
+  }
 }
 
 // Text centred over the span from left, width wide.
 void Centred(TCanvas &canvas, int left, int width, int y, const QString &text)
 {
-  canvas.Font = SheetFont(kLabelPoints, false);
+  canvas.Font = SheetFont(kLabel.Points, false);
   canvas.TransparentText = true;
   canvas.TextOut(left + (width - canvas.TextWidth(text)) / 2, y, text);
 }
@@ -102,28 +150,54 @@ QSize TSettingsSheet::rowSize() const
 
 TSettingsSheet::TPlacement TSettingsSheet::Placement() const
 {
+  TPlacement at = placedWith(0);
+  const int over = at.Bottom - (TPdfPage::PageSize().height() - kLeastFootMargin);
+  if (over > 0)
+    at = placedWith(std::min(kMostSqueeze, (over + kSqueezedGaps - 1) / kSqueezedGaps));
+  return at;
+}
+
+// Each part stands under the last line of the one before, with the blank
+// spaces between parts squeeze units narrower than drawn at their widest.
+TSettingsSheet::TPlacement TSettingsSheet::placedWith(int squeeze) const
+{
   const int frame = SwitchFrame * SwitchScale;
+  const int gap = kSectionGap - squeeze;
   TPlacement at;
+  at.Date = kMargin + kTitleLine + Overhang(kTitle, Title());
   // Under the date, where and when the computer was checked, if it was.
-  at.CheckedLine = kMargin + kTitleLine + kLabelLine;
-  at.Legend = at.CheckedLine + (Checked.isEmpty() ? 0 : kLabelLine) + kLabelLine;
-  int y = at.Legend + kLabelLine + kSectionGap;
+  at.CheckedLine = at.Date + kLabelLine + Overhang(kPlain, DateWords());
+  const int checked = Checked.isEmpty() ? 0 : kLabelLine + Overhang(kFromOutside, Checked);
+  at.Legend = at.CheckedLine + checked + kLabelLine - squeeze;
+  int y = at.Legend + kLabelLine + Overhang(kLabel, Legend()) + gap;
   at.AddressWords = y;
-  at.AddressCaption = y + kWordsLine;
-  at.Address = {kMargin + frame, at.AddressCaption + kLabelLine + frame};
+  at.AddressCaption = y + kWordsLine + Overhang(kSetting, AddressWords());
+  at.Address = {kMargin + frame, at.AddressCaption + kLabelLine + Overhang(kLabel, AddressCaption()) + frame};
   at.AddressBeneath = at.Address.y() + (Address ? ShownSize(*Address).height() * SwitchScale : 0) + frame + kBeneathGap;
-  y = at.AddressBeneath + kLabelLine + kSectionGap;
+  y = at.AddressBeneath + kLabelLine + Overhang(kLabel, AddressBeneath()) + gap;
   at.IRQWords = y;
-  at.Jumpers = {kMargin, y + kWordsLine};
+  at.Jumpers = {kMargin, y + kWordsLine + Overhang(kSetting, IRQWords())};
   at.JumperLabels = at.Jumpers.y() + rowSize().height() * JumperScale;
   at.IRQBeneath = at.JumperLabels + kLabelLine;
-  y = at.IRQBeneath + kLabelLine + kSectionGap;
+  y = at.IRQBeneath + kLabelLine + Overhang(kLabel, IRQBeneath()) + gap;
   at.FilterWords = y;
-  at.FilterLabels = y + kWordsLine;
+  at.FilterLabels = y + kWordsLine + Overhang(kSetting, FilterWords());
   at.Filters = {kMargin + frame, at.FilterLabels + kLabelLine + frame};
   at.FilterBeneath = at.Filters.y() + (Filters ? ShownSize(*Filters).height() * SwitchScale : 0) + frame + kBeneathGap;
-  at.Fields = at.FilterBeneath + kLabelLine + kSectionGap + kWordsLine;
+  at.Fields = at.FilterBeneath + kLabelLine + Overhang(kLabel, FilterBeneath()) + gap + kWordsLine - squeeze;
+  // The second row of fields: its words and the writing line at their foot.
+  at.Bottom = at.Fields + kFieldRow + SheetFont(kPlain.Points, kPlain.Bold).TextHeight() + 1;
   return at;
+}
+
+QString TSettingsSheet::Title() const
+{
+  return CardName + QStringLiteral(" settings");
+}
+
+QString TSettingsSheet::DateWords() const
+{
+  return QStringLiteral("Date: ") + Date;
 }
 
 QString TSettingsSheet::AddressWords() const
@@ -146,7 +220,8 @@ QString TSettingsSheet::FilterWords() const
     const QString levers = Filters->BinaryValueStr();
     for (int i = 0; i < levers.size(); ++i)
       if (levers.at(i) == QLatin1Char('1'))
-        on << (i < FilterNames.size() ? FilterNames.at(i) : QString::number(i + 1));
+        on << (i < FilterNames.size() ? QString(FilterNames.at(i)).replace(QLatin1Char(' '), QChar::Nbsp)
+                                      : QString::number(i + 1));
   }
   return QStringLiteral("Filters on: ") + (on.isEmpty() ? QStringLiteral("none") : on.join(QStringLiteral(", ")));
 }
@@ -193,7 +268,7 @@ void TSettingsSheet::drawFields(TCanvas &canvas, int top) const
   const QStringList names = FieldNames();
   for (int i = 0; i < names.size(); ++i) {
     const int x = kMargin + (i % 2) * kFieldColumn, y = top + (i / 2) * kFieldRow;
-    Words(canvas, x, y, kWordsPoints, false, names.at(i));
+    Words(canvas, x, y, kPlain.Points, kPlain.Bold, names.at(i));
     const int lineFrom = x + canvas.TextWidth(names.at(i)) + 8;
     const int baseline = y + canvas.TextHeight(names.at(i));
     canvas.Brush.Color = clBlack;
@@ -256,32 +331,30 @@ void TSettingsSheet::Write(const std::string &path) const
 
 void TSettingsSheet::drawPage(const std::string &path) const
 {
-  const QString title = CardName + QStringLiteral(" settings");
-  TPdfPage page(path, title);
+  TPdfPage page(path, Title());
   TCanvas &canvas = page.Canvas();
   const TPlacement at = Placement();
 
-  Words(canvas, kMargin, kMargin, kTitlePoints, true, title);
-  Words(canvas, kMargin, kMargin + kTitleLine, kWordsPoints, false, QStringLiteral("Date: ") + Date);
-  if (!Checked.isEmpty())
-    Label(canvas, kMargin, at.CheckedLine, Checked);
-  Label(canvas, kMargin, at.Legend, Legend());
+  Paragraph(canvas, kMargin, kTitle, Title());
+  Paragraph(canvas, at.Date, kPlain, DateWords());
+  Paragraph(canvas, at.CheckedLine, kFromOutside, Checked);
+  Paragraph(canvas, at.Legend, kLabel, Legend());
 
-  Words(canvas, kMargin, at.AddressWords, kWordsPoints, true, AddressWords());
-  Label(canvas, kMargin, at.AddressCaption, AddressCaption());
+  Paragraph(canvas, at.AddressWords, kSetting, AddressWords());
+  Paragraph(canvas, at.AddressCaption, kLabel, AddressCaption());
   if (Address)
     drawSwitch(page, *Address, at.Address);
-  Label(canvas, kMargin, at.AddressBeneath, AddressBeneath());
+  Paragraph(canvas, at.AddressBeneath, kLabel, AddressBeneath());
 
-  Words(canvas, kMargin, at.IRQWords, kWordsPoints, true, IRQWords());
+  Paragraph(canvas, at.IRQWords, kSetting, IRQWords());
   drawJumperRow(page, at.Jumpers);
-  Label(canvas, kMargin, at.IRQBeneath, IRQBeneath());
+  Paragraph(canvas, at.IRQBeneath, kLabel, IRQBeneath());
 
-  Words(canvas, kMargin, at.FilterWords, kWordsPoints, true, FilterWords());
+  Paragraph(canvas, at.FilterWords, kSetting, FilterWords());
   drawFilterLabels(page, at.Filters);
   if (Filters)
     drawSwitch(page, *Filters, at.Filters);
-  Label(canvas, kMargin, at.FilterBeneath, FilterBeneath());
+  Paragraph(canvas, at.FilterBeneath, kLabel, FilterBeneath());
 
   drawFields(canvas, at.Fields);
   page.Finish();

@@ -54,19 +54,27 @@ public:
   // that no label (ON above all) stands at the picture's very edge.
   static constexpr int SwitchFrame = 3;
 
-  // Where the pictures' top left corners land on the page, in units.
+  // Where the pictures' top left corners land on the page, in units. Words
+  // too long for a line wrap onto the next, and what follows moves down;
+  // everything stays inside the page's margins, the foot's narrowed where
+  // it must be.
   struct TPlacement {
     QPoint Address, Jumpers, Filters;
-    // The tops of the lines of words: the check of the computer; the
-    // legend; each setting over its
-    // picture; the address switch's caption; the levels under the jumpers;
-    // the filter labels over their switches; each picture's words beneath
-    // it; and the fields filled in by hand.
-    int CheckedLine, Legend, AddressWords, AddressCaption, IRQWords, FilterWords, JumperLabels, FilterLabels;
+    // The tops of the lines of words (of the first line, where the words
+    // take more): the date; the check of the computer; the legend; each
+    // setting over its picture; the address switch's caption; the levels
+    // under the jumpers; the filter labels over their switches; each
+    // picture's words beneath it; and the fields filled in by hand.
+    int Date, CheckedLine, Legend, AddressWords, AddressCaption, IRQWords, FilterWords, JumperLabels, FilterLabels;
     int AddressBeneath, IRQBeneath, FilterBeneath, Fields;
+    // The foot of the lowest thing on the page.
+    int Bottom;
   };
   TPlacement Placement() const;
 
+  // The heading and the date line.
+  QString Title() const;
+  QString DateWords() const;
   // The settings in words, as the sheet states them.
   QString AddressWords() const;
   QString IRQWords() const;
@@ -90,6 +98,7 @@ public:
   void Write(const std::string &path) const;
 
 private:
+  TPlacement placedWith(int squeeze) const;
   void drawPage(const std::string &path) const;
   // The bounds of the jumper row in screen pixels, relative to its panel.
   QPoint rowOrigin() const;

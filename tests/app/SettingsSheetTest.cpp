@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -200,6 +202,150 @@ TEST_F(SettingsSheet, ThePicturesAreTheScreensScaled)
           << picture.name << " at " << outside.x() << "," << outside.y();
   }
 }
+
+namespace {
+
+// A word on the page and the box it is drawn in, in points from the page's
+// top left corner.
+struct WordBox {
+  QString text;
+  QRectF box;
+};
+
+struct PageWords {
+  QSizeF page;
+  QList<WordBox> words;
+  QString text; // every word, one space between
+};
+
+PageWords WordsOf(const QString &pdf)
+{
+  PageWords result;
+  const QString boxes = QString::fromUtf8(Poppler("pdftotext", {"-bbox", pdf, "-"}));
+  const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  if (const QRegularExpressionMatch found = page.match(boxes); found.hasMatch())
+    result.page = QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+  const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" "
+                                               "xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+  QStringList texts;
+  for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+    result.words << WordBox{m.captured(5), QRectF(topLeft, bottomRight)};
+    texts << m.captured(5);
+  }
+  result.text = texts.join(QLatin1Char(' '));
+  return result;
+}
+
+// A computer whose every name is as long as it can be: a host name of 64
+// characters (the most Linux allows), four devices on the card's ports and
+// three on its interrupt. device, when given, is one more device on the
+// card's first port, named as a table from outside might name it.
+std::filesystem::path CrowdedComputer(const QTemporaryDir &dir, const QString &device = {})
+{
+  const std::filesystem::path crowded = std::filesystem::path(SETTINGS_SOURCE_DIR) / "tests/computers/crowded-bus";
+  if (device.isEmpty())
+    return crowded;
+  const std::filesystem::path copy = dir.filePath("computer").toStdString();
+  std::filesystem::copy(crowded, copy, std::filesystem::copy_options::recursive);
+  QFile ports(QString::fromStdString((copy / "ioports").string()));
+  if (ports.open(QIODevice::Append))
+    ports.write(("  0300-0300 : " + device + "\n").toUtf8());
+  return copy;
+}
+
+struct LongestCase {
+  const char *description;
+  const char *address, *irq, *filters;
+  QString device;    // one more device on the card's first port; empty: none
+  QStringList shown; // said in full on the page
+};
+
+void PrintTo(const LongestCase &c, std::ostream *out)
+{
+  *out << c.description;
+}
+
+class LongestLines : public testing::TestWithParam<LongestCase> {};
+
+} // namespace
+
+// However long the words of a setting grow, they wrap inside the page's
+// margins, push what follows down rather than into it, and leave the fields
+// at the foot on the page.
+TEST_P(LongestLines, StayInsideThePageAndClearOfEachOther)
+{
+  const LongestCase &c = GetParam();
+  QTemporaryDir dir;
+  TMainForm form;
+  form.CheckResourcesIn(CrowdedComputer(dir, c.device));
+  const TStartSettings settings = CheckStartSettings(QString::fromLatin1(c.address), QString::fromLatin1(c.irq),
+                                                     QString::fromLatin1(c.filters), std::nullopt);
+  ASSERT_EQ(settings.Error, "");
+  form.ApplyStartSettings(settings);
+  const QString pdf = dir.filePath("sheet.pdf");
+  form.WriteSettingsSheet(pdf.toStdString());
+  ASSERT_EQ(PageCount(pdf), 1);
+
+  const PageWords page = WordsOf(pdf);
+  ASSERT_FALSE(page.page.isEmpty());
+  // The sheet's margins are three quarters of an inch at the sides.
+  constexpr double kSideMargin = 54, kRoom = 0.5;
+  for (const WordBox &word : page.words) {
+    EXPECT_GE(word.box.left(), kSideMargin - kRoom) << word.text.toStdString();
+    EXPECT_LE(word.box.right(), page.page.width() - kSideMargin + kRoom) << word.text.toStdString();
+    EXPECT_GE(word.box.top(), 0) << word.text.toStdString();
+    EXPECT_LE(word.box.bottom(), page.page.height()) << word.text.toStdString();
+  }
+  // The sheet's lines of words, without the labels the switch pictures
+  // draw inside themselves, three times as large as on screen and packed
+  // as the picture packs them.
+  constexpr double kTallestLine = 24;
+  QList<WordBox> lines;
+  for (const WordBox &word : page.words)
+    if (word.box.height() < kTallestLine)
+      lines << word;
+  for (int i = 0; i < lines.size(); ++i)
+    for (int k = i + 1; k < lines.size(); ++k)
+      EXPECT_FALSE(lines[i].box.adjusted(kRoom, kRoom, -kRoom, -kRoom).intersects(lines[k].box))
+          << lines[i].text.toStdString() << " runs into " << lines[k].text.toStdString();
+  for (const QString &words : c.shown + QStringList{"Checked on assembly-line-7-test-stand-north-hall-second-floor-"
+                                                    "controller-01,",
+                                                    "Set by:", "Date:"})
+    EXPECT_TRUE(page.text.contains(words)) << words.toStdString() << " not in:\n" << page.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongestLines,
+    testing::Values(
+        LongestCase{"every filter on",
+                    "300",
+                    "5",
+                    "1,2,3,4,5,6,7,8",
+                    {},
+                    {"Filters on: 1 (lever F0), 2 (lever F1), 3 (lever F2), 4 (lever F3), 5 (lever F4), 6 (lever "
+                     "F5), 7 (lever F6), 8 (lever F7)",
+                     "address 300–303 used by pcl818_analog_input_card0, comedi_digital_io_expander1, "
+                     "industrial_relay_board_legacy and watchdog_timer_pc104_module, IRQ 5 used by "
+                     "pcl818_analog_input_card0, comedi_digital_io_expander1 and snd_sb16_isa_legacy_sound"}},
+        LongestCase{"the most filters named one by one",
+                    "300",
+                    "5",
+                    "1,2,4,5,7,8",
+                    {},
+                    {"Filter switch: filter 1 (lever F0), filter 2 (lever F1), filter 4 (lever F3), filter 5 (lever "
+                     "F4), filter 7 (lever F6) and filter 8 (lever F7) on, the rest off"}},
+        // Names from outside have no bound: what does not fit in a few lines
+        // is cut short, and the settings keep their place.
+        LongestCase{"a device name longer than the page",
+                    "300",
+                    "5",
+                    "1,2,4,5,7,8",
+                    QStringLiteral("card_") + QString(600, QLatin1Char('x')),
+                    {QStringLiteral("x") + QChar(0x2026), "Filters on: 1 (lever F0)", "the rest off"}}),
+    [](const testing::TestParamInfo<LongestCase> &info) { return testsupport::CaseName(info.param.description); });
 
 TEST_F(SettingsSheet, AFileThatCannotBeWrittenIsAnError)
 {

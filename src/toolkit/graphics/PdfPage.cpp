@@ -14,6 +14,12 @@
 
 namespace toolkit {
 
+namespace {
+
+const QPageSize kPage(QPageSize::A4);
+
+} // namespace
+
 QString PrintDate()
 {
   // The one form of a date that no reader takes the wrong way round.
@@ -29,7 +35,7 @@ TPdfPage::TPdfPage(const std::string &path, const QString &title) : contents_(st
   writer_ = std::make_unique<QPdfWriter>(contents_.get());
   writer_->setResolution(UnitsPerInch);
   // The page is laid out in full by its user: no margins of the writer's own.
-  writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  writer_->setPageLayout(QPageLayout(kPage, QPageLayout::Portrait, QMarginsF()));
   writer_->setTitle(title);
   writer_->setCreator(QStringLiteral("Settings"));
   canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(writer_.get()));
@@ -62,6 +68,11 @@ void TPdfPage::letGo() noexcept
 {
   (void)canvas_.release();
   (void)writer_.release();
+}
+
+QSize TPdfPage::PageSize()
+{
+  return kPage.sizePixels(UnitsPerInch);
 }
 
 QSize TPdfPage::Size() const

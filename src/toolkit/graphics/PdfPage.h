@@ -36,7 +36,8 @@ public:
   TPdfPage(const TPdfPage &) = delete;
   TPdfPage &operator=(const TPdfPage &) = delete;
 
-  // The whole page, in units.
+  // The whole page, in units: what every page is, before one is made.
+  static QSize PageSize();
   QSize Size() const;
   // Draws on the page, top left at (0, 0).
   TCanvas &Canvas() { return *canvas_; }
