@@ -20,6 +20,12 @@ const QString Description =
     QStringLiteral("Shows the QRL-8 relay and input card and how to set its address switch,\n"
                    "interrupt jumpers and filter switch.\n"
                    "\n"
+                   "Values are taken as given, spaces around them aside. One that is empty or\n"
+                   "holds a character the option does not take ends the program with a message,\n"
+                   "where the window's address box would drop the character: a slip such as\n"
+                   "--address 0x300 or -5 stops instead of setting another address. An address\n"
+                   "is then set as if typed: 123 becomes 120, and a line says so.\n"
+                   "\n"
                    "On a Wayland session the program runs on X11 (XWayland, Qt's xcb platform):\n"
                    "it places its windows at screen positions, which Wayland does not allow.\n"
                    "Setting QT_QPA_PLATFORM chooses another platform.");
@@ -53,14 +59,16 @@ std::optional<QString> valueOf(const TOptionParser &parser, const QString &optio
 }
 
 // What the parser takes but a user never means: an option given twice
-// (which one counts?) or followed by another option where its value belongs
-// ("--address --sheet out.pdf"). The first such mistake, or nothing.
-std::optional<QString> misuse(const TOptionParser &parser, const QStringList &valued)
+// (which one counts? a flag given twice is most often a slip for another)
+// or followed by another option where its value belongs ("--address
+// --sheet out.pdf"). The first such mistake, or nothing.
+std::optional<QString> misuse(const TOptionParser &parser, const QStringList &options, const QStringList &valued)
 {
+  for (const QString &name : options)
+    if (parser.Count(name) > 1)
+      return QStringLiteral("'--%1' is given more than once.").arg(name);
   for (const QString &name : valued) {
     const QStringList values = parser.Values(name);
-    if (values.size() > 1)
-      return QStringLiteral("'--%1' is given more than once.").arg(name);
     if (!values.isEmpty() && values.constFirst().startsWith(EndOfOptions))
       return QStringLiteral("Missing value after '--%1' (found the option '%2').").arg(name, values.constFirst());
   }
@@ -100,11 +108,18 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
   TOptionParser parser(Description);
   parser.Add({{QStringLiteral("h"), help}, QStringLiteral("Shows this help and ends."), {}});
   parser.Add({{QStringLiteral("v"), version}, QStringLiteral("Shows the program's version and ends."), {}});
-  parser.Add({{address}, QStringLiteral("Starts with this base address (hexadecimal, 100 to 3FC)."), "hex"});
+  parser.Add({{address},
+              QStringLiteral("Starts with this base address: hexadecimal digits alone (300, not 0x300), set as if "
+                             "typed (100 to 3FC, in steps of 4)."),
+              "hex"});
   parser.Add({{irq}, QStringLiteral("Starts with this IRQ level: 2 to 7, 10, 11, 12, 14, 15, or none."), "level"});
-  parser.Add({{filters}, QStringLiteral("Starts with these manual filters on (numbers, comma-separated)."), "list"});
+  parser.Add(
+      {{filters}, QStringLiteral("Starts with these manual filters on: 1 to 8, comma-separated, or none."), "list"});
   parser.Add({{SheetOption}, QStringLiteral("Writes the settings sheet to this PDF file and ends."), "file.pdf"});
-  parser.Add({{free}, QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and ends."), {}});
+  parser.Add({{free},
+              QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and whether "
+                             "--address and --irq are, and ends."),
+              {}});
 
   SetInvokedName(arguments.value(0), ProgramName);
   const QString invoked = InvokedName();
@@ -112,10 +127,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     return usageError(invoked, parser.ErrorText());
   // An option taken for another's value leaves that value behind as a
   // stray argument: the option is the mistake to name.
-  if (const std::optional<QString> mistake = misuse(parser, {address, irq, filters, SheetOption}))
+  if (const std::optional<QString> mistake = misuse(parser, {help, version, address, irq, filters, SheetOption, free},
+                                                    {address, irq, filters, SheetOption}))
     return usageError(invoked, *mistake);
   if (!parser.PositionalArguments().isEmpty())
     return usageError(invoked, QStringLiteral("Unexpected argument '%1'.").arg(parser.PositionalArguments().first()));
+  // Beside --free, nothing but a sheet would show the filters.
+  if (parser.IsSet(free) && parser.IsSet(filters) && !parser.IsSet(SheetOption))
+    return usageError(invoked, QStringLiteral("'--filters' with '--free' needs '--sheet': only the address and "
+                                              "the IRQ level are checked against this computer."));
   if (parser.IsSet(help))
     return ending(0, helpText(parser, invoked), QString());
   if (parser.IsSet(version))

@@ -46,10 +46,13 @@ int main(int argc, char **argv)
   const TCommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Ends)
     return commandLine.ExitStatus;
-  const TStartSettings start =
+  TStartSettings start =
       CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
   if (!start.Error.isEmpty())
     return ReportStartSettingsError(start);
+  // Asked what this computer leaves free, the user hears it of the settings
+  // given too, whether they clash or not.
+  start.TellUse = commandLine.Free;
   const std::filesystem::path kernelTables = KernelTablesFolder();
   if (commandLine.Free) {
     PrintFreeOnThisComputer(kernelTables);

@@ -71,13 +71,13 @@ std::optional<int> IRQItemOf(QString text)
   return std::nullopt;
 }
 
-// "1,3": filters 1 and 3, the boxes with Tags 0 and 2; "none" or nothing:
-// no filter.
+// "1,3": filters 1 and 3, the boxes with Tags 0 and 2; "none": no filter.
+// Nothing at all is no list: most often a variable left empty.
 std::optional<QList<int>> FilterTagsOf(const QString &text)
 {
   QList<int> tags;
   const QString list = text.trimmed();
-  if (list.isEmpty() || list.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+  if (list.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
     return tags;
   for (const QString &item : list.split(QLatin1Char(','))) {
     bool number = false;
@@ -126,11 +126,12 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
   TStartSettings settings;
   settings.Sheet = sheet;
   QStringList errors;
-  // Only what could be typed into the address box: the typing rules then
-  // clamp it and say so, but a character the box refuses is a mistake.
+  // Hexadecimal digits alone, spaces around them aside: the typing rules then
+  // clamp the number and say so, but a character the box would drop (a 0x
+  // prefix, a sign) is a slip to be told of, not dropped.
   if (address) {
-    if (IsHexDigits(*address))
-      settings.Address = address;
+    if (IsHexDigits(address->trimmed()))
+      settings.Address = address->trimmed();
     else
       errors << QStringLiteral("--address \"%1\": an address is hexadecimal digits 0-9 and A-F, such as 300")
                     .arg(Printable(*address));
@@ -143,7 +144,7 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
   if (filters) {
     settings.FilterTags = FilterTagsOf(*filters);
     if (!settings.FilterTags)
-      errors << QStringLiteral("--filters \"%1\": the filters are 1 to %2, separated by commas, such as 1,3")
+      errors << QStringLiteral("--filters \"%1\": the filters are 1 to %2, separated by commas (such as 1,3), or none")
                     .arg(Printable(*filters))
                     .arg(kFilterCount);
   }
@@ -509,10 +510,20 @@ void TMainForm::reportClashes(const TStartSettings &settings) const
   const TComputerResources computer(*kernelTables_);
   const TClashCheck check(computer);
   const quint32 base = BaseBA->AddressValue();
+  const int level = chosenIRQLevel();
+  if (settings.TellUse) {
+    // Asked what is free: the answer for the given settings, free or not.
+    if (settings.Address && !check.AddressSentence(base).isEmpty())
+      std::printf("--address %s: %s\n", qPrintable(Printable(*settings.Address)),
+                  qPrintable(check.AddressSentence(base)));
+    if (settings.IRQItem && level && !check.IRQSentence(level).isEmpty())
+      std::printf("--irq %d: %s\n", level, qPrintable(check.IRQSentence(level)));
+    std::fflush(stdout);
+    return;
+  }
   if (settings.Address && check.AddressClashes(base))
     std::fprintf(stderr, "%s: --address %s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(*settings.Address)),
                  qPrintable(check.AddressSentence(base)));
-  const int level = chosenIRQLevel();
   if (settings.IRQItem && level && check.IRQClashes(level))
     std::fprintf(stderr, "%s: --irq %d: %s\n", qPrintable(InvokedName()), level, qPrintable(check.IRQSentence(level)));
 }

@@ -34,6 +34,7 @@ struct TStartSettings {
   std::optional<int> IRQItem;           // the IRQ box's item: 0 "None", 1 "IRQ2" ...
   std::optional<QList<int>> FilterTags; // the filter boxes to tick, by Tag
   std::optional<std::string> Sheet;     // write the settings sheet here (the system's bytes) and end
+  bool TellUse = false;                 // say whether the address and level are free, on standard output
   QString Error;
 };
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,

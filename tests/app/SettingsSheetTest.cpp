@@ -386,7 +386,9 @@ TEST_P(StartSettingsCheck, BadValuesAreNamed)
 INSTANTIATE_TEST_SUITE_P(
     Values, StartSettingsCheck,
     testing::Values(StartCase{"300", "5", "1,3", ""}, StartCase{"3f0", "IRQ15", " 8 , 1 ", ""},
-                    StartCase{"50", "none", "none", ""}, StartCase{"-", "-", "", ""},
+                    StartCase{"50", "none", "none", ""}, StartCase{" 300 ", " 5", "-", ""},
+                    StartCase{"-", "-", "", "--filters \"\": the filters are 1 to 8"},
+                    StartCase{"+300", "-", "-", "--address \"+300\""},
                     StartCase{"0x300", "-", "-", "--address \"0x300\": an address is hexadecimal digits"},
                     StartCase{"", "-", "-", "--address \"\""}, StartCase{"3G0", "-", "-", "--address \"3G0\""},
                     StartCase{"-", "8", "-", "--irq \"8\": the levels are 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15"},

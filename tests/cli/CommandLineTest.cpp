@@ -98,7 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"an option where a value belongs",
                 {"--address", "--sheet", "out.pdf"},
                 "Missing value after '--address' (found the option '--sheet')."},
-        Mistake{"control characters in an option", {"--x\x1b[31my\nz"}, "Unknown option 'x\\e[31my\\nz'."}),
+        Mistake{"control characters in an option", {"--x\x1b[31my\nz"}, "Unknown option 'x\\e[31my\\nz'."},
+        // A flag is an option too: given twice, it is most often a slip.
+        Mistake{"a flag given twice", {"--free", "--free"}, "'--free' is given more than once."},
+        Mistake{"help given twice", {"--help", "--help"}, "'--help' is given more than once."},
+        Mistake{"help given twice by its letter", {"-h", "-h"}, "'--help' is given more than once."},
+        Mistake{"help given by its letter and its name", {"-h", "--help"}, "'--help' is given more than once."},
+        Mistake{"version given twice", {"-v", "--version"}, "'--version' is given more than once."},
+        // --free shows no filters: only a sheet would.
+        Mistake{"filters beside free without a sheet",
+                {"--free", "--filters", "1"},
+                "'--filters' with '--free' needs '--sheet'"}),
     [](const testing::TestParamInfo<Mistake> &info) { return testsupport::CaseName(info.param.description); });
 
 // ---- the built program ----------------------------------------------------
@@ -208,6 +218,59 @@ TEST(Program, BytesThatAreNotUtf8InValuesAreShownAsBytes)
   EXPECT_TRUE(run.error.contains(QStringLiteral("--irq \"5\\xFF\""))) << run.error.toStdString();
   EXPECT_FALSE(run.error.contains(QChar(QChar::ReplacementCharacter))) << run.error.toStdString();
 }
+
+struct ValueRule {
+  const char *description;
+  QStringList arguments;
+  int status;
+  const char *said; // on standard output for status 0, on standard error otherwise
+};
+
+void PrintTo(const ValueRule &rule, std::ostream *out)
+{
+  *out << rule.description;
+}
+
+class ValueRules : public testing::TestWithParam<ValueRule> {};
+
+// Values are taken as given, spaces around them aside; anything the address
+// box would drop, or nothing at all, is refused rather than cleaned. --free
+// tells what became of each value taken.
+TEST_P(ValueRules, AreTheOnesTheHelpStates)
+{
+  const ValueRule &rule = GetParam();
+  const ProgramRun run =
+      runProgram(rule.arguments, QStringLiteral(SETTINGS_BINARY),
+                 {QStringLiteral("SETTINGS_PROC_DIR=" SETTINGS_SOURCE_DIR "/tests/computers/desktop-parport")});
+  EXPECT_EQ(run.status, rule.status) << run.error.toStdString();
+  const QString &said = rule.status == 0 ? run.output : run.error;
+  EXPECT_TRUE(said.contains(QString::fromUtf8(rule.said))) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueRules,
+    testing::Values(
+        ValueRule{"a 0x prefix",
+                  {"--free", "--address", "0x300"},
+                  UsageErrorStatus,
+                  "Settings: --address \"0x300\": an address is hexadecimal digits 0-9 and A-F"},
+        ValueRule{"a sign", {"--free", "--address", "-5"}, UsageErrorStatus, "Settings: --address \"-5\": an address"},
+        ValueRule{"a space inside", {"--free", "--address", "3 00"}, UsageErrorStatus, "--address \"3 00\""},
+        ValueRule{"an empty address", {"--address="}, UsageErrorStatus, "--address \"\": an address"},
+        ValueRule{"an empty filter list", {"--filters="}, UsageErrorStatus, "--filters \"\": the filters are 1 to 8"},
+        ValueRule{"an empty level", {"--irq="}, UsageErrorStatus, "--irq \"\": the levels are"},
+        ValueRule{"spaces around an address",
+                  {"--free", "--address", " 300 "},
+                  0,
+                  "--address 300: 300–303 is free on this computer\n"},
+        ValueRule{"spaces around a level", {"--free", "--irq", " 5"}, 0, "--irq 5: IRQ 5 is free on this computer\n"},
+        ValueRule{"an address set as if typed",
+                  {"--free", "--address", "3fe"},
+                  0,
+                  "--address 3fe: 3FC–3FF is used by serial on this computer\n"},
+        ValueRule{
+            "an address in use", {"--free", "--address", "378"}, 0, "--address 378: 378–37B is used by parport0"}),
+    [](const testing::TestParamInfo<ValueRule> &info) { return testsupport::CaseName(info.param.description); });
 
 struct NoDisplay {
   const char *description;

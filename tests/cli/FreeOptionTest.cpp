@@ -100,12 +100,16 @@ TEST(FreeOption, AClashOfTheGivenSettingsIsToldAndTheSheetWrittenAllTheSame)
   EXPECT_EQ(free.status, 0);
   EXPECT_EQ(Messages(free.error), "");
 
-  // With --free the settings are checked too, and the program still ends
-  // without a window.
-  const ProgramRun both = RunProgram({"--free", "--irq", "2"}, "desktop-parport");
+  // With --free the settings given are checked too and the answer told
+  // with the free ones, free or not; the program still ends without a
+  // window.
+  const ProgramRun both = RunProgram({"--free", "--address", "300", "--irq", "2"}, "desktop-parport");
   EXPECT_EQ(both.status, 0);
-  EXPECT_TRUE(both.output.startsWith("Free addresses: ")) << both.output.toStdString();
-  EXPECT_EQ(Messages(both.error), "Settings: --irq 2: IRQ 2 is used by acpi on this computer\n");
+  EXPECT_EQ(both.output, "Free addresses: 100-290, 298-2F4, 300-374, 37C-3BC, 3E0-3F4\n"
+                         "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15\n"
+                         "--address 300: 300–303 is free on this computer\n"
+                         "--irq 2: IRQ 2 is used by acpi on this computer\n");
+  EXPECT_EQ(Messages(both.error), "");
 }
 
 TEST(FreeOption, IsListedInTheHelp)

@@ -15,6 +15,7 @@ TOptionParser::~TOptionParser() = default;
 void TOptionParser::Add(const TOption &option)
 {
   parser_->addOption(QCommandLineOption(option.Names, option.Description, option.ValueName));
+  options_ << option;
 }
 
 bool TOptionParser::Parse(const QStringList &arguments)
@@ -35,6 +36,20 @@ bool TOptionParser::IsSet(const QString &name) const
 QStringList TOptionParser::Values(const QString &name) const
 {
   return parser_->values(name);
+}
+
+int TOptionParser::Count(const QString &name) const
+{
+  for (const TOption &option : options_)
+    if (option.Names.contains(name)) {
+      int count = 0;
+      // The parser lists an option once for each time it was given, under
+      // the name it was given by.
+      for (const QString &given : parser_->optionNames())
+        count += option.Names.contains(given) ? 1 : 0;
+      return count;
+    }
+  return 0;
 }
 
 QStringList TOptionParser::PositionalArguments() const

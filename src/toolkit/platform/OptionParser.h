@@ -35,12 +35,16 @@ public:
   bool IsSet(const QString &name) const;
   // Every value given for the option, in order (an option given twice has two).
   QStringList Values(const QString &name) const;
+  // How many times the option was given, under any of its names ("-h --help"
+  // is twice), with or without a value.
+  int Count(const QString &name) const;
   QStringList PositionalArguments() const;
   // The description and the options' help, without a usage line.
   QString OptionsHelp() const;
 
 private:
   std::unique_ptr<QCommandLineParser> parser_;
+  QList<TOption> options_;
 };
 
 } // namespace toolkit
