@@ -314,9 +314,10 @@ void TSettingsSheet::drawFilterLabels(TPdfPage &page, QPoint at) const
   const QSize size = Filters->UprightSize();
   const SetupCtrls::TSwitchBankLayout layout =
       SetupCtrls::SwitchBankLayout(size.width(), size.height(), Filters->NumSwitches());
+  const int labelsTop = Placement().FilterLabels;
   for (int i = 0; i < Filters->NumSwitches() && i < FilterLabels.size(); ++i)
-    Centred(page.Canvas(), at.x() + layout.SlotLeft(i) * SwitchScale, layout.SlotWidth * SwitchScale,
-            Placement().FilterLabels, FilterLabels.at(i));
+    Centred(page.Canvas(), at.x() + layout.SlotLeft(i) * SwitchScale, layout.SlotWidth * SwitchScale, labelsTop,
+            FilterLabels.at(i));
 }
 
 void TSettingsSheet::Write(const std::string &path) const
