@@ -11,6 +11,8 @@
 #include "toolkit/stdctrls/Memo.h"
 #include "toolkit/stdctrls/StatusBar.h"
 
+#include <algorithm>
+
 using namespace toolkit;
 
 namespace {
@@ -86,6 +88,7 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   PopupStatus->SetParent(this);
   PopupStatus->SetBounds(0, clientHeight - StatusHeight, clientWidth, StatusHeight);
   PopupStatus->SetAnchors(akLeft | akRight | akBottom);
+  PopupStatus->OnChange = [this](TComponent *) { fitStatus(); };
 
   const int buttonTop = clientHeight - ButtonsFromBottom;
   // Made before the buttons, the explanation comes before them in the tab
@@ -173,6 +176,33 @@ void TPopupForm::FrameKnown(QSize frame)
   SetMinimumOuterSize(outer.width(), outer.height());
   if (Visible())
     designClient_ = QSize(); // framed: from now on the user sizes the window
+}
+
+void TPopupForm::Resized()
+{
+  TForm::Resized();
+  fitStatus(); // a new width wraps the status sentence anew
+}
+
+void TPopupForm::fitStatus()
+{
+  if (!PopupStatus || !memo_ || !DoneButton)
+    return;
+  // A sentence wider than the window wraps, and its lines take their room
+  // from the explanation above the buttons rather than the window growing:
+  // grown, it would cover the board's circles beside and below it. The
+  // window keeps the size the user gave it, and the room goes back to the
+  // explanation when the sentence does.
+  const int memoAtRest = memo_->Height() + PopupStatus->Height() - StatusHeight;
+  const int tallest = StatusHeight + std::max(0, memoAtRest - LeastMemoHeight);
+  const int change = std::clamp(PopupStatus->TextHeight(), StatusHeight, tallest) - PopupStatus->Height();
+  if (change == 0)
+    return;
+  PopupStatus->SetBounds(PopupStatus->Left(), PopupStatus->Top() - change, PopupStatus->Width(),
+                         PopupStatus->Height() + change);
+  for (TButton *button : {PreviousButton, NextButton, DoneButton})
+    button->SetTop(button->Top() - change);
+  memo_->SetHeight(memo_->Height() - change);
 }
 
 void TPopupForm::DoClose(TCloseAction &action)

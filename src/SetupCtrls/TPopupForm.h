@@ -38,6 +38,8 @@ public:
   static constexpr int ButtonWidth = 58;
   static constexpr int ButtonHeight = 25;
   static constexpr int Margin = 6;
+  // The least the memo keeps while a long status sentence takes its room.
+  static constexpr int LeastMemoHeight = 20;
   // A window without a panel opens this far below the board.
   static constexpr int BelowBoard = 38;
 
@@ -73,12 +75,14 @@ public:
 protected:
   void ActivationChange(bool active) override;
   void FrameKnown(QSize frame) override;
+  void Resized() override;
   void DoClose(toolkit::TCloseAction &action) override;
 
 private:
   void buildControls(int clientWidth, int clientHeight, int memoHeight);
   toolkit::TButton *addButton(const char *name, const char *caption, int left, int top, toolkit::TAnchors anchors);
   void watchCaption();
+  void fitStatus();
   bool clientContainsPointer() const;
 
   toolkit::TComponentRef<TRadioPanel> panel_;

@@ -11,6 +11,7 @@
 #include "toolkit/graphics/Graphic.h"
 #include "toolkit/stdctrls/Button.h"
 #include "toolkit/stdctrls/Memo.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -291,6 +292,65 @@ TEST_F(Popups, WindowTakesThePanelInForGood)
   EXPECT_EQ(popup->Surface()->geometry(), left);
   EXPECT_EQ(memo->Lines(), QStringList({"First line", "", "Third"}));
   EXPECT_EQ(popupCount(), 1);
+}
+
+// A status sentence wider than the window wraps, and its lines take their
+// room from the explanation: the buttons stand on the taller strip, the
+// window keeps its place and size, and everything is back as it was when
+// the sentence has gone. The explanation keeps a line's room however long
+// the sentence.
+TEST_F(Popups, ALongStatusSentenceWrapsInsideTheWindow)
+{
+  TBoardHighlight *c = circle("BaseHighlight", "&Base Address", panel("BasePanel", QRect(70, 56, 161, 129)));
+  showMain();
+  c->PointerEnter(0);
+  settle();
+  TPopupForm *popup = c->Popup();
+  ASSERT_NE(popup, nullptr);
+  auto *memo = qobject_cast<TMemo *>(FindComponent(popup, "StatusMemo"));
+  ASSERT_NE(memo, nullptr);
+  TStatusBar *status = popup->PopupStatus;
+  auto layout = [&] {
+    return QList<QRect>{popup->Surface()->frameGeometry(), memo->BoundsRect(), popup->PreviousButton->BoundsRect(),
+                        popup->NextButton->BoundsRect(), popup->DoneButton->BoundsRect(), status->BoundsRect()};
+  };
+  const QList<QRect> atRest = layout();
+  ASSERT_EQ(status->Height(), TPopupForm::StatusHeight);
+
+  status->ShowStatus("300–303 is free on this computer");
+  EXPECT_EQ(layout(), atRest) << "a sentence that fits on one line moves nothing";
+
+  status->ShowStatus("290–293 is reserved by the firmware for a board device (pnp 00:07) on this computer");
+  const int grown = status->Height() - TPopupForm::StatusHeight;
+  EXPECT_GT(grown, 0);
+  EXPECT_EQ(status->Height(), status->TextHeight()) << "the whole sentence shows";
+  EXPECT_EQ(popup->Surface()->frameGeometry(), atRest[0]) << "the window neither grows nor moves";
+  EXPECT_EQ(status->BoundsRect().bottom(), atRest[5].bottom());
+  EXPECT_EQ(memo->BoundsRect(), atRest[1].adjusted(0, 0, 0, -grown));
+  for (int i = 2; i <= 4; ++i)
+    EXPECT_EQ(layout()[i], atRest[i].translated(0, -grown)) << "button " << i - 1;
+
+  // Wider, the sentence needs fewer lines, and gives the room back.
+  popup->Surface()->resize(popup->Surface()->width() + 200, popup->Surface()->height());
+  settle();
+  EXPECT_EQ(status->Height(), std::max(int(TPopupForm::StatusHeight), status->TextHeight()));
+  EXPECT_LT(status->Height() - TPopupForm::StatusHeight, grown);
+  EXPECT_EQ(memo->Top(), atRest[1].top());
+  EXPECT_EQ(popup->DoneButton->BoundsRect().bottom() + 1, status->Top());
+  popup->Surface()->resize(popup->Surface()->width() - 200, popup->Surface()->height());
+  settle();
+
+  // Endless: the explanation keeps its least height; the bar still holds
+  // every word of it for a screen reader.
+  const QString endless = QStringLiteral("used by a very long list of drivers ").repeated(12);
+  status->ShowStatus(endless);
+  EXPECT_EQ(memo->Height(), TPopupForm::LeastMemoHeight);
+  EXPECT_LT(status->Height(), status->TextHeight());
+  EXPECT_EQ(status->SimpleText(), endless);
+  EXPECT_EQ(popup->Surface()->frameGeometry(), atRest[0]);
+
+  status->ShowStatus(QString());
+  EXPECT_EQ(layout(), atRest) << "the sentence gone, everything is back where it was";
 }
 
 TEST_F(Popups, OpensWhereThePanelWasDesignedShiftedWithTheBoard)

@@ -15,6 +15,7 @@
 #include "app/ClashCheck.h"
 #include "app/template.h"
 #include "toolkit/platform/ComputerResources.h"
+#include "toolkit/stdctrls/ComboBox.h"
 #include "toolkit/stdctrls/Edit.h"
 #include "toolkit/stdctrls/StatusBar.h"
 
@@ -317,4 +318,53 @@ TEST(FreeLines, AnEmptyPortTableCannotTell)
   EXPECT_EQ(TClashCheck(computer).FreeAddressesLine().toStdString(),
             "Free addresses: cannot tell: " + (folder / "ioports").string() + " lists no ports");
   EXPECT_EQ(TClashCheck(computer).AddressSentence(0x300), "");
+}
+
+namespace {
+
+// Whether the window shows its status sentence whole, at the size it had.
+testing::AssertionResult ShowsWhole(TPopupForm *popup, QSize outer)
+{
+  const TStatusBar *status = popup->PopupStatus;
+  if (status->TextHeight() > status->Height())
+    return testing::AssertionFailure() << "\"" << status->SimpleText().toStdString() << "\" needs "
+                                       << status->TextHeight() << " pixels, has " << status->Height();
+  if (popup->Surface()->frameGeometry().size() != outer)
+    return testing::AssertionFailure() << "\"" << status->SimpleText().toStdString() << "\" resized the window";
+  return testing::AssertionSuccess();
+}
+
+} // namespace
+
+// Every sentence a set-up window can show, on every computer of the tests,
+// shows whole in the window as it opened: every address and correction in
+// the address window, every level in the IRQ window.
+TEST_F(SetupWindows, EverySentenceShowsWholeInItsWindowAsItOpened)
+{
+  TPopupForm *address = openPopup(form.BaseHighlight);
+  TPopupForm *irq = openPopup(form.IRQHighlight);
+  ASSERT_TRUE(address && irq);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form.IRQJumpers()[1] != nullptr; }));
+  const QSize addressOuter = address->Surface()->frameGeometry().size();
+  const QSize irqOuter = irq->Surface()->frameGeometry().size();
+  const QStringList corrections = {"1000", "123", "0300", "zz", "FFFFFFFF", "123456789", "12"};
+  for (const auto &computer : std::filesystem::directory_iterator(Computer(""))) {
+    if (!computer.is_directory())
+      continue;
+    SCOPED_TRACE(computer.path().filename().string());
+    form.CheckResourcesIn(computer.path());
+    for (int base = 0x100; base <= 0x3FC; base += 4) {
+      enter(QString::number(base, 16).toUpper());
+      ASSERT_TRUE(ShowsWhole(address, addressOuter));
+    }
+    for (const QString &typed : corrections) {
+      enter(typed);
+      ASSERT_TRUE(ShowsWhole(address, addressOuter));
+    }
+    for (int item = 1; item < form.IRQBox->Items().size(); ++item) {
+      form.IRQBox->SetItemIndex(item);
+      form.IRQBoxChange(form.IRQBox);
+      ASSERT_TRUE(ShowsWhole(irq, irqOuter));
+    }
+  }
 }

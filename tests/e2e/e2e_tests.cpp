@@ -771,31 +771,6 @@ TEST_F(X11Session, InstructionsGreetTheUserAndStartOpensTheFirstSetting)
   Screenshot("started");
 }
 
-// On a desktop whose parallel port takes 378, the Base Address window says so
-// after 378 is entered, and widens to show the whole sentence, on the screen.
-TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
-{
-  env_.push_back(std::string("SETTINGS_PROC_DIR=") + COMPUTERS_DIR + "/desktop-parport");
-  ASSERT_FALSE(StartProgram(false).empty());
-  const std::string help = WaitForInstructions();
-  ASSERT_FALSE(help.empty());
-  Activate(help);
-  Run({"xdotool", "key", "Return"});
-  const std::string popup = WaitShown("Base Address", 10s);
-  ASSERT_FALSE(popup.empty()) << "Start did not open the Base Address window";
-  const int designed = WindowGeometry(popup).width;
-  Run({"xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "8", "Return"});
-  const auto deadline = Clock::now() + 5s;
-  while (WindowGeometry(popup).width <= designed && Clock::now() < deadline)
-    std::this_thread::sleep_for(50ms);
-  const Geometry widened = WindowGeometry(popup);
-  EXPECT_GT(widened.width, designed) << "the window kept its width, too narrow for the sentence";
-  const FrameExtents frame = Frame(popup);
-  EXPECT_LE(widened.x + widened.width + frame.right, ScreenWidth);
-  EXPECT_GE(widened.y - frame.top, 0);
-  Screenshot("address-used");
-}
-
 // A user who reads the instructions before pressing Start gets the first
 // setting's window where the program puts it: whole on the screen, title bar
 // included, at its designed size. (Under openbox a configuration crossing
@@ -949,6 +924,97 @@ const CircleOnBoard Circles[] = {
     {"FilterHighlight", {130, 96, 99, 48}, "Manual Filter Selection"},
 };
 const CircleOnBoard &BaseCircle = Circles[0];
+
+// The lines of text in a set-up window's status strip on a screenshot: the
+// strip runs from the bottom of the client area up to the buttons, whose
+// edges are the first tall upright lines above it (Done's left edge, 64
+// pixels from the right); every run of rows with dark pixels in it is a
+// line. Whether a line reaches into the strip's right margin is told too:
+// a line cut off at the window's edge would.
+struct StatusLines {
+  int lines = 0;
+  int height = 0;
+  bool intoMargin = false;
+};
+
+StatusLines ReadStatusLines(const QImage &screen, const Geometry &client)
+{
+  constexpr int ButtonEdge = 64, RightMargin = 12, TallerThanText = 15, Dark = 128;
+  const int bottom = client.y + client.height - 1;
+  const QRgb background = screen.pixel(client.x + client.width - 3, bottom - 1);
+  const int edge = client.x + client.width - ButtonEdge;
+  auto onEdge = [&](int y) {
+    return screen.pixel(edge, y) != background || screen.pixel(edge + 1, y) != background;
+  };
+  int buttonsBottom = client.y;
+  for (int y = bottom, run = 0; y > client.y; --y) {
+    run = onEdge(y) ? run + 1 : 0;
+    if (run == TallerThanText) {
+      buttonsBottom = y + run - 1;
+      break;
+    }
+  }
+  StatusLines status;
+  status.height = bottom - buttonsBottom;
+  bool inLine = false;
+  for (int y = buttonsBottom + 1; y <= bottom; ++y) {
+    bool dark = false;
+    for (int x = client.x; x < client.x + client.width; ++x) {
+      if (qGray(screen.pixel(x, y)) >= Dark)
+        continue;
+      dark = true;
+      status.intoMargin = status.intoMargin || x >= client.x + client.width - RightMargin;
+    }
+    status.lines += dark && !inLine ? 1 : 0;
+    inLine = dark;
+  }
+  return status;
+}
+
+// On a desktop whose parallel port takes 378, the Base Address window says so
+// after 378 is entered. The sentence is wider than the window: it goes onto
+// a second line inside the window, which keeps its place and size and
+// covers none of the circles on the photograph, here where the board
+// leaves the window little room (1280 by 1024, maximized).
+TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
+{
+  env_.push_back(std::string("SETTINGS_PROC_DIR=") + COMPUTERS_DIR + "/desktop-parport");
+  ASSERT_FALSE(StartProgram(false).empty());
+  const std::string help = WaitForInstructions();
+  ASSERT_FALSE(help.empty());
+  Activate(help);
+  Run({"xdotool", "key", "Return"});
+  const std::string popup = WaitShown("Base Address", 10s);
+  ASSERT_FALSE(popup.empty()) << "Start did not open the Base Address window";
+  // The window stands over the photograph's left part: the board is found
+  // by its right part, clear of the window and the circles.
+  constexpr int RightPart = 240;
+  const QImage photo = QImage(QStringLiteral(BOARD_JPEG)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(photo.isNull()) << "cannot decode " BOARD_JPEG;
+  std::optional<QPoint> board;
+  for (const auto deadline = Clock::now() + 5s; !board && Clock::now() < deadline;)
+    board = FindBoard(Screenshot("address-before"), photo.copy(RightPart, 0, BoardWidth - RightPart, BoardHeight));
+  ASSERT_TRUE(board) << "the card photograph is nowhere on the screen";
+  *board -= QPoint(RightPart, 0);
+  const QRect designed = Outer(popup);
+  EXPECT_EQ(ReadStatusLines(Screenshot("address-before"), WindowGeometry(popup)).lines, 0);
+
+  Run({"xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "8", "Return"});
+  StatusLines status;
+  for (const auto deadline = Clock::now() + 5s; status.lines < 2 && Clock::now() < deadline;)
+    status = ReadStatusLines(Screenshot("address-used"), WindowGeometry(popup));
+  EXPECT_EQ(status.lines, 2) << "\"378–37B is used by parport0 on this computer\" in a strip "
+                             << status.height << " pixels high";
+  EXPECT_FALSE(status.intoMargin) << "the sentence runs to the window's edge";
+  const QRect shown = Outer(popup);
+  auto describe = [](const QRect &r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+  };
+  EXPECT_EQ(shown, designed) << "the window went from " << describe(designed) << " to " << describe(shown);
+  for (const auto &circle : Circles)
+    EXPECT_FALSE(shown.intersects(circle.rect.translated(*board))) << "the window covers " << circle.name;
+}
 
 // Brightness of the settings kind's three looks.
 constexpr float Resting = 0.5f, Lit = 0.75f, Active = 1.0f;

@@ -1,5 +1,5 @@
 // The status bar's two texts: the standing one, and the passing note over it
-// until the next key; and a window widened to show a long sentence whole.
+// until the next key; and a long sentence wrapped in the bar's width.
 
 #include "TestSupport.h"
 #include "toolkit/forms/Form.h"
@@ -71,23 +71,87 @@ TEST_F(StatusLine, TheNoteCoversTheStandingTextUntilTheNextKey)
   EXPECT_EQ(bar->SimpleText(), "");
 }
 
-TEST_F(StatusLine, ALongSentenceWidensTheWindowWithinTheScreen)
+namespace {
+
+// The rows and the rightmost column of the bar where its text is drawn.
+struct Ink {
+  QList<int> rows;
+  int right = -1;
+};
+
+Ink InkOf(TStatusBar *bar)
 {
-  const int before = form.ClientWidth();
+  const QImage image = bar->Surface()->grab().toImage();
+  const QRgb background = image.pixel(image.width() - 1, 0);
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) {
+        if (ink.rows.isEmpty() || ink.rows.last() != y)
+          ink.rows << y;
+        ink.right = std::max(ink.right, x);
+      }
+  return ink;
+}
+
+// Runs of consecutive rows: the lines of text.
+int Bands(const QList<int> &rows)
+{
+  int bands = 0;
+  for (int i = 0; i < rows.size(); ++i)
+    bands += (i == 0 || rows[i] != rows[i - 1] + 1) ? 1 : 0;
+  return bands;
+}
+
+} // namespace
+
+// A sentence wider than the bar goes onto more lines in the bar's width; the
+// window keeps its size, and the bar says how tall it would show the text
+// whole. Given less, it shows what fits; the whole sentence is still the
+// bar's text, for a screen reader.
+TEST_F(StatusLine, ALongSentenceWrapsInTheBarsWidth)
+{
+  const QSize window = form.Surface()->frameGeometry().size();
+  EXPECT_EQ(bar->TextHeight(), 0) << "no text, no height wanted";
   bar->ShowStatus("short");
-  EXPECT_EQ(form.ClientWidth(), before);
+  const int oneLine = bar->TextHeight();
+  EXPECT_GT(oneLine, bar->Handle()->fontMetrics().height());
 
   const QString sentence = QStringLiteral("378–37B is used by parport0 and vga+ on this computer, and more besides");
-  ASSERT_GT(neededWidth(sentence), bar->Handle()->width());
+  ASSERT_GT(neededWidth(sentence), bar->Width());
   bar->ShowStatus(QString(), sentence);
-  EXPECT_GE(bar->Handle()->width(), neededWidth(sentence));
-  EXPECT_LE(bar->Handle()->width(), neededWidth(sentence) + 1);
+  const int lineSpacing = bar->Handle()->fontMetrics().lineSpacing();
+  const int wrapped = bar->TextHeight();
+  EXPECT_GE(wrapped, oneLine + lineSpacing);
+  EXPECT_EQ((wrapped - oneLine) % lineSpacing, 0) << "whole lines";
+  EXPECT_EQ(form.Surface()->frameGeometry().size(), window) << "the window stays as it was";
+  EXPECT_EQ(bar->SimpleText(), sentence);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  EXPECT_EQ(spoken(), sentence);
+#endif
 
-  // Never past the screen's right edge.
-  const QString endless(2 * form.Surface()->screen()->availableGeometry().width() /
-                            bar->Handle()->fontMetrics().averageCharWidth(),
-                        QLatin1Char('x'));
-  bar->ShowStatus(endless);
-  EXPECT_LE(form.Surface()->frameGeometry().right(), form.Surface()->screen()->availableGeometry().right());
-  EXPECT_EQ(bar->SimpleText(), endless);
+  bar->SetBounds(bar->Left(), form.ClientHeight() - wrapped, bar->Width(), wrapped);
+  const Ink whole = InkOf(bar);
+  EXPECT_EQ(Bands(whole.rows), 1 + (wrapped - oneLine) / lineSpacing);
+  EXPECT_LT(whole.right, bar->Width() - 12) << "each line inside the bar's margins";
+
+  // Half the height: the first lines, the last of them cut short.
+  bar->SetBounds(bar->Left(), form.ClientHeight() - oneLine, bar->Width(), oneLine);
+  EXPECT_EQ(Bands(InkOf(bar).rows), 1);
+  EXPECT_EQ(bar->TextHeight(), wrapped) << "what the text needs does not depend on the height given";
+
+  // Wide enough, one line again.
+  bar->SetBounds(bar->Left(), bar->Top(), neededWidth(sentence) + 1, oneLine);
+  EXPECT_EQ(bar->TextHeight(), oneLine);
+}
+
+// The window hears of each new text, and of no text shown again.
+TEST_F(StatusLine, TellsEachChangeOfItsText)
+{
+  QStringList heard;
+  bar->OnChange = [&](TComponent *) { heard << bar->SimpleText(); };
+  bar->ShowStatus("standing", "note");
+  bar->ShowStatus("standing", "note");
+  QTest::keyClick(box->Handle(), Qt::Key_Left);
+  EXPECT_EQ(heard, QStringList({"note", "standing"}));
 }

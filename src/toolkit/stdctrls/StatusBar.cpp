@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QScreen>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -11,22 +15,105 @@ namespace toolkit {
 
 namespace {
 
-// The room a status bar leaves beside its message: 6 pixels before it and
-// 12 after it (QStatusBar's own layout).
-constexpr int kMessageMargins = 18;
+// The room a status bar leaves beside its text: 6 pixels before it and 12
+// after it (QStatusBar's own message margins), and 3 above and below its
+// lines, which gives one line of the form font the strip's usual height.
+constexpr int kTextBefore = 6;
+constexpr int kTextAfter = 12;
+constexpr int kTextAboveBelow = 3;
+
+// The text broken into lines no wider than width: at spaces where it can
+// be, inside a word only where the word alone is wider. Each line keeps the
+// spaces it ends with, so that the lines put together are the text.
+QStringList wrappedLines(const QString &text, const QFont &font, QPaintDevice *device, int width)
+{
+  QStringList lines;
+  if (text.isEmpty())
+    return lines;
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(std::max(1, width));
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return lines;
+}
 
 } // namespace
 
-static QStatusBar *statusBar(const TWinControl *control)
+// The Qt status bar behind a TStatusBar: its message drawn on as many lines
+// as its width needs, as many as its height holds.
+class TStatusBarHandle : public QStatusBar {
+public:
+  explicit TStatusBarHandle(QWidget *parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
+
+  QStringList Lines() { return wrappedLines(currentMessage(), font(), this, textArea().width()); }
+  int HeightFor(int lines) const { return lines * fontMetrics().lineSpacing() + 2 * kTextAboveBelow; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  bool event(QEvent *event) override;
+
+private:
+  QRect textArea() const
+  {
+    return QStyle::visualRect(layoutDirection(), rect(), rect().adjusted(kTextBefore, 0, -kTextAfter, 0));
+  }
+  int linesThatFit() const
+  {
+    return std::max(1, (height() - 2 * kTextAboveBelow) / std::max(1, fontMetrics().lineSpacing()));
+  }
+};
+
+void TStatusBarHandle::paintEvent(QPaintEvent *)
 {
-  return static_cast<QStatusBar *>(control->Handle());
+  const QStringList lines = Lines();
+  if (lines.isEmpty())
+    return;
+  QPainter painter(this);
+  painter.setPen(palette().windowText().color());
+  const QFontMetrics metrics = fontMetrics();
+  const int spacing = metrics.lineSpacing();
+  const int shown = std::min(int(lines.size()), linesThatFit());
+  const QRect area = textArea();
+  const int top = std::max(0, (height() - shown * spacing) / 2);
+  int start = 0;
+  for (int index = 0; index < shown; ++index) {
+    QString line = lines.at(index).trimmed();
+    // The last line that fits says that more follows.
+    if (index == shown - 1 && shown < lines.size())
+      line = metrics.elidedText(currentMessage().mid(start).simplified(), Qt::ElideRight, area.width());
+    painter.drawText(QRect(area.left(), top + index * spacing, area.width(), spacing),
+                     Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, line);
+    start += int(lines.at(index).size());
+  }
+}
+
+bool TStatusBarHandle::event(QEvent *event)
+{
+  if (event->type() != QEvent::ToolTip)
+    return QStatusBar::event(event);
+  // Cut short for want of height, the text shows whole where the pointer
+  // rests.
+  if (Lines().size() > linesThatFit())
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentMessage(), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+static TStatusBarHandle *statusBar(const TWinControl *control)
+{
+  return static_cast<TStatusBarHandle *>(control->Handle());
 }
 
 TStatusBar::TStatusBar(TComponent *owner) : TWinControl(owner)
 {
-  auto *handle = new QStatusBar(Surface());
-  handle->setSizeGripEnabled(false);
-  SetHandle(handle);
+  SetHandle(new TStatusBarHandle(Surface()));
   Surface()->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -37,7 +124,16 @@ QString TStatusBar::SimpleText() const
 
 void TStatusBar::SetSimpleText(const QString &value)
 {
+  if (value == SimpleText())
+    return;
   statusBar(this)->showMessage(value);
+  Raise(OnChange, this);
+}
+
+int TStatusBar::TextHeight() const
+{
+  const int lines = int(statusBar(this)->Lines().size());
+  return lines == 0 ? 0 : statusBar(this)->HeightFor(lines);
 }
 
 void TStatusBar::ShowNote(const QString &text)
@@ -49,33 +145,9 @@ void TStatusBar::ShowStatus(const QString &standing, const QString &note)
 {
   standing_ = standing;
   const QString shown = note.isEmpty() ? standing : note;
-  show(shown);
+  SetSimpleText(shown);
   announce(shown);
   watchKeys(!note.isEmpty());
-}
-
-void TStatusBar::show(const QString &text)
-{
-  widenToShow(text);
-  SetSimpleText(text);
-}
-
-void TStatusBar::widenToShow(const QString &text)
-{
-  // Cut short, a sentence could lose what it is there to say ("... is used
-  // by parport0"): the window grows to the right rather, within the screen.
-  TControl *window = Parent();
-  while (window && window->Parent())
-    window = window->Parent();
-  QStatusBar *bar = statusBar(this);
-  const int missing = bar->fontMetrics().horizontalAdvance(text) + kMessageMargins - bar->width();
-  if (!window || text.isEmpty() || missing <= 0)
-    return;
-  const QScreen *screen = Surface()->screen();
-  const int room = screen ? screen->availableGeometry().right() - window->BoundsRect().right() : missing;
-  const int wider = std::min(missing, room);
-  if (wider > 0)
-    window->SetClientWidth(window->ClientWidth() + wider);
 }
 
 void TStatusBar::announce(const QString &text)
@@ -120,7 +192,7 @@ bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
     // (Enter in an edit box) clears the old one first. The standing text
     // shows again, and is heard as it comes back.
     watchKeys(false);
-    show(standing_);
+    SetSimpleText(standing_);
     announce(standing_);
   }
   return TWinControl::eventFilter(watched, event);

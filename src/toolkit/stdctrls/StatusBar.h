@@ -4,14 +4,22 @@
 
 namespace toolkit {
 
-// A status strip along the bottom of a window, showing one line of text.
+// A status strip along the bottom of a window. Its text wraps onto as many
+// lines as the strip's width needs; the window decides how tall the strip
+// may be (TextHeight says what it would take), and a text that does not fit
+// the height it is given ends in an ellipsis and shows whole as a tooltip.
 class TStatusBar : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText)
 public:
   explicit TStatusBar(TComponent *owner = nullptr);
   QString SimpleText() const;
+  // Raises OnChange when the text shown changes.
   void SetSimpleText(const QString &value);
+
+  // The height that shows the text whole at the strip's present width; none
+  // for no text.
+  int TextHeight() const;
 
   // Shows text as a passing note: screen readers announce it, and it goes
   // at the next key pressed anywhere in the bar's window. An empty text
@@ -19,17 +27,17 @@ public:
   void ShowNote(const QString &text);
   // Shows standing as the bar's lasting text, and note over it until the
   // next key when note is not empty. Screen readers hear whichever shows,
-  // when it shows: the standing text too once the note has gone. A sentence
-  // wider than the bar widens its window to show it whole, as far as the
-  // screen has room.
+  // when it shows, whole however it is wrapped: the standing text too once
+  // the note has gone.
   void ShowStatus(const QString &standing, const QString &note = QString());
+
+  // The text shown changed; the strip may want another height.
+  TNotifyEvent OnChange;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void show(const QString &text);
-  void widenToShow(const QString &text);
   void announce(const QString &text);
   void watchKeys(bool on);
 
