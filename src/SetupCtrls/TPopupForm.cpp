@@ -52,6 +52,11 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
     panel->SetPlaced(); // its FinalAnchors take over from here
   }
   SetCaption(caption);
+  // What the controls need, whatever frame the window manager draws: the
+  // panel, the buttons side by side below it, the memo and the strip.
+  const QSize panelSize = panel ? QSize(panel->Width(), panel->Height()) : QSize(0, 0);
+  SetMinimumClientSize(
+      QSize(std::max(panelSize.width(), int(ButtonsWidth)), panelSize.height() + memoHeight + BelowMemo));
   const QSize outer = (client + frame).expandedTo(QSize(LeastWidth, LeastHeight));
   if (panel) {
     // The panel decides the client area; should the frame turn out other
@@ -65,7 +70,7 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
   }
   SetBounds(Left(), Top(), outer.width(), outer.height());
   Tag = tag;
-  buildControls(outer.width() - frame.width(), outer.height() - frame.height(), memoHeight);
+  buildControls(ClientWidth(), ClientHeight(), memoHeight);
   if (panel)
     memo_->SetLines(panel->Lines());
 }

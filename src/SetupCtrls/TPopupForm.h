@@ -38,6 +38,9 @@ public:
   static constexpr int ButtonWidth = 58;
   static constexpr int ButtonHeight = 25;
   static constexpr int Margin = 6;
+  // The three buttons side by side between the margins: the least client
+  // width, whatever the frame around the window.
+  static constexpr int ButtonsWidth = 3 * ButtonWidth + 2 * Margin;
   // The least the memo keeps while a long status sentence takes its room.
   static constexpr int LeastMemoHeight = 20;
   // A window without a panel opens this far below the board.

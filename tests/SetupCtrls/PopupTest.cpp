@@ -311,8 +311,9 @@ TEST_F(Popups, ALongStatusSentenceWrapsInsideTheWindow)
   ASSERT_NE(memo, nullptr);
   TStatusBar *status = popup->PopupStatus;
   auto layout = [&] {
-    return QList<QRect>{popup->Surface()->frameGeometry(), memo->BoundsRect(), popup->PreviousButton->BoundsRect(),
-                        popup->NextButton->BoundsRect(), popup->DoneButton->BoundsRect(), status->BoundsRect()};
+    return QList<QRect>{popup->Surface()->frameGeometry(),   memo->BoundsRect(),
+                        popup->PreviousButton->BoundsRect(), popup->NextButton->BoundsRect(),
+                        popup->DoneButton->BoundsRect(),     status->BoundsRect()};
   };
   const QList<QRect> atRest = layout();
   ASSERT_EQ(status->Height(), TPopupForm::StatusHeight);

@@ -943,9 +943,7 @@ StatusLines ReadStatusLines(const QImage &screen, const Geometry &client)
   const int bottom = client.y + client.height - 1;
   const QRgb background = screen.pixel(client.x + client.width - 3, bottom - 1);
   const int edge = client.x + client.width - ButtonEdge;
-  auto onEdge = [&](int y) {
-    return screen.pixel(edge, y) != background || screen.pixel(edge + 1, y) != background;
-  };
+  auto onEdge = [&](int y) { return screen.pixel(edge, y) != background || screen.pixel(edge + 1, y) != background; };
   int buttonsBottom = client.y;
   for (int y = bottom, run = 0; y > client.y; --y) {
     run = onEdge(y) ? run + 1 : 0;
@@ -1003,8 +1001,8 @@ TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
   StatusLines status;
   for (const auto deadline = Clock::now() + 5s; status.lines < 2 && Clock::now() < deadline;)
     status = ReadStatusLines(Screenshot("address-used"), WindowGeometry(popup));
-  EXPECT_EQ(status.lines, 2) << "\"378–37B is used by parport0 on this computer\" in a strip "
-                             << status.height << " pixels high";
+  EXPECT_EQ(status.lines, 2) << "\"378–37B is used by parport0 on this computer\" in a strip " << status.height
+                             << " pixels high";
   EXPECT_FALSE(status.intoMargin) << "the sentence runs to the window's edge";
   const QRect shown = Outer(popup);
   auto describe = [](const QRect &r) {

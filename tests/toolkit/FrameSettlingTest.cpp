@@ -119,3 +119,29 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"by the window manager", TFrameSettling::TPlacement::WindowManager,
                                   QPoint(40, 30)}),
     [](const auto &info) { return testsupport::CaseName(info.param.what); });
+
+// However thick the frame the window manager draws (a compositor may count
+// its shadow in), the client area keeps the room its controls need: outer
+// bounds that leave less once framed make the window larger instead, and so
+// does a least outer size.
+TEST(FrameSettling, AFrameThickerThanTheOuterSizeAllowsForLeavesTheControlsTheirRoom)
+{
+  Window w;
+  const QSize need(186, 109);
+  w.settling.SetMinimumClientSize(need);
+  w.settling.SetMinimumOuterSize(need.width() - 25, need.height() - 25);
+  w.settling.SetOuterBounds(40, 30, need.width() - 25, need.height() - 25);
+  EXPECT_EQ(w.widget.size(), need) << "before the frame is known";
+  w.widget.show();
+  w.settling.Shown();
+  ASSERT_EQ(w.framesKnown.size(), 1);
+  const QSize frame = w.framesKnown.first();
+  EXPECT_EQ(w.widget.size(), need) << "once framed";
+  EXPECT_EQ(w.settling.OuterBounds().size(), need + frame);
+  EXPECT_EQ(w.widget.minimumSize(), need) << "the user cannot take the room either";
+  w.settling.SetOuterBounds(40, 30, 100, 60);
+  EXPECT_EQ(w.widget.size(), need) << "nor outer bounds written later";
+  // Room beyond the need is the outer size's to give.
+  w.settling.SetOuterBounds(40, 30, 300, 200);
+  EXPECT_EQ(w.widget.size(), QSize(300, 200) - frame);
+}

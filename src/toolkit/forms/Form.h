@@ -81,6 +81,9 @@ public:
 
   // The least outer size the user can give the window.
   void SetMinimumOuterSize(int width, int height) { frame_->SetMinimumOuterSize(width, height); }
+  // The least client size the window's controls need, whatever frame the
+  // window manager draws around it.
+  void SetMinimumClientSize(QSize value) { frame_->SetMinimumClientSize(value); }
 
   // Whether the window is on the screen. Shown, each time, it comes up with
   // the focus on the control that last had it, or on the first control in

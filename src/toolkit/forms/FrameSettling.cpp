@@ -71,7 +71,9 @@ void TFrameSettling::SetOuterBounds(int left, int top, int width, int height)
   const QSize extra = frameExtra();
   // move() places the frame; resize() sets the client size.
   window_->move(left, top);
-  window_->resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+  const QSize client = clientFor(restored_.size(), extra);
+  restored_.setSize(client + extra);
+  window_->resize(client);
 }
 
 void TFrameSettling::SetClientWidth(int value)
@@ -96,8 +98,26 @@ void TFrameSettling::SetClientHeight(int value)
 void TFrameSettling::SetMinimumOuterSize(int width, int height)
 {
   minOuter_ = QSize(width, height);
-  const QSize extra = frameExtra();
-  window_->setMinimumSize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+  applyMinimumSize(frameExtra());
+}
+
+void TFrameSettling::SetMinimumClientSize(QSize value)
+{
+  minClient_ = value.expandedTo(QSize(0, 0));
+  applyMinimumSize(frameExtra());
+  if (window_->width() < minClient_.width() || window_->height() < minClient_.height())
+    window_->resize(window_->size().expandedTo(minClient_));
+}
+
+QSize TFrameSettling::clientFor(QSize outer, QSize frame) const
+{
+  return (outer - frame).expandedTo(minClient_).expandedTo(QSize(0, 0));
+}
+
+void TFrameSettling::applyMinimumSize(QSize frame)
+{
+  const QSize least = minOuter_.isValid() ? clientFor(minOuter_, frame) : minClient_;
+  window_->setMinimumSize(least);
 }
 
 TWindowState TFrameSettling::WindowState() const
@@ -216,10 +236,12 @@ void TFrameSettling::applyOuterSize()
   if (firstFrame)
     applyAskedClientSize(extra);
   hooks_.FrameKnown(extra);
-  if (minOuter_.isValid())
-    window_->setMinimumSize(std::max(0, minOuter_.width() - extra.width()),
-                            std::max(0, minOuter_.height() - extra.height()));
-  window_->resize(std::max(0, restored_.width() - extra.width()), std::max(0, restored_.height() - extra.height()));
+  applyMinimumSize(extra);
+  // A frame thicker than the outer size allows for makes the window larger,
+  // never its client area smaller than its controls need.
+  const QSize client = clientFor(restored_.size(), extra);
+  restored_.setSize(client + extra);
+  window_->resize(client);
   // Centred with the size it had before its frame: centred again with it.
   if (firstFrame && placement_ == TPlacement::Centred)
     restored_.moveTo(centredIn(hooks_.CentringArea(), restored_.size()).topLeft());

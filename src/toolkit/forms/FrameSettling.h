@@ -63,6 +63,10 @@ public:
   void SetClientHeight(int value);
   // The least outer size the user can give the window.
   void SetMinimumOuterSize(int width, int height);
+  // The least client size the window's controls need. However thick the
+  // frame turns out (a compositor may count its shadow in), the client area
+  // never gets less: the outer size gives way instead.
+  void SetMinimumClientSize(QSize value);
 
   // Maximized, minimized or normal; a hidden window takes the state when
   // shown.
@@ -83,6 +87,8 @@ public:
 
 private:
   QSize frameExtra() const;
+  QSize clientFor(QSize outer, QSize frame) const;
+  void applyMinimumSize(QSize frame);
   void applyOuterSize();
   void applyAskedClientSize(QSize frame);
   void rememberRestored();
@@ -102,6 +108,7 @@ private:
   QSize appliedFrame_;        // the frame the client size was last worked out with
   QSize askedClient_{-1, -1}; // client size written before the first framing; -1: none
   QSize minOuter_;
+  QSize minClient_{0, 0};
   QTimer *frameWatch_;
 };
 
