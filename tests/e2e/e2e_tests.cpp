@@ -1010,6 +1010,7 @@ TEST_F(X11Session, TheFirstSettingsWindowShowsWhoUsesTheAddress)
            std::to_string(r.height());
   };
   EXPECT_EQ(shown, designed) << "the window went from " << describe(designed) << " to " << describe(shown);
+  EXPECT_TRUE(QRect(0, 0, ScreenWidth, ScreenHeight).contains(shown)) << "the window is off the screen";
   for (const auto &circle : Circles)
     EXPECT_FALSE(shown.intersects(circle.rect.translated(*board))) << "the window covers " << circle.name;
 }
