@@ -1,6 +1,7 @@
 // Forms: default and cancel buttons, fitting the client area to the
 // controls, client sizes written before the window is framed, where a form
-// goes when shown, how screen readers see it, and the screen's list of forms.
+// goes when shown, what closing it keeps, how screen readers see it, and the
+// screen's list of forms.
 
 #include "TestSupport.h"
 #include "toolkit/controls/WinControl.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -413,6 +415,61 @@ TEST(FormFocus, ShownAgainTheFocusReturnsWhereItWas)
   EXPECT_TRUE(QTest::qWaitFor([] { return testsupport::FocusedControlName() == "Button"; }))
       << testsupport::FocusedControlName().toStdString();
 }
+
+// ---- closing a form -----------------------------------------------------------
+
+namespace {
+
+// Reaches QObject's protected count of a signal's receivers, for any object.
+struct Receivers : QObject {
+  static constexpr auto count = &Receivers::receivers;
+};
+
+// How many of Qt's focus tracking connections hang on window: it connects
+// one each time the window becomes the focus window.
+int focusTrackers(const QWindow *window)
+{
+  return (window->*Receivers::count)(SIGNAL(focusObjectChanged(QObject *)));
+}
+
+struct CloseCase {
+  const char *name;
+  void (*close)(TForm &);
+};
+
+class CloseTest : public testing::TestWithParam<CloseCase> {};
+
+} // namespace
+
+// A form shown and closed again and again keeps nothing for each time: Qt
+// makes its native window anew at every show.
+TEST_P(CloseTest, ShownAndClosedAgainAndAgainKeepsNothingPerShow)
+{
+  constexpr int Cycles = 20;
+  TForm form;
+  // The window that takes over once the form is closed, as the main window
+  // does in the program.
+  TForm other;
+  int closes = 0;
+  form.OnClose = [&closes](TComponent *, TCloseAction &) { ++closes; };
+  ASSERT_TRUE(showActive(form));
+  QWindow *window = form.Surface()->windowHandle();
+  for (int i = 0; i < Cycles; ++i) {
+    GetParam().close(form);
+    ASSERT_FALSE(form.Visible());
+    ASSERT_TRUE(showActive(other));
+    ASSERT_TRUE(showActive(form));
+  }
+  EXPECT_EQ(closes, Cycles);
+  EXPECT_EQ(form.Surface()->windowHandle(), window);
+  EXPECT_LE(focusTrackers(window), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CloseTest,
+                         testing::Values(CloseCase{"Close", [](TForm &form) { form.Close(); }},
+                                         // the window system's close box reaches the window this way
+                                         CloseCase{"CloseBox", [](TForm &form) { form.Surface()->windowHandle()->close(); }}),
+                         [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
 // ---- what screen readers see -----------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "toolkit/forms/ActivationWatch.h"
 #include "toolkit/forms/Application.h"
 #include "toolkit/forms/DialogKeys.h"
+#include "toolkit/forms/FocusTrackingRelease.h"
 #include "toolkit/forms/FormAccessible.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/graphics/Font.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace toolkit {
 
@@ -130,7 +132,18 @@ void TForm::showWindow()
   else
     Surface()->show();
   StayWithOwnerWindow(Surface());
+  watchFocusTracking();
   frame_->Shown();
+}
+
+void TForm::watchFocusTracking()
+{
+  // Its window is made with the first show; made anew, it is watched anew.
+  QWindow *window = Surface()->windowHandle();
+  if (!window || window == focusWatched_)
+    return;
+  new TFocusTrackingRelease(window);
+  focusWatched_ = window;
 }
 
 void TForm::SetPosition(TPosition value)

@@ -16,9 +16,11 @@
 #include "toolkit/graphics/Font.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QVariant>
 
 class QMenuBar;
+class QWindow;
 
 namespace toolkit {
 
@@ -163,12 +165,14 @@ private:
   void activatedOnScreen();
   void placeFocusForShow();
   void showWindow();
+  void watchFocusTracking();
 
   QWidget *client_;
   QMenuBar *menuBar_ = nullptr;
   TMainMenu *menu_ = nullptr;
   TFrameSettling *frame_;
   TActivationWatch *activation_;
+  QPointer<QWindow> focusWatched_; // the window whose focus tracking is watched
   TFormStyle formStyle_ = fsNormal;
   TBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
