@@ -29,9 +29,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -352,6 +358,47 @@ TEST_F(SettingsSheet, AFileThatCannotBeWrittenIsAnError)
   EXPECT_THROW(form.WriteSettingsSheet(dir.filePath("no such folder/sheet.pdf").toStdString()), toolkit::Exception);
 }
 
+// A reader that takes the first 100 bytes of what is written and goes. Its
+// pipe holds one page, less than a sheet, so the writer is still writing
+// when the reader leaves.
+constexpr int kPipePage = 4096;
+constexpr int kReaderWaitMs = 30000;
+
+void ReadAHundredBytesAndLeave(int readEnd)
+{
+  char first[100];
+  std::size_t got = 0;
+  pollfd ready{readEnd, POLLIN, 0};
+  while (got < sizeof first && poll(&ready, 1, kReaderWaitMs) == 1) {
+    const ssize_t n = read(readEnd, first + got, sizeof first - got);
+    if (n <= 0)
+      break;
+    got += std::size_t(n);
+  }
+  close(readEnd);
+}
+
+// Saved from the window to such a pipe, the sheet is a failed write (a
+// message box, from the handler's caller), and the program goes on.
+TEST_F(SettingsSheet, APipeWhoseReaderLeftIsAFailedWriteAndTheProgramGoesOn)
+{
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  ASSERT_GE(fcntl(ends[0], F_SETPIPE_SZ, kPipePage), 0);
+  std::thread reader(ReadAHundredBytesAndLeave, ends[0]);
+  const std::string pipeName = "/proc/self/fd/" + std::to_string(ends[1]);
+  try {
+    form.WriteSettingsSheet(pipeName);
+    ADD_FAILURE() << "the write was not reported";
+  } catch (const toolkit::Exception &error) {
+    EXPECT_EQ(error.Message, QString::fromStdString("Cannot write " + pipeName + ": Broken pipe"));
+  }
+  reader.join();
+  close(ends[1]);
+  form.WriteSettingsSheet(dir.filePath("sheet.pdf").toStdString());
+  EXPECT_TRUE(QFile::exists(dir.filePath("sheet.pdf")));
+}
+
 struct StartCase {
   const char *address, *irq, *filters;
   const char *error; // a part of the message; "" for none
@@ -607,6 +654,80 @@ TEST(SheetFromTheCommandLine, KilledAtAnyMomentLeavesAWholeSheet)
   }
   // The runs stop the program before, during and after its write.
   EXPECT_LT(replaced, kRuns);
+}
+
+TEST(SheetFromTheCommandLine, TakesTheLongestNameTheFileSystemTakes)
+{
+  QTemporaryDir dir;
+  const QString longest = QString(251, QLatin1Char('a')) + ".pdf";
+  const ProgramRun run = RunProgram({"--sheet", dir.filePath(longest)});
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(PageCount(dir.filePath(longest)), 1);
+  EXPECT_EQ(NamesIn(dir), QStringList{longest});
+}
+
+// The program started with its standard output on outputEnd (when given) and
+// its errors into a file; the reader reads and leaves. The status, or -1
+// with the signal that ended it.
+ProgramRun RunToAReaderThatLeaves(const QStringList &arguments, int readEnd, int outputEnd)
+{
+  QTemporaryDir dir;
+  const QByteArray errors = QFile::encodeName(dir.filePath("errors"));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (outputEnd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, outputEnd, STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<QByteArray> strings{QFile::encodeName(ProgramPath())};
+  for (const QString &argument : arguments)
+    strings.push_back(QFile::encodeName(argument));
+  std::vector<char *> argv, envp;
+  for (QByteArray &string : strings)
+    argv.push_back(string.data());
+  argv.push_back(nullptr);
+  std::vector<QByteArray> environment;
+  for (const QString &pair : WithoutDisplay().toStringList())
+    environment.push_back(pair.toLocal8Bit());
+  for (QByteArray &pair : environment)
+    envp.push_back(pair.data());
+  envp.push_back(nullptr);
+  pid_t program = 0;
+  const int spawned = posix_spawn(&program, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (outputEnd >= 0)
+    close(outputEnd);
+  if (spawned != 0) {
+    close(readEnd);
+    return {-1, QStringLiteral("could not start: ") + std::strerror(spawned)};
+  }
+  ReadAHundredBytesAndLeave(readEnd);
+  int status = 0;
+  waitpid(program, &status, 0);
+  if (!WIFEXITED(status))
+    return {-1, QStringLiteral("ended by signal %1").arg(WTERMSIG(status))};
+  return {WEXITSTATUS(status), QString::fromLocal8Bit(ContentsOf(dir.filePath("errors")))};
+}
+
+// A pipe whose reader has gone is a failed write like any other: one line,
+// status 1, never the end by SIGPIPE without a word.
+TEST(SheetFromTheCommandLine, APipeWhoseReaderLeftIsAFailedWrite)
+{
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("ff");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const int fifoReader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(fifoReader, 0);
+  ASSERT_GE(fcntl(fifoReader, F_SETPIPE_SZ, kPipePage), 0);
+  const ProgramRun named = RunToAReaderThatLeaves({"--address", "310", "--sheet", fifo}, fifoReader, -1);
+  EXPECT_EQ(named.status, 1) << named.errors.toStdString();
+  EXPECT_EQ(named.errors, "Settings: Cannot write " + fifo + ": Broken pipe\n");
+
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  ASSERT_GE(fcntl(ends[0], F_SETPIPE_SZ, kPipePage), 0);
+  const ProgramRun output = RunToAReaderThatLeaves({"--address", "300", "--sheet", "/dev/stdout"}, ends[0], ends[1]);
+  EXPECT_EQ(output.status, 1) << output.errors.toStdString();
+  EXPECT_EQ(output.errors, "Settings: Cannot write /dev/stdout: Broken pipe\n");
 }
 
 TEST(SheetFromTheCommandLine, KeepsTheBytesOfANameThatIsNotUtf8)

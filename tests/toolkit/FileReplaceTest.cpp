@@ -7,6 +7,7 @@
 #include "toolkit/platform/FileReplace.h"
 
 #include "TestSupport.h"
+#include "toolkit/UnnamedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <csignal>
+#include <dirent.h>
 #include <fstream>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +108,49 @@ protected:
   static void put(const std::string &file, const QByteArray &contents)
   {
     std::ofstream(file, std::ios::binary) << contents.toStdString();
+  }
+
+  // The file descriptor links of a process that lead into the test's folder.
+  std::vector<std::string> openHere(pid_t process) const
+  {
+    std::vector<std::string> found;
+    const std::string fds = "/proc/" + std::to_string(process) + "/fd";
+    DIR *listing = opendir(fds.c_str());
+    if (!listing)
+      return found;
+    while (const dirent *entry = readdir(listing)) {
+      char target[PATH_MAX] = {};
+      const ssize_t length = readlinkat(dirfd(listing), entry->d_name, target, sizeof target - 1);
+      if (length > 0 && std::string(target, std::size_t(length)).rfind(dir.path().toStdString() + "/", 0) == 0)
+        found.emplace_back(target, std::size_t(length));
+    }
+    closedir(listing);
+    return found;
+  }
+
+  // A writer of a large file, killed with SIGKILL as soon as it has a file
+  // open in the folder, before it can have finished: its process number, or
+  // 0 if it finished first.
+  pid_t killHalfWay(const std::string &target)
+  {
+    constexpr qsizetype kLarge = 64 * 1024 * 1024;
+    const QByteArray contents(kLarge, 'n');
+    const pid_t writer = fork();
+    if (writer == 0) {
+      try {
+        ReplaceFile(target, contents);
+      } catch (...) {
+        _exit(1);
+      }
+      _exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (openHere(writer).empty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return WIFSIGNALED(status) ? writer : 0;
   }
 
   // The names in the folder, hidden ones too: a temporary left behind shows.
@@ -208,6 +257,124 @@ TEST_F(FileReplacing, APageDroppedUnfinishedLeavesTheOldFile)
   EXPECT_TRUE(written.startsWith("%PDF-"));
   EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
   EXPECT_EQ(names(), QStringList{"sheet.pdf"});
+}
+
+// The two ways to a whole file: written without a name and linked in place,
+// or, where the file system cannot make a file without a name, written under
+// a short name of its own and renamed.
+struct Way {
+  const char *description;
+  bool unnamedRefused;
+};
+
+void PrintTo(const Way &way, std::ostream *out)
+{
+  *out << way.description;
+}
+
+class FileReplacingEitherWay : public FileReplacing, public testing::WithParamInterface<Way> {
+protected:
+  const testsupport::RefusingUnnamedFiles refusing{GetParam().unnamedRefused};
+};
+
+TEST_P(FileReplacingEitherWay, TakesTheLongestNameTheFileSystemTakes)
+{
+  const std::string longest = std::string(251, 'a') + ".pdf";
+  ReplaceFile(path(longest.c_str()), "first");
+  ReplaceFile(path(longest.c_str()), "second");
+  EXPECT_EQ(contentsOf(path(longest.c_str())), "second");
+  EXPECT_EQ(names(), QStringList{QString::fromStdString(longest)});
+  const std::string tooLong = "b" + longest;
+  try {
+    ReplaceFile(path(tooLong.c_str()), "new");
+    ADD_FAILURE() << "a name longer than the file system takes was not refused";
+  } catch (const toolkit::Exception &error) {
+    EXPECT_TRUE(error.Message.endsWith(": File name too long")) << error.Message.toStdString();
+  }
+  EXPECT_EQ(names(), QStringList{QString::fromStdString(longest)});
+}
+
+// Killed half way, the writer leaves the old file whole, and nothing beside
+// it once the next write has been made.
+TEST_P(FileReplacingEitherWay, AWriterKilledHalfWayLeavesNothingOnceTheNextHasWritten)
+{
+  const std::string sheet = path("sheet.pdf");
+  put(sheet, "the sheet kept with the machine");
+  ASSERT_NE(killHalfWay(sheet), 0) << "the writer finished before it could be stopped";
+  EXPECT_EQ(contentsOf(sheet), "the sheet kept with the machine");
+  if (!GetParam().unnamedRefused) {
+    EXPECT_EQ(names(), QStringList{"sheet.pdf"});
+  }
+  ReplaceFile(sheet, "new");
+  EXPECT_EQ(contentsOf(sheet), "new");
+  EXPECT_EQ(names(), QStringList{"sheet.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FileReplacingEitherWay,
+                         testing::Values(Way{"unnamed", false}, Way{"named where unnamed are refused", true}),
+                         [](const testing::TestParamInfo<Way> &info) {
+                           return testsupport::CaseName(info.param.description);
+                         });
+
+// What a writer that died left is removed; a temporary of a writer still at
+// work, and anything named otherwise, is not.
+TEST_F(FileReplacing, RemovesOnlyTheTemporariesOfWritersThatAreGone)
+{
+  const testsupport::RefusingUnnamedFiles refusing;
+  const std::string sheet = path("sheet.pdf");
+  put(sheet, "old");
+  const pid_t gone = killHalfWay(sheet);
+  ASSERT_NE(gone, 0) << "the writer finished before it could be stopped";
+  QStringList left = names();
+  left.removeOne("sheet.pdf");
+  ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+  const std::string ending = "-" + std::to_string(gone) + "-0.tmp";
+  const std::string leftName = left.front().toStdString();
+  ASSERT_TRUE(leftName.size() > ending.size() && leftName.ends_with(ending)) << leftName;
+  const std::string form = leftName.substr(0, leftName.size() - ending.size() + 1);
+  const std::string ofWorking = form + std::to_string(getppid()) + "-0.tmp";
+  const std::string otherwise = form + std::to_string(gone) + "-0.tmp.kept";
+  const std::string folder = form + std::to_string(gone) + "-1.tmp";
+  const std::string elsewhere = ".sheet.pdf." + std::to_string(gone) + ".0.tmp";
+  for (const std::string &name : {ofWorking, otherwise, elsewhere})
+    put(path(name.c_str()), "someone's");
+  ASSERT_EQ(mkdir(path(folder.c_str()).c_str(), 0700), 0);
+
+  ReplaceFile(sheet, "new");
+  QStringList expected;
+  for (const std::string &name : {ofWorking, otherwise, folder, elsewhere, std::string("sheet.pdf")})
+    expected << QString::fromStdString(name);
+  expected.sort();
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(contentsOf(sheet), "new");
+}
+
+// A pipe whose reader has gone takes no more: that is a failed write,
+// reported, and the program goes on.
+TEST_F(FileReplacing, APipeWhoseReaderHasGoneIsAFailedWrite)
+{
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::thread reader([readEnd = ends[0]] {
+    char first[100];
+    std::size_t got = 0;
+    while (got < sizeof first) {
+      const ssize_t n = read(readEnd, first + got, sizeof first - got);
+      if (n <= 0)
+        break;
+      got += std::size_t(n);
+    }
+    close(readEnd);
+  });
+  const std::string pipeName = "/proc/self/fd/" + std::to_string(ends[1]);
+  try {
+    ReplaceFile(pipeName, QByteArray(1024 * 1024, 'n'));
+    ADD_FAILURE() << "the write was not reported";
+  } catch (const toolkit::Exception &error) {
+    EXPECT_EQ(error.Message, QString::fromStdString("Cannot write " + pipeName + ": Broken pipe"));
+  }
+  reader.join();
+  close(ends[1]);
 }
 
 struct Refused {
