@@ -14,9 +14,17 @@ set(SETTINGS_RELEASE_DATE 2026-12-15)
 set(SETTINGS_APP_ID arpa.home.qrl8settings)
 # The installed command: "Settings" is too general a name for a shared bin/.
 set(SETTINGS_COMMAND qrl8-settings)
-# The package's control file requires a maintainer. There is no address to
-# give, and dpkg takes a name alone.
-set(SETTINGS_MAINTAINER "QRL-8 Settings contributors")
+# The package's maintainer, "Name <address>" as Debian requires: whoever
+# builds the package names themselves as Debian's own tools take it, from
+# DEBFULLNAME and DEBEMAIL, or with -DSETTINGS_MAINTAINER. Without either,
+# the project's name and an address in the project's own local name space
+# (as the desktop identity above), until there is a real home to write to.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(maintainer_default "QRL-8 Settings contributors <maintainers@qrl8settings.home.arpa>")
+endif()
+set(SETTINGS_MAINTAINER "${maintainer_default}" CACHE STRING "The package's maintainer: Name <address>")
 
 # Only the command line reads the version and only the desktop identity the
 # name: defining them for those files alone keeps a change from rebuilding the
@@ -52,13 +60,22 @@ target_sources(settings_toolkit PRIVATE ${icon_resources})
 
 include(GNUInstallDirs)
 
-# The program under its command name. install(TARGETS) cannot rename, but it
-# alone strips the program for the package (CPACK_STRIP_FILES), so the file
-# is renamed once installed.
-install(TARGETS Settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program under its command name, so that the install manifest lists
+# the file that is there. Stripped when the install is (`--strip`, and the
+# package's, CPACK_STRIP_FILES) as Debian strips a program: its symbols, and
+# the compilers' notes in .comment and .note, which it has no use for. The
+# program links system libraries alone, so it carries no search path to
+# rewrite.
+install(PROGRAMS $<TARGET_FILE:Settings> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${SETTINGS_COMMAND})
 install(CODE "
-  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(RENAME \"\${bin}/$<TARGET_FILE_NAME:Settings>\" \"\${bin}/${SETTINGS_COMMAND}\")
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${SETTINGS_COMMAND}\")
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note \"\${program}\"
+      RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+      message(FATAL_ERROR \"Could not strip \${program}\")
+    endif()
+  endif()
 ")
 
 configure_file(${CMAKE_SOURCE_DIR}/desktop/app.desktop.in
@@ -95,6 +112,24 @@ string(REPLACE "\n" "\n " SETTINGS_EXPAT_TEXT " ${license}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/copyright.in ${desktop_build_dir}/copyright @ONLY)
 install(FILES ${desktop_build_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SETTINGS_COMMAND})
+
+# The package's changelog, in Debian's format, compressed as the manual page
+# is. Its entry is dated from the release date, in the form the format takes.
+execute_process(COMMAND date -u -R -d "${SETTINGS_RELEASE_DATE} 12:00"
+  OUTPUT_VARIABLE SETTINGS_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE dated)
+if(NOT dated EQUAL 0)
+  message(FATAL_ERROR "date cannot read the release date ${SETTINGS_RELEASE_DATE}")
+endif()
+set(changelog ${desktop_build_dir}/changelog)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/changelog.in ${changelog} @ONLY)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND gzip -9 -n -f -k ${changelog}
+  DEPENDS ${changelog}
+  COMMENT "Compressing the changelog"
+  VERBATIM)
+add_custom_target(settings-changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SETTINGS_COMMAND})
 
 # ---- the Debian package -----------------------------------------------------
 

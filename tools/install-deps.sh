@@ -25,6 +25,8 @@ packages=(
   # binary, and the package test's checks of the desktop entry, the metadata
   # and the manual page
   dpkg-dev file desktop-file-utils appstream man-db
+  # the package test's check of the package as Debian checks its own
+  lintian
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
   # make bench: the repaint probe counts instructions under callgrind

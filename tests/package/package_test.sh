@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: built from the build tree with
-# CPack, unpacked into a scratch root, its desktop entry and AppStream
-# metadata validated without a single complaint, its papers (copyright file,
-# manual page) read, no placeholder left in any file, and the installed
+# CPack, checked by lintian without an error or a warning, unpacked into a
+# scratch root, its program built with Debian's hardening, its desktop entry
+# and AppStream metadata validated without a single complaint, its papers
+# (copyright file, changelog, manual page) read, no placeholder left in any
+# file, `cmake --install` putting exactly the files its manifest lists, and
+# the installed
 # program run in a private X server under openbox until its main window shows
 # with the icon and the window class of its desktop entry; once the
 # instructions have come up, Ctrl+Q in the main window ends it. Everything
@@ -71,11 +74,11 @@ echo "package: $(basename "$deb")"
 [[ $(dpkg-deb -f "$deb" Package) == "$command" ]] || fail "package name is not $command"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 # Computed from the binary, so the libraries it links are there by their
-# Debian package names; the platform plugins are added by hand. libjpeg is
-# linked into the program.
+# Debian package names, libjpeg's too (its security updates reach the
+# program); the platform plugins are added by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libxcb1 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libxcb1 libjpeg62-turbo libc6 qt6-qpa-plugins; do
   [[ ",$depends," =~ [,\ ]$needed[\ ,\(] ]] || fail "Depends lacks $needed"
 done
 
@@ -85,6 +88,36 @@ program=$prefix/bin/$command
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 [[ -x $program ]] || fail "no program at /usr/bin/$command"
+
+# lintian at its most thorough: any error or warning fails; the rest is shown.
+lintian_report=$(lintian -EvIL +pedantic --color never "$deb" 2>&1 | grep -v '^running with root privileges') || true
+echo "$lintian_report"
+! grep -qE '^[EW]: ' <<<"$lintian_report" || fail "lintian reports errors or warnings"
+
+# ---- the program's hardening ---------------------------------------------------
+
+# Position-independent, its relocations read-only and bound at start, the
+# stack protector and the fortified functions linked, the control-flow
+# protection marked, and stripped of the compilers' notes.
+header=$(readelf -hW "$program")
+dynamic=$(readelf -dW "$program")
+grep -qE 'Type: +DYN' <<<"$header" || fail "the program is not position-independent"
+grep -qE 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program is not marked PIE"
+grep -qE '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the program is not bound at start (-z now)"
+readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (-z relro)"
+imports=$(readelf --dyn-syms -W "$program")
+grep -q '__stack_chk_fail' <<<"$imports" || fail "the program has no stack protector"
+grep -qE '__[a-z0-9_]+_chk(@|$| )' <<<"$imports" || fail "the program calls no fortified function"
+# Control-flow protection puts a landing pad (endbr64) at each function that
+# may be reached indirectly; the C library's start files bring two of their
+# own. Debian 12's start files are not marked for it, so neither is any
+# program linked with them: the pads are what shows.
+if [[ $(uname -m) == x86_64 ]]; then
+  pads=$(objdump -d --no-show-raw-insn "$program" | grep -c endbr64 || true)
+  ((pads >= 100)) || fail "the program has $pads landing pads: it is built without -fcf-protection"
+fi
+! readelf -SW "$program" | grep -qE ' \.comment ' || fail "the program keeps its .comment section"
+readelf -dW "$program" | grep -q 'NEEDED.*libjpeg\.so' || fail "the program does not link the system's libjpeg"
 
 # ---- desktop entry, metadata and icon ----------------------------------------
 
@@ -119,6 +152,9 @@ copyright=$prefix/share/doc/$command/copyright
 head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the program's licence"
+changelog=$prefix/share/doc/$command/changelog.gz
+zcat "$changelog" 2>/dev/null | head -n1 | grep -q "^$command ($version) " ||
+  fail "no changelog with an entry for $version at /usr/share/doc/$command/changelog.gz"
 
 # The manual page renders without a warning and documents every option the
 # program's --help lists.
@@ -127,9 +163,14 @@ gzip -t "$manual" 2>/dev/null || fail "no compressed manual page at /usr/share/m
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$work/man.err") ||
   fail "man cannot read the manual page: $(cat "$work/man.err")"
 [[ ! -s $work/man.err ]] || fail "the manual page renders with warnings: $(cat "$work/man.err")"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES; do
   grep -qx "$section" <<<"$page" || fail "the manual page has no $section section"
 done
+# What the program reads from outside, and where it may be told to read it.
+for read in /proc/ioports /proc/interrupts SETTINGS_PROC_DIR; do
+  grep -q -- "$read" <<<"$page" || fail "the manual page does not name $read"
+done
+! grep -q 'reads no files' <<<"$page" || fail "the manual page says the program reads no files"
 options=$("$program" --help | grep -oE -- '--[a-z]+' | sort -u)
 [[ -n $options ]] || fail "--help lists no options"
 for option in $options; do
@@ -150,6 +191,23 @@ control=$(dpkg-deb -I "$deb")
 if grep -qE "$placeholder" <<<"$control"; then
   fail "a placeholder in the package's control file"
 fi
+
+# ---- cmake --install -----------------------------------------------------------
+
+# Every file installed is in the manifest under its own name, and nothing the
+# manifest lists is missing: removing by the manifest removes it all. The
+# manifest of the default component is written beside the build's own.
+manifest=$build_dir/install_manifest_Unspecified.txt
+manifest_was_there=false
+[[ -e $manifest ]] && manifest_was_there=true
+cmake --install "$build_dir" --prefix "$work/local" --component Unspecified >"$work/install.log" 2>&1 ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+listed=$(sort "$manifest")
+$manifest_was_there || rm -f "$manifest"
+installed=$(find "$work/local" -type f -o -type l | sort)
+[[ $listed == "$installed" ]] ||
+  fail "the install manifest does not list what was installed: $(diff <(echo "$listed") <(echo "$installed"))"
+grep -qx "$work/local/bin/$command" <<<"$listed" || fail "cmake --install does not install bin/$command"
 
 # ---- the installed program on a desktop ---------------------------------------
 
