@@ -3,6 +3,7 @@
 #include "toolkit/core/Printable.h"
 #include "toolkit/platform/OptionParser.h"
 #include "toolkit/platform/ProgramName.h"
+#include "toolkit/platform/WindowSystem.h"
 
 #include <cstdio>
 
@@ -92,10 +93,22 @@ std::optional<std::string> rawSheetValue(int argc, char **argv)
   return std::nullopt;
 }
 
+// What a script that runs the program can tell from its end.
+QString exitStatuses()
+{
+  return QStringLiteral("\nExit status:\n"
+                        "  0  the window was closed, or what was asked for was printed or written\n"
+                        "  %1  the settings sheet could not be written, or no window could open\n"
+                        "  %2  a usage error: an unknown option, a missing value, an option given\n"
+                        "     twice, or a value the settings cannot take\n")
+      .arg(StartFailedStatus)
+      .arg(UsageErrorStatus);
+}
+
 // The help's usage line names the program as it was started.
 QString helpText(const TOptionParser &parser, const QString &invoked)
 {
-  return QStringLiteral("Usage: %1 [options]\n").arg(invoked) + parser.OptionsHelp();
+  return QStringLiteral("Usage: %1 [options]\n").arg(invoked) + parser.OptionsHelp() + exitStatuses();
 }
 
 } // namespace

@@ -52,7 +52,9 @@ TEST(CommandLine, HelpNamesTheProgramAsStartedAndEveryOption)
   EXPECT_EQ(line.ExitStatus, 0);
   EXPECT_TRUE(line.Output.startsWith(QStringLiteral("Usage: qrl8-settings [options]\n"))) << line.Output.toStdString();
   for (const char *option : {"--help", "--version", "--address <hex>", "--irq <level>", "--filters <list>",
-                             "--sheet <file.pdf>", "Wayland", "QT_QPA_PLATFORM"})
+                             "--sheet <file.pdf>", "Wayland", "QT_QPA_PLATFORM", "\nExit status:\n",
+                             "\n  0  the window was closed", "\n  1  the settings sheet could not be written",
+                             "\n  2  a usage error"})
     EXPECT_TRUE(line.Output.contains(QLatin1String(option))) << option;
   EXPECT_TRUE(line.Error.isEmpty());
 }
