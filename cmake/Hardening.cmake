@@ -10,14 +10,17 @@
 # check less of what they copy.
 
 option(SETTINGS_HARDENING "Build with Debian's hardening flags" ON)
+# Whether the fortified headers are in: the package test checks for them.
+set(SETTINGS_FORTIFIED OFF)
 
 if(SETTINGS_HARDENING)
   include(CheckCXXCompilerFlag)
   include(CheckPIESupported)
 
-  if(NOT (SETTINGS_SANITIZE OR SETTINGS_FUZZ))
-    # Fortifying needs the optimiser; a Debug tree has none to give it.
-    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  # Fortifying needs the optimiser; a Debug tree has none to give it.
+  if(NOT (SETTINGS_SANITIZE OR SETTINGS_FUZZ) AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    add_compile_options(-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+    set(SETTINGS_FORTIFIED ON)
   endif()
   add_compile_options(-Wformat -Werror=format-security)
   foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)

@@ -11,10 +11,14 @@
 # instructions have come up, Ctrl+Q in the main window ends it. Everything
 # started here is ended on every exit path.
 #
-#   package_test.sh <build-dir> <app-id> <command> <version>
+#   package_test.sh <build-dir> <app-id> <command> <version> <hardened> <fortified>
+#
+# <hardened> and <fortified> (ON or OFF) say how the tree was configured: a
+# tree built without hardening is not checked for it, and the sanitized
+# trees leave out the fortified headers alone.
 set -euo pipefail
 
-build_dir=$1 app_id=$2 command=$3 version=$4
+build_dir=$1 app_id=$2 command=$3 version=$4 hardened=$5 fortified=$6
 icon_sizes=(16 22 24 32 48 64 128 256)
 largest_window_icon=128
 window_timeout=30
@@ -97,24 +101,30 @@ echo "$lintian_report"
 # ---- the program's hardening ---------------------------------------------------
 
 # Position-independent, its relocations read-only and bound at start, the
-# stack protector and the fortified functions linked, the control-flow
-# protection marked, and stripped of the compilers' notes.
-header=$(readelf -hW "$program")
-dynamic=$(readelf -dW "$program")
-grep -qE 'Type: +DYN' <<<"$header" || fail "the program is not position-independent"
-grep -qE 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program is not marked PIE"
-grep -qE '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the program is not bound at start (-z now)"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (-z relro)"
-imports=$(readelf --dyn-syms -W "$program")
-grep -q '__stack_chk_fail' <<<"$imports" || fail "the program has no stack protector"
-grep -qE '__[a-z0-9_]+_chk(@|$| )' <<<"$imports" || fail "the program calls no fortified function"
-# Control-flow protection puts a landing pad (endbr64) at each function that
-# may be reached indirectly; the C library's start files bring two of their
-# own. Debian 12's start files are not marked for it, so neither is any
-# program linked with them: the pads are what shows.
-if [[ $(uname -m) == x86_64 ]]; then
-  pads=$(objdump -d --no-show-raw-insn "$program" | grep -c endbr64 || true)
-  ((pads >= 100)) || fail "the program has $pads landing pads: it is built without -fcf-protection"
+# stack protector and the fortified functions linked, and the control-flow
+# protection's landing pads in its code; stripped of the compilers' notes.
+if [[ $hardened == ON ]]; then
+  header=$(readelf -hW "$program")
+  dynamic=$(readelf -dW "$program")
+  grep -qE 'Type: +DYN' <<<"$header" || fail "the program is not position-independent"
+  grep -qE 'FLAGS_1.*PIE' <<<"$dynamic" || fail "the program is not marked PIE"
+  grep -qE '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "the program is not bound at start (-z now)"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (-z relro)"
+  imports=$(readelf --dyn-syms -W "$program")
+  grep -q '__stack_chk_fail' <<<"$imports" || fail "the program has no stack protector"
+  if [[ $fortified == ON ]]; then
+    grep -qE '__[a-z0-9_]+_chk(@|$| )' <<<"$imports" || fail "the program calls no fortified function"
+  fi
+  # Control-flow protection puts a landing pad (endbr64) at each function that
+  # may be reached indirectly; the C library's start files bring two of their
+  # own. Debian 12's start files are not marked for it, so neither is any
+  # program linked with them: the pads are what shows.
+  if [[ $(uname -m) == x86_64 ]]; then
+    pads=$(objdump -d --no-show-raw-insn "$program" | grep -c endbr64 || true)
+    ((pads >= 100)) || fail "the program has $pads landing pads: it is built without -fcf-protection"
+  fi
+else
+  echo "package test: the tree is built without hardening, so it is not checked"
 fi
 ! readelf -SW "$program" | grep -qE ' \.comment ' || fail "the program keeps its .comment section"
 readelf -dW "$program" | grep -q 'NEEDED.*libjpeg\.so' || fail "the program does not link the system's libjpeg"
