@@ -16,8 +16,6 @@ using namespace toolkit;
 namespace {
 
 constexpr const char *kTablesFolderVariable = "SETTINGS_PROC_DIR";
-const QString kOnThisComputer = QStringLiteral(" on this computer");
-const QString kRunAsAdministrator = QStringLiteral("run as administrator to check the address");
 const QString kAddressFree = QStringLiteral("address free");
 const QString kIRQFree = QStringLiteral("IRQ free");
 
@@ -41,6 +39,42 @@ QString InWords(const std::vector<std::string> &users)
     names << PrintableBytes(user);
   const QString last = names.isEmpty() ? QString() : names.takeLast();
   return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// Who holds ports, as the sentences go on after "is" and the sheet after
+// the range: "used by parport0", "reserved by the firmware for a board
+// device (pnp 00:07)", or both, joined by "and".
+QString HolderWords(const TResourceUse &use)
+{
+  QStringList holders;
+  if (!use.Users.empty())
+    holders << QStringLiteral("used by %1").arg(InWords(use.Users));
+  if (!use.BoardDevices.empty())
+    holders << (use.BoardDevices.size() == 1 ? QStringLiteral("reserved by the firmware for a board device (%1)")
+                                             : QStringLiteral("reserved by the firmware for board devices (%1)"))
+                   .arg(InWords(use.BoardDevices));
+  else if (use.FirmwareReserved)
+    holders << QStringLiteral("reserved by the firmware");
+  return holders.join(QStringLiteral(" and "));
+}
+
+// The card's level as the sentences name it. The line it arrives on is said
+// where that is another, so that nobody looks for the level in the kernel's
+// table and finds it empty: "IRQ 2 (IRQ 9 on this computer)".
+QString IRQName(int level)
+{
+  const int line = CardIRQLine(level);
+  return line == level ? QStringLiteral("IRQ %1").arg(level)
+                       : QStringLiteral("IRQ %1 (IRQ %2 on this computer)").arg(level).arg(line);
+}
+
+// "IRQ 5 is free on this computer": the place is said once, in the level's
+// name where that says it.
+QString IRQSentenceOf(int level, const QString &verdict)
+{
+  if (CardIRQLine(level) == level)
+    return QStringLiteral("%1 %2 on this computer").arg(IRQName(level), verdict);
+  return QStringLiteral("%1 %2").arg(IRQName(level), verdict);
 }
 
 TResourceUse PortsOfBase(const TComputerResources &computer, std::uint32_t base)
@@ -109,13 +143,13 @@ bool TClashCheck::IRQClashes(int level) const
 QString TClashCheck::AddressSentence(std::uint32_t base) const
 {
   if (AddressNeedsRights())
-    return kRunAsAdministrator;
+    return QStringLiteral("run as administrator to check the address");
   const TResourceUse use = PortsOfBase(computer_, base);
   switch (use.Answer) {
   case raFree:
-    return PortRange(base) + QStringLiteral(" is free") + kOnThisComputer;
+    return QStringLiteral("%1 is free on this computer").arg(PortRange(base));
   case raUsed:
-    return PortRange(base) + QStringLiteral(" is used by ") + InWords(use.Users) + kOnThisComputer;
+    return QStringLiteral("%1 is %2 on this computer").arg(PortRange(base), HolderWords(use));
   case raCannotTell:
     break;
   }
@@ -127,9 +161,9 @@ QString TClashCheck::IRQSentence(int level) const
   const TResourceUse use = LineOfLevel(computer_, level);
   switch (use.Answer) {
   case raFree:
-    return QStringLiteral("IRQ %1 is free").arg(level) + kOnThisComputer;
+    return IRQSentenceOf(level, QStringLiteral("is free"));
   case raUsed:
-    return QStringLiteral("IRQ %1 is used by ").arg(level) + InWords(use.Users) + kOnThisComputer;
+    return IRQSentenceOf(level, QStringLiteral("is used by %1").arg(InWords(use.Users)));
   case raCannotTell:
     break;
   }
@@ -160,7 +194,7 @@ QString TClashCheck::addressClause(std::uint32_t base) const
 {
   const TResourceUse use = PortsOfBase(computer_, base);
   if (use.Answer == raUsed)
-    return QStringLiteral("address ") + PortRange(base) + QStringLiteral(" used by ") + InWords(use.Users);
+    return QStringLiteral("address %1 %2").arg(PortRange(base), HolderWords(use));
   return use.Answer == raFree ? kAddressFree : QString();
 }
 
@@ -168,7 +202,7 @@ QString TClashCheck::irqClause(int level) const
 {
   const TResourceUse use = LineOfLevel(computer_, level);
   if (use.Answer == raUsed)
-    return QStringLiteral("IRQ %1 used by ").arg(level) + InWords(use.Users);
+    return QStringLiteral("%1 used by %2").arg(IRQName(level), InWords(use.Users));
   return use.Answer == raFree ? kIRQFree : QString();
 }
 

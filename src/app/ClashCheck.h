@@ -18,13 +18,16 @@ public:
   explicit TClashCheck(const toolkit::TComputerResources &computer);
 
   // "300–303 is free on this computer", "378–37B is used by parport0 on this
-  // computer"; "run as administrator to check the address" where only root
-  // may read the ranges; empty where nothing can be told.
+  // computer", "290–293 is reserved by the firmware for a board device
+  // (pnp 00:07) on this computer"; "run as administrator to check the
+  // address" where only root may read the ranges; empty where nothing can
+  // be told.
   QString AddressSentence(std::uint32_t base) const;
   bool AddressNeedsRights() const;
   bool AddressClashes(std::uint32_t base) const;
   // "IRQ 5 is free on this computer", "IRQ 7 is used by parport0 on this
-  // computer"; empty where nothing can be told.
+  // computer", "IRQ 2 (IRQ 9 on this computer) is used by acpi"; empty
+  // where nothing can be told.
   QString IRQSentence(int level) const;
   bool IRQClashes(int level) const;
 

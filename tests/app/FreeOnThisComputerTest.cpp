@@ -75,16 +75,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "IRQ 7 is used by parport0 on this computer"},
         // The card's IRQ 2 is heard as IRQ 9, where the desktop has ACPI.
         Sentences{"desktop-parport", 0x3DC, "3DC–3DF is used by vga+ on this computer", 2,
-                  "IRQ 2 is used by acpi on this computer"},
+                  "IRQ 2 (IRQ 9 on this computer) is used by acpi"},
+        // The firmware keeps 290-29F for a board device; it87 holds a part.
+        Sentences{"desktop-parport", 0x290,
+                  "290–293 is reserved by the firmware for a board device (pnp 00:07) on this computer", 12,
+                  "IRQ 12 is used by i8042 on this computer"},
+        Sentences{"desktop-parport", 0x294,
+                  "294–297 is used by it87 and reserved by the firmware for a board device (pnp 00:07) on this "
+                  "computer",
+                  3, "IRQ 3 is free on this computer"},
         Sentences{"virtual-machine", 0x3F4, "3F4–3F7 is used by floppy and ata_piix on this computer", 11,
                   "IRQ 11 is used by uhci_hcd:usb1 and virtio0 on this computer"},
         // Kernel interrupts 24 and 26 are pins 5 and 4.
         Sentences{"no-legacy-pic", 0x2F8, "2F8–2FB is used by serial on this computer", 5,
                   "IRQ 5 is used by ACPI:Ged on this computer"},
-        Sentences{"no-legacy-pic", 0x100, "100–103 is free on this computer", 2, "IRQ 2 is free on this computer"},
+        Sentences{"no-legacy-pic", 0x100, "100–103 is free on this computer", 2,
+                  "IRQ 2 (IRQ 9 on this computer) is free"},
         Sentences{"non-root", 0x300, "run as administrator to check the address", 7,
                   "IRQ 7 is used by parport0 on this computer"},
         Sentences{"no such computer", 0x300, "", 7, ""}));
+
+TEST(Reservations, SayWhatTheFirmwareKeepsThePortsFor)
+{
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  std::filesystem::create_directories(folder / "sys" / "kernel");
+  std::ofstream(folder / "sys" / "kernel" / "hostname") << "bench-pc\n";
+  std::ofstream(folder / "ioports") << "0300-031f : reserved\n"
+                                      "0320-032d : pnp 00:01\n"
+                                      "032e-033f : pnp 00:02\n"
+                                      "  0330-0330 : it87\n"
+                                      "0340-034f : reserved\n"
+                                      "  0340-0345 : pnp 00:03\n";
+  const TComputerResources computer(folder);
+  const TClashCheck check(computer);
+  EXPECT_EQ(check.AddressSentence(0x300), "300–303 is reserved by the firmware on this computer");
+  EXPECT_EQ(check.AddressSentence(0x32C),
+            "32C–32F is reserved by the firmware for board devices (pnp 00:01 and pnp 00:02) on this computer");
+  // Reserved for a board device says more than reserved alone.
+  EXPECT_EQ(check.AddressSentence(0x344),
+            "344–347 is reserved by the firmware for a board device (pnp 00:03) on this computer");
+  EXPECT_EQ(check.SheetLine(0x32C, std::nullopt, "2025-12-16"),
+            "Checked on bench-pc, 2025-12-16: address 32C–32F reserved by the firmware for board devices "
+            "(pnp 00:01 and pnp 00:02)");
+}
 
 TEST(FreeLines, TheCardsFreeAddressesAsRangesAndItsFreeLevels)
 {
@@ -93,7 +127,7 @@ TEST(FreeLines, TheCardsFreeAddressesAsRangesAndItsFreeLevels)
     const char *addresses;
     const char *levels;
   } cases[] = {
-      {"desktop-parport", "Free addresses: 100-290, 298-2F4, 300-374, 37C-3BC, 3E0-3F4",
+      {"desktop-parport", "Free addresses: 100-28C, 2A0-2F4, 300-374, 37C-3BC, 3E0-3F4",
        "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15"},
       {"virtual-machine", "Free addresses: 100-16C, 178-1EC, 1F8-370, 378-3BC, 3E0-3EC", "Free IRQ levels: 3, 5, 7"},
       {"no-legacy-pic", "Free addresses: 100-2F4, 300-3F4", "Free IRQ levels: 2, 7, 10, 11, 12, 14, 15"},
@@ -145,6 +179,9 @@ TEST(SheetLine, SaysWhereWhenAndWhatClashed)
             "Checked on bench-pc, 2025-12-16: address 378–37B used by parport0, IRQ 7 used by parport0");
   EXPECT_EQ(onDesktop.SheetLine(0x300, 12, date),
             "Checked on bench-pc, 2025-12-16: address free, IRQ 12 used by i8042");
+  EXPECT_EQ(onDesktop.SheetLine(0x290, 2, date),
+            "Checked on bench-pc, 2025-12-16: address 290–293 reserved by the firmware for a board device "
+            "(pnp 00:07), IRQ 2 (IRQ 9 on this computer) used by acpi");
 
   // What could not be read is not passed for checked.
   const TComputerResources notRoot(Computer("non-root"));

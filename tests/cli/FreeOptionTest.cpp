@@ -58,7 +58,7 @@ TEST(FreeOption, PrintsTheFreeAddressesAndLevelsAndEnds)
 {
   const ProgramRun desktop = RunProgram({QStringLiteral("--free")}, "desktop-parport");
   EXPECT_EQ(desktop.status, 0);
-  EXPECT_EQ(desktop.output, "Free addresses: 100-290, 298-2F4, 300-374, 37C-3BC, 3E0-3F4\n"
+  EXPECT_EQ(desktop.output, "Free addresses: 100-28C, 2A0-2F4, 300-374, 37C-3BC, 3E0-3F4\n"
                             "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15\n");
   EXPECT_EQ(desktop.error, "");
 
@@ -95,6 +95,16 @@ TEST(FreeOption, AClashOfTheGivenSettingsIsToldAndTheSheetWrittenAllTheSame)
                                    "Settings: --irq 7: IRQ 7 is used by parport0 on this computer\n");
   EXPECT_TRUE(QFile::exists(pdf));
 
+  // Ports the firmware keeps for a board device clash as a driver's do; the
+  // card's IRQ 2 is the computer's IRQ 9.
+  const ProgramRun reserved =
+      RunProgram({"--address", "290", "--irq", "2", "--sheet", dir.filePath("reserved.pdf")}, "desktop-parport");
+  EXPECT_EQ(reserved.status, 0) << reserved.error.toStdString();
+  EXPECT_EQ(Messages(reserved.error),
+            "Settings: --address 290: 290–293 is reserved by the firmware for a board device (pnp 00:07) on this "
+            "computer\n"
+            "Settings: --irq 2: IRQ 2 (IRQ 9 on this computer) is used by acpi\n");
+
   const ProgramRun free =
       RunProgram({"--address", "300", "--irq", "5", "--sheet", dir.filePath("free.pdf")}, "desktop-parport");
   EXPECT_EQ(free.status, 0);
@@ -105,10 +115,10 @@ TEST(FreeOption, AClashOfTheGivenSettingsIsToldAndTheSheetWrittenAllTheSame)
   // window.
   const ProgramRun both = RunProgram({"--free", "--address", "300", "--irq", "2"}, "desktop-parport");
   EXPECT_EQ(both.status, 0);
-  EXPECT_EQ(both.output, "Free addresses: 100-290, 298-2F4, 300-374, 37C-3BC, 3E0-3F4\n"
+  EXPECT_EQ(both.output, "Free addresses: 100-28C, 2A0-2F4, 300-374, 37C-3BC, 3E0-3F4\n"
                          "Free IRQ levels: 3, 5, 6, 10, 11, 14, 15\n"
                          "--address 300: 300–303 is free on this computer\n"
-                         "--irq 2: IRQ 2 is used by acpi on this computer\n");
+                         "--irq 2: IRQ 2 (IRQ 9 on this computer) is used by acpi\n");
   EXPECT_EQ(Messages(both.error), "");
 }
 

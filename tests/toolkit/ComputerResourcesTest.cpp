@@ -51,6 +51,7 @@ struct PortCase {
   std::uint32_t first, last;
   TResourceAnswer answer;
   Users users;
+  Users boardDevices = {};
 };
 
 void PrintTo(const PortCase &c, std::ostream *out)
@@ -62,12 +63,14 @@ class PortRanges : public testing::TestWithParam<PortCase> {};
 
 } // namespace
 
-TEST_P(PortRanges, OnlyTheInnermostRangesCount)
+TEST_P(PortRanges, APortIsHeldByTheInnermostRangeThatHoldsIt)
 {
   const PortCase &c = GetParam();
   const TResourceUse use = TComputerResources(Computer(c.computer)).Ports(c.first, c.last);
   EXPECT_EQ(use.Answer, c.answer);
   EXPECT_EQ(use.Users, c.users);
+  EXPECT_EQ(use.BoardDevices, c.boardDevices);
+  EXPECT_FALSE(use.FirmwareReserved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PortRanges,
@@ -81,9 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PortRanges,
                              PortCase{"desktop-parport", 0x37B, 0x37E, raFree, {}},
                              // Inside the bus window "PCI Bus 0000:00" and nothing else.
                              PortCase{"desktop-parport", 0x300, 0x303, raFree, {}},
-                             // "pnp 00:07" holds 0290-029f; only its it87 at 0295-0296 is taken.
-                             PortCase{"desktop-parport", 0x290, 0x293, raFree, {}},
-                             PortCase{"desktop-parport", 0x294, 0x297, raUsed, {"it87"}},
+                             // The firmware reserves 0290-029f for a board device, "pnp 00:07";
+                             // it87 holds 0295-0296 of it, and the rest stays reserved.
+                             PortCase{"desktop-parport", 0x290, 0x293, raUsed, {}, {"pnp 00:07"}},
+                             PortCase{"desktop-parport", 0x294, 0x297, raUsed, {"it87"}, {"pnp 00:07"}},
+                             PortCase{"desktop-parport", 0x295, 0x296, raUsed, {"it87"}},
+                             PortCase{"desktop-parport", 0x29C, 0x29F, raUsed, {}, {"pnp 00:07"}},
+                             PortCase{"desktop-parport", 0x2A0, 0x2A3, raFree, {}},
+                             // The FPU's device holds only its driver's range.
+                             PortCase{"desktop-parport", 0xF0, 0xFF, raUsed, {"fpu"}},
                              // Two serial ports, named once, in the table's order.
                              PortCase{"desktop-parport", 0x2F8, 0x3FF, raUsed, {"serial", "parport0", "vga+"}},
                              // Three levels down under the second bus window.
@@ -92,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PortRanges,
                              PortCase{"virtual-machine", 0x170, 0x173, raUsed, {"ata_piix"}},
                              PortCase{"virtual-machine", 0x3F4, 0x3F7, raUsed, {"floppy", "ata_piix"}},
                              PortCase{"virtual-machine", 0x16C, 0x16F, raFree, {}},
+                             // Ports of a PCI function that its driver does not hold are the
+                             // function's still.
+                             PortCase{"virtual-machine", 0x604, 0x60F, raUsed, {"0000:00:01.3", "ACPI PM1a_CNT_BLK", "ACPI PM_TMR"}},
                              PortCase{"no-legacy-pic", 0x2FC, 0x2FF, raUsed, {"serial"}},
                              PortCase{"non-root", 0x378, 0x37B, raCannotTell, {}}),
                          [](const testing::TestParamInfo<PortCase> &info) {
@@ -101,6 +113,37 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PortRanges,
                                c = '_';
                            return name + "_" + std::to_string(info.index);
                          });
+
+// What holds ports besides drivers: bus windows hold none, whatever their
+// depth; the firmware's reservations hold theirs.
+TEST(ComputerResources, BusWindowsHoldNoPortsAndReservationsDo)
+{
+  Folder folder(Tables{{"ioports", "0000-0cf7 : PCI Bus 0000:00\n"
+                                   "  0200-02ff : PCI Bus #01\n"
+                                   "    0200-027f : PCI CardBus 0000:03\n"
+                                   "      0210-0213 : pcmcia_card\n"
+                                   "  0300-031f : reserved\n"
+                                   "  0320-033f : pnp 00:01\n"
+                                   "    0320-0323 : pnp 00:02\n"
+
+                                   "0d00-ffff : PCI Bus 0000:00\n"
+                                   "  ffff-ffff : last\n"}});
+  const TComputerResources computer(folder.Path());
+  EXPECT_EQ(computer.Ports(0x200, 0x20F).Answer, raFree);
+  EXPECT_EQ(computer.Ports(0x280, 0x2FF).Answer, raFree);
+  EXPECT_EQ(computer.Ports(0x210, 0x210).Users, Users{"pcmcia_card"});
+  const TResourceUse reserved = computer.Ports(0x31C, 0x31F);
+  EXPECT_EQ(reserved.Answer, raUsed);
+  EXPECT_TRUE(reserved.FirmwareReserved);
+  EXPECT_TRUE(reserved.Users.empty());
+  // A reservation inside a reservation; both named, in the table's order.
+  EXPECT_EQ(computer.Ports(0x320, 0x323).BoardDevices, Users{"pnp 00:02"});
+  EXPECT_EQ(computer.Ports(0x320, 0x327).BoardDevices, (Users{"pnp 00:01", "pnp 00:02"}));
+  EXPECT_FALSE(computer.Ports(0x320, 0x37F).FirmwareReserved);
+  // The last port of all.
+  EXPECT_EQ(computer.Ports(0xFFFE, 0xFFFF).Users, Users{"last"});
+  EXPECT_EQ(computer.Ports(0xFFF0, 0xFFFE).Answer, raFree);
+}
 
 TEST(ComputerResources, ZerosShownToOtherUsersThanRootCannotTellTheAddresses)
 {

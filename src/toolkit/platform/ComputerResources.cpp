@@ -25,6 +25,12 @@ constexpr const char *kInterruptsTable = "interrupts";
 constexpr const char *kHostNameFile = "sys/kernel/hostname";
 // A range the kernel lists without a name is still taken.
 constexpr const char *kUnnamedDevice = "an unnamed device";
+// The kernel's driver for the board's resources that the firmware lists
+// (devices PNP0C01 and PNP0C02) claims them under the device's name:
+// "pnp 00:07". Other drivers may then take parts of them.
+constexpr std::string_view kBoardReservation = "pnp ";
+// Ports the firmware keeps from everybody, naming no device.
+constexpr std::string_view kFirmwareReservation = "reserved";
 // Both tables are small (the interrupts of a machine with a thousand
 // processors stay under a few megabytes); a folder given for testing might
 // hold anything under those names.
@@ -165,6 +171,34 @@ std::optional<TPortEntry> PortEntryOf(std::string_view line)
   return entry;
 }
 
+// A bus window holds the ports its bus decodes for the devices behind it:
+// "PCI Bus 0000:00", "PCI Bus #01" from older kernels, "PCI CardBus 0000:03".
+bool IsBusWindow(std::string_view name)
+{
+  return StartsWith(name, "PCI Bus ") || StartsWith(name, "PCI CardBus ");
+}
+
+struct TSpan {
+  std::uint32_t First = 0, Last = 0;
+};
+
+// The ports of whole that none of parts holds, lowest first.
+std::vector<TSpan> Uncovered(TSpan whole, std::vector<TSpan> parts)
+{
+  std::sort(parts.begin(), parts.end(), [](const TSpan &a, const TSpan &b) { return a.First < b.First; });
+  std::vector<TSpan> gaps;
+  // One past the last port a part has covered; wide enough for ffffffff.
+  std::uint64_t next = whole.First;
+  for (const TSpan &part : parts) {
+    if (part.First > next && next <= whole.Last)
+      gaps.push_back({std::uint32_t(next), std::min(part.First - 1, whole.Last)});
+    next = std::max<std::uint64_t>(next, std::uint64_t(part.Last) + 1);
+  }
+  if (next <= whole.Last)
+    gaps.push_back({std::uint32_t(next), whole.Last});
+  return gaps;
+}
+
 std::vector<TPortEntry> PortEntriesOf(std::string_view text)
 {
   std::vector<TPortEntry> entries;
@@ -253,6 +287,13 @@ std::filesystem::path TComputerResources::InterruptsFile() const
   return folder_ / kInterruptsTable;
 }
 
+TComputerResources::TPortHolder TComputerResources::HolderOf(const std::string &name)
+{
+  if (StartsWith(name, kBoardReservation))
+    return phBoardDevice;
+  return name == kFirmwareReservation ? phFirmware : phDevice;
+}
+
 void TComputerResources::readPorts()
 {
   const std::optional<std::string> text = ReadTable(PortsFile());
@@ -273,14 +314,33 @@ void TComputerResources::readPorts()
     portsUnknown_ = ctNeedsRights;
     return;
   }
+  // The kernel writes an entry's parts under it, indented further: an entry
+  // is whole once an entry as shallow as it follows, or the table ends.
+  struct TOpenEntry {
+    std::size_t Index;
+    std::vector<TSpan> Parts;
+  };
+  std::vector<TOpenEntry> open;
+  auto close = [&] {
+    const TPortEntry &entry = entries[open.back().Index];
+    const std::string user = entry.Name.empty() ? std::string(kUnnamedDevice) : std::string(entry.Name);
+    if (!IsBusWindow(entry.Name))
+      for (const TSpan &own : Uncovered({entry.First, entry.Last}, open.back().Parts))
+        ownPorts_.push_back({own.First, own.Last, user, HolderOf(user), open.back().Index});
+    open.pop_back();
+  };
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    // The kernel writes an entry's parts under it, indented further.
-    const bool holdsOthers = i + 1 < entries.size() && entries[i + 1].Depth > entries[i].Depth &&
-                             entries[i + 1].First >= entries[i].First && entries[i + 1].Last <= entries[i].Last;
-    if (!holdsOthers)
-      leaves_.push_back({entries[i].First, entries[i].Last,
-                         entries[i].Name.empty() ? std::string(kUnnamedDevice) : std::string(entries[i].Name)});
+    while (!open.empty() && entries[open.back().Index].Depth >= entries[i].Depth)
+      close();
+    if (!open.empty())
+      open.back().Parts.push_back({entries[i].First, entries[i].Last});
+    open.push_back({i, {}});
   }
+  while (!open.empty())
+    close();
+  // An entry is whole after its parts: the table's order names the users.
+  std::stable_sort(ownPorts_.begin(), ownPorts_.end(),
+                   [](const TPortRange &a, const TPortRange &b) { return a.Entry < b.Entry; });
 }
 
 void TComputerResources::readInterrupts()
@@ -317,10 +377,23 @@ TResourceUse TComputerResources::Ports(std::uint32_t first, std::uint32_t last) 
   TResourceUse use;
   if (portsUnknown_ != ctNothing)
     return use;
-  for (const TPortRange &range : leaves_)
-    if (range.First <= last && range.Last >= first)
+  for (const TPortRange &range : ownPorts_) {
+    if (range.First > last || range.Last < first)
+      continue;
+    switch (range.Holder) {
+    case phDevice:
       AddOnce(use.Users, range.User);
-  use.Answer = use.Users.empty() ? raFree : raUsed;
+      break;
+    case phBoardDevice:
+      AddOnce(use.BoardDevices, range.User);
+      break;
+    case phFirmware:
+      use.FirmwareReserved = true;
+      break;
+    }
+  }
+  const bool taken = !use.Users.empty() || !use.BoardDevices.empty() || use.FirmwareReserved;
+  use.Answer = taken ? raUsed : raFree;
   return use;
 }
 

@@ -18,6 +18,11 @@ struct TResourceUse {
   TResourceAnswer Answer = raCannotTell;
   // When used: the devices using it, each named once, in the kernel's order.
   std::vector<std::string> Users;
+  // Ports the firmware keeps for devices of the board ("pnp 00:07"), taken
+  // whether or not a driver holds any of them; each named once.
+  std::vector<std::string> BoardDevices;
+  // Ports the firmware keeps without saying for what ("reserved").
+  bool FirmwareReserved = false;
 };
 
 // Why the ports or the interrupts cannot be told.
@@ -39,9 +44,11 @@ public:
 
   explicit TComputerResources(std::filesystem::path folder = DefaultFolder);
 
-  // Who uses any of the ports first to last (both included). Only the
-  // innermost ranges count: an entry that holds others, a bus window such
-  // as "PCI Bus 0000:00", says where devices may be, not that one is.
+  // Who uses any of the ports first to last (both included). A port belongs
+  // to the innermost range that holds it, so a driver's range names the
+  // driver rather than the device or reservation around it. A bus window
+  // such as "PCI Bus 0000:00" says where devices may be, not that one is:
+  // its ports that no range inside it holds are free.
   TResourceUse Ports(std::uint32_t first, std::uint32_t last) const;
   // Who uses ISA interrupt line (0 to 15), found by the controller's pin
   // ("IO-APIC 7-edge") or the XT-PIC's own line; the kernel's number for
@@ -58,16 +65,21 @@ public:
   std::string HostName() const;
 
 private:
+  enum TPortHolder { phDevice, phBoardDevice, phFirmware };
+  // Ports of one entry of the table that no entry inside it holds.
   struct TPortRange {
     std::uint32_t First = 0, Last = 0;
     std::string User;
+    TPortHolder Holder = phDevice;
+    std::size_t Entry = 0; // the entry's place in the table
   };
 
+  static TPortHolder HolderOf(const std::string &name);
   void readPorts();
   void readInterrupts();
 
   std::filesystem::path folder_;
-  std::vector<TPortRange> leaves_;
+  std::vector<TPortRange> ownPorts_;
   std::map<int, std::vector<std::string>> isaLineUsers_;
   TCannotTell portsUnknown_ = ctNothing;
   TCannotTell interruptsUnknown_ = ctNothing;
