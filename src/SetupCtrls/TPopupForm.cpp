@@ -153,6 +153,10 @@ void TPopupForm::PlaceOver(TControl *board)
 void TPopupForm::ShowFocused()
 {
   Show();
+  // Once shown, the status line has its true width to lay the sentence
+  // out in.
+  if (panel_ && !panel_->Status.isEmpty())
+    PopupStatus->ShowStatus(panel_->Status);
   BringToFront();
   TControl *first = FirstTabStop(panel_);
   (first ? first : static_cast<TControl *>(DoneButton))->SetFocus();

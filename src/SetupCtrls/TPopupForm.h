@@ -55,7 +55,8 @@ public:
   // as far as board has moved since its first paint, and onto the screen.
   void PlaceOver(toolkit::TControl *board);
   // Shows the window, which activates it, with the focus on the panel's first
-  // control in the tab order, or on Done when the panel has none.
+  // control in the tab order, or on Done when the panel has none, and the
+  // panel's Status on the status line.
   void ShowFocused();
 
   // Close as soon as the pointer leaves the window; cleared when it closes.

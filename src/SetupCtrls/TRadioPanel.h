@@ -39,6 +39,11 @@ public:
 
   bool RadioEnabled = false;
   int MemoHeight = 58;
+  // The sentence that stands on the status line of the window that takes
+  // the panel over. One told before there is a window is shown there as the
+  // window first shows, so that nothing said of settings made at start is
+  // lost.
+  QString Status;
   TRadioPanelChangeEvent OnRadioChange;
   toolkit::TNotifyEvent OnActivate;
   toolkit::TNotifyEvent OnDeactivate;

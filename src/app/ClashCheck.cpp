@@ -140,10 +140,12 @@ bool TClashCheck::IRQClashes(int level) const
   return LineOfLevel(computer_, level).Answer == raUsed;
 }
 
-QString TClashCheck::AddressSentence(std::uint32_t base) const
+QString TClashCheck::AddressSentence(std::uint32_t base, bool rightsToldBefore) const
 {
   if (AddressNeedsRights())
-    return QStringLiteral("run as administrator to check the address");
+    return rightsToldBefore ? QStringLiteral("%1: not checked (run as administrator)").arg(PortRange(base))
+                            : QStringLiteral("%1 was not checked: run as administrator to check the address")
+                                  .arg(PortRange(base));
   const TResourceUse use = PortsOfBase(computer_, base);
   switch (use.Answer) {
   case raFree:

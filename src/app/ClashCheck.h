@@ -19,10 +19,11 @@ public:
 
   // "300–303 is free on this computer", "378–37B is used by parport0 on this
   // computer", "290–293 is reserved by the firmware for a board device
-  // (pnp 00:07) on this computer"; "run as administrator to check the
-  // address" where only root may read the ranges; empty where nothing can
-  // be told.
-  QString AddressSentence(std::uint32_t base) const;
+  // (pnp 00:07) on this computer". Where only root may read the ranges,
+  // "300–303 was not checked: run as administrator to check the address",
+  // or once that has been said, "300–303: not checked (run as
+  // administrator)". Empty where nothing can be told.
+  QString AddressSentence(std::uint32_t base, bool rightsToldBefore = false) const;
   bool AddressNeedsRights() const;
   bool AddressClashes(std::uint32_t base) const;
   // "IRQ 5 is free on this computer", "IRQ 7 is used by parport0 on this

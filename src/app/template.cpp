@@ -364,8 +364,16 @@ void TMainForm::commitBaseAddress()
 void TMainForm::tellCorrection(const QString &sentence)
 {
   addressCorrection_ = sentence;
-  if (auto *popup = qobject_cast<TPopupForm *>(GetParentForm(BaseEdit)); popup && popup->PopupStatus)
-    popup->PopupStatus->ShowStatus(addressUse(), sentence);
+  tellStatus(BasePanel, addressUse(), sentence);
+}
+
+void TMainForm::tellStatus(TRadioPanel *panel, const QString &standing, const QString &note)
+{
+  // Kept by the panel too, for the window that has not taken it yet: a
+  // setting made at start is told when its window first opens.
+  panel->Status = standing;
+  if (auto *popup = qobject_cast<TPopupForm *>(GetParentForm(panel)); popup && popup->PopupStatus)
+    popup->PopupStatus->ShowStatus(standing, note);
 }
 
 void TMainForm::BaseBAClick(TComponent *)
@@ -480,27 +488,23 @@ QString TMainForm::addressUse()
     return {};
   const TComputerResources computer(*kernelTables_);
   const TClashCheck check(computer);
-  // Said at every address, the missing rights would crowd out the window's
-  // own sentences: once is enough.
-  if (check.AddressNeedsRights()) {
-    if (rightsTold_)
-      return {};
-    rightsTold_ = true;
-  }
-  return check.AddressSentence(BaseBA->AddressValue());
+  // Each address says that it was not checked, lest a silent line read as
+  // free; why, and what to do about it, once.
+  const QString sentence = check.AddressSentence(BaseBA->AddressValue(), rightsTold_);
+  rightsTold_ = rightsTold_ || check.AddressNeedsRights();
+  return sentence;
 }
 
 void TMainForm::tellIRQUse()
 {
-  auto *popup = qobject_cast<TPopupForm *>(GetParentForm(IRQBox));
-  if (!kernelTables_ || !popup || !popup->PopupStatus)
+  if (!kernelTables_)
     return;
   QString sentence; // "None" raises no interrupt: nothing to say
   if (const int level = chosenIRQLevel()) {
     const TComputerResources computer(*kernelTables_);
     sentence = TClashCheck(computer).IRQSentence(level);
   }
-  popup->PopupStatus->ShowStatus(sentence);
+  tellStatus(IRQPanel, sentence);
 }
 
 void TMainForm::reportClashes(const TStartSettings &settings) const

@@ -136,6 +136,9 @@ private:
   void commitBaseAddress();
   void buildIRQJumpers();
   void tellCorrection(const QString &sentence);
+  // Shows standing on the status line of panel's window, with note over it
+  // until the next key.
+  void tellStatus(TRadioPanel *panel, const QString &standing, const QString &note = QString());
   QString addressUse();
   void tellIRQUse();
   int chosenIRQLevel() const; // 0 for "None"
@@ -146,7 +149,7 @@ private:
   QString addressCorrection_;
   bool pasteCleaned_ = false;                         // the box's last entry was a paste that lost characters
   std::optional<std::filesystem::path> kernelTables_; // none: nothing is checked
-  bool rightsTold_ = false;                           // "run as administrator" is said once
+  bool rightsTold_ = false;                           // why addresses go unchecked has been said
   template <typename T> void bind(T *&field, const char *name);
 };
 

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "IRQ 5 is used by ACPI:Ged on this computer"},
         Sentences{"no-legacy-pic", 0x100, "100–103 is free on this computer", 2,
                   "IRQ 2 (IRQ 9 on this computer) is free"},
-        Sentences{"non-root", 0x300, "run as administrator to check the address", 7,
+        Sentences{"non-root", 0x300, "300–303 was not checked: run as administrator to check the address", 7,
                   "IRQ 7 is used by parport0 on this computer"},
         Sentences{"no such computer", 0x300, "", 7, ""}));
 
@@ -256,19 +256,36 @@ TEST_F(SetupWindows, TheAddressWindowSaysWhetherTheAddressIsFreeAndCorrectionsCo
   expectStatus(popup, "340–343 is free on this computer");
 }
 
-TEST_F(SetupWindows, WithoutRightsTheAddressWindowSaysSoOnce)
+// Settings given on the command line are told in their windows as typed ones
+// are, once the windows open: whoever starts the program from the desktop's
+// menu sees no standard error.
+TEST_F(SetupWindows, SettingsMadeAtStartAreToldWhenTheirWindowsOpen)
+{
+  form.CheckResourcesIn(Computer("desktop-parport"));
+  form.StartWith(CheckStartSettings(QStringLiteral("378"), QStringLiteral("7"), QStringLiteral("2"), std::nullopt));
+  TPopupForm *address = openPopup(form.BaseHighlight);
+  ASSERT_NE(address, nullptr);
+  expectStatus(address, "378–37B is used by parport0 on this computer");
+  TPopupForm *irq = openPopup(form.IRQHighlight);
+  ASSERT_NE(irq, nullptr);
+  expectStatus(irq, "IRQ 7 is used by parport0 on this computer");
+}
+
+// An empty line would read as free: every address says it was not checked,
+// and why once.
+TEST_F(SetupWindows, WithoutRightsEveryAddressSaysItWasNotChecked)
 {
   form.CheckResourcesIn(Computer("non-root"));
+  form.ApplyStartSettings(CheckStartSettings(QStringLiteral("300"), std::nullopt, std::nullopt, std::nullopt));
   TPopupForm *popup = openPopup(form.BaseHighlight);
   ASSERT_NE(popup, nullptr);
-  enter("300");
-  expectStatus(popup, "run as administrator to check the address");
+  expectStatus(popup, "300–303 was not checked: run as administrator to check the address");
   enter("378");
-  expectStatus(popup, "");
+  expectStatus(popup, "378–37B: not checked (run as administrator)");
   enter("123");
   expectStatus(popup, "123 is not a multiple of 4: set to 120");
   QTest::keyClick(form.BaseEdit->Surface(), Qt::Key_End);
-  expectStatus(popup, "");
+  expectStatus(popup, "120–123: not checked (run as administrator)");
 }
 
 TEST_F(SetupWindows, TheIRQWindowSaysWhetherTheLevelIsFreeAndNoneSaysNothing)
