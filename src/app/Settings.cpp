@@ -11,6 +11,7 @@
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/DesktopIdentity.h"
+#include "toolkit/platform/MemoryRunningOut.h"
 #include "toolkit/platform/ProgramName.h"
 #include "toolkit/platform/WindowSystem.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
   const TCommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Ends)
     return commandLine.ExitStatus;
+  toolkit::EndPlainlyWhenMemoryRunsOut();
   TStartSettings start =
       CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
   if (!start.Error.isEmpty())

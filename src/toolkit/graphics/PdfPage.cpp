@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QTransform>
 
+#include <atomic>
+
 namespace toolkit {
 
 namespace {
@@ -26,48 +28,67 @@ QString PrintDate()
   return QDate::currentDate().toString(Qt::ISODate);
 }
 
-TPdfPage::TPdfPage(const std::string &path, const QString &title) : contents_(std::make_unique<QBuffer>()), path_(path)
+// The writer and the painter on it. A page that ends destroys them; one let
+// go unfinished hands them to a list that stays reachable until the process
+// ends, and joining it allocates nothing, since memory may just have run out.
+struct TPdfPage::TWriting {
+  std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<TCanvas> canvas;
+  TWriting *next = nullptr;
+};
+
+void TPdfPage::keepUntouched(TWriting *writing) noexcept
 {
-  // The writer neither reports write errors nor leaves the old file alone
-  // while it writes: it writes to memory, and Finish puts the whole file in
-  // place.
-  contents_->open(QIODevice::WriteOnly);
-  writer_ = std::make_unique<QPdfWriter>(contents_.get());
-  writer_->setResolution(UnitsPerInch);
-  // The page is laid out in full by its user: no margins of the writer's own.
-  writer_->setPageLayout(QPageLayout(kPage, QPageLayout::Portrait, QMarginsF()));
-  writer_->setTitle(title);
-  writer_->setCreator(QStringLiteral("Settings"));
-  canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(writer_.get()));
-  if (!canvas_->Painter().isActive())
+  static std::atomic<TWriting *> kept{nullptr};
+  writing->next = kept.load();
+  while (!kept.compare_exchange_weak(writing->next, writing)) {
+  }
+}
+
+TPdfPage::TPdfPage(const std::string &path, const QString &title)
+    : contents_(std::make_unique<QBuffer>()), writing_(new TWriting), path_(path)
+{
+  try {
+    // The writer neither reports write errors nor leaves the old file alone
+    // while it writes: it writes to memory, and Finish puts the whole file
+    // in place.
+    contents_->open(QIODevice::WriteOnly);
+    writing_->writer = std::make_unique<QPdfWriter>(contents_.get());
+    QPdfWriter &writer = *writing_->writer;
+    writer.setResolution(UnitsPerInch);
+    // The page is laid out in full by its user: no margins of the writer's own.
+    writer.setPageLayout(QPageLayout(kPage, QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Settings"));
+    writing_->canvas = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&writer));
+  } catch (...) {
+    keepUntouched(writing_);
+    throw;
+  }
+  if (!Canvas().Painter().isActive()) {
+    end();
     throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path)));
+  }
 }
 
 TPdfPage::~TPdfPage()
 {
-  abandon();
+  if (writing_)
+    keepUntouched(writing_);
 }
 
-void TPdfPage::abandon() noexcept
+TCanvas &TPdfPage::Canvas()
 {
-  if (!canvas_)
-    return;
-  // Ending the painter writes the rest of the document, to memory only; the
-  // destructor runs it here, where a failure (memory running out, which is
-  // also what may have brought us here) is caught instead of ending the
-  // program. A painter that fails to end is let go rather than ended twice.
-  try {
-    canvas_->Painter().end();
-    canvas_.reset();
-  } catch (...) {
-    letGo();
-  }
+  return *writing_->canvas;
 }
 
-void TPdfPage::letGo() noexcept
+bool TPdfPage::end()
 {
-  (void)canvas_.release();
-  (void)writer_.release();
+  // Ending the painter writes the rest of the document, to memory only.
+  const bool ended = writing_->canvas->Painter().end();
+  delete writing_;
+  writing_ = nullptr;
+  return ended;
 }
 
 QSize TPdfPage::PageSize()
@@ -77,7 +98,7 @@ QSize TPdfPage::PageSize()
 
 QSize TPdfPage::Size() const
 {
-  return writer_->pageLayout().fullRectPixels(UnitsPerInch).size();
+  return writing_->writer->pageLayout().fullRectPixels(UnitsPerInch).size();
 }
 
 void TPdfPage::DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int scale,
@@ -103,7 +124,7 @@ void TPdfPage::DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int s
     break;
   }
   const QTransform place = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(topLeft.x(), topLeft.y());
-  QPainter &painter = canvas_->Painter();
+  QPainter &painter = Canvas().Painter();
   painter.save();
   painter.setTransform(turn * place);
   painter.setClipRect(QRect(0, 0, Wd, Hd));
@@ -116,16 +137,14 @@ void TPdfPage::DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int s
 
 void TPdfPage::Finish()
 {
-  if (!canvas_)
+  if (!writing_)
     return;
   bool ended = false;
   try {
-    ended = canvas_->Painter().end();
+    ended = end();
   } catch (const std::bad_alloc &) {
-    letGo();
     throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path_)));
   }
-  canvas_.reset();
   if (!ended)
     throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path_)));
   ReplaceFile(path_, contents_->data());

@@ -32,6 +32,10 @@ public:
   // is touched only by Finish.
   TPdfPage(const std::string &path, const QString &title);
   // A page not finished is dropped: what was at the path stays as it was.
+  // Qt's writer is not safe to touch once something failed inside it
+  // (memory running out half way through a call leaves it half changed),
+  // so an unfinished page's writer is neither ended nor destroyed: it is
+  // kept, untouched, until the process ends.
   ~TPdfPage();
   TPdfPage(const TPdfPage &) = delete;
   TPdfPage &operator=(const TPdfPage &) = delete;
@@ -40,7 +44,7 @@ public:
   static QSize PageSize();
   QSize Size() const;
   // Draws on the page, top left at (0, 0).
-  TCanvas &Canvas() { return *canvas_; }
+  TCanvas &Canvas();
 
   // A picture that draw paints upright, upright.width() by upright.height():
   // it lands turned quarterTurns clockwise and scale times as large, the top
@@ -56,14 +60,16 @@ public:
   void Finish();
 
 private:
-  void abandon() noexcept;
-  // Forgets a painter that failed half way through ending, and its writer,
-  // without touching them again.
-  void letGo() noexcept;
+  // Ends the painter and destroys the writer; false when the writer says
+  // it failed.
+  bool end();
 
   std::unique_ptr<QBuffer> contents_;
-  std::unique_ptr<QPdfWriter> writer_;
-  std::unique_ptr<TCanvas> canvas_;
+  // The writer and its painter; destroyed only by end(), kept untouched
+  // by an unfinished page (see above).
+  struct TWriting;
+  TWriting *writing_;
+  static void keepUntouched(TWriting *writing) noexcept;
   std::string path_;
 };
 
