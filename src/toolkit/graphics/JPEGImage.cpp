@@ -1,5 +1,6 @@
 #include "toolkit/graphics/JPEGImage.h"
 
+#include "toolkit/core/Background.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/graphics/Canvas.h"
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <new>
 
 namespace toolkit {
 
@@ -32,12 +34,15 @@ struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf back;
   char message[JMSG_LENGTH_MAX];
+  // The failure was memory running out, not the picture: said as such.
+  bool outOfMemory;
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info)
 {
   auto *errors = reinterpret_cast<ErrorManager *>(info->err);
   (*info->err->format_message)(info, errors->message);
+  errors->outOfMemory = info->err->msg_code == JERR_OUT_OF_MEMORY;
   std::longjmp(errors->back, 1);
 }
 
@@ -122,7 +127,8 @@ bool decode(const QByteArray &data, Header *header, QImage *image, ErrorManager 
   jpeg_start_decompress(&info);
   *image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
   if (image->isNull()) {
-    std::snprintf(errors->message, sizeof errors->message, "image too large");
+    // The size is within the limits checked above.
+    errors->outOfMemory = true;
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -139,6 +145,13 @@ bool decode(const QByteArray &data, Header *header, QImage *image, ErrorManager 
 
 namespace {
 
+[[noreturn]] void raise(const ErrorManager &errors)
+{
+  if (errors.outOfMemory)
+    throw std::bad_alloc();
+  throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+}
+
 QImage decodeOrRaise(const QByteArray &data, bool *progressive)
 {
   if (data.isEmpty())
@@ -147,7 +160,7 @@ QImage decodeOrRaise(const QByteArray &data, bool *progressive)
   QImage image;
   Header header;
   if (!decode(data, &header, &image, &errors))
-    throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+    raise(errors);
   *progressive = header.progressive;
   return image;
 }
@@ -180,14 +193,14 @@ void TJPEGImage::StartLoadFromData(const QByteArray &data)
   ErrorManager errors{};
   Header header;
   if (!decode(data, &header, nullptr, &errors))
-    throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+    raise(errors);
   if (pending_.valid())
     pending_.wait();
   width_ = header.width;
   height_ = header.height;
   progressive_ = header.progressive;
   image_ = QImage();
-  pending_ = std::async(std::launch::async, [data] {
+  pending_ = InBackground([data] {
     bool progressive = false;
     return decodeOrRaise(data, &progressive);
   });

@@ -1,5 +1,6 @@
 #include "toolkit/graphics/JPEGImageSet.h"
 
+#include "toolkit/core/Background.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/graphics/Canvas.h"
 
@@ -37,7 +38,7 @@ void TJPEGImageSet::PrepareLarge() const
   if (largeRequested_)
     return;
   largeRequested_ = true;
-  pending_ = std::async(std::launch::async, [data = largeData_] { return decodeLarge(data); });
+  pending_ = InBackground([data = largeData_] { return decodeLarge(data); });
 }
 
 const QImage &TJPEGImageSet::Large() const
