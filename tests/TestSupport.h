@@ -13,6 +13,20 @@
 
 namespace testsupport {
 
+// Built with AddressSanitizer, whichever compiler built it: gcc says so by a
+// macro, clang answers a feature query instead.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitized = true;
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+
 class Application : public toolkit::TApplication {
 public:
   Application(int &argc, char **argv);

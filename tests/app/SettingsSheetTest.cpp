@@ -752,14 +752,18 @@ TEST(SheetFromTheCommandLine, KeepsTheBytesOfANameThatIsNotUtf8)
   std::filesystem::remove_all(dir.path().toStdString());
 }
 
-// Memory running out while the page is written is reported like any other
-// failure, never by aborting. The limits are tried from tight to loose, in
-// steps small enough that some cut in while the page is drawn or written;
-// tighter ones stop the program earlier (or keep the system from loading
-// it at all, status 127), looser ones let it write.
-#if !defined(__SANITIZE_ADDRESS__)
+// Memory running out, while the page is written or anywhere before, is
+// reported like any other failure: one line saying so and status 1, never a
+// crash or an abort. The limits are tried from tight to loose, in steps small
+// enough that some cut in while the page is drawn or written; tighter ones
+// stop the program earlier (or keep the system from loading it at all,
+// status 127), looser ones let it write. tools/memory-sweep.sh runs the same
+// limits many times over.
 TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
 {
+  // The sanitizer reserves terabytes of address space for itself.
+  if (testsupport::AddressSanitized)
+    GTEST_SKIP() << "a limit on the address space cannot run under AddressSanitizer";
   QTemporaryDir dir;
   const QString sheet = dir.filePath("sheet.pdf");
   const QString report = "Settings: Cannot write " + sheet + ": not enough memory\n";
@@ -767,13 +771,16 @@ TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
   constexpr int kCannotLoad = 127;
   bool reported = false;
   for (int limit = 60000; limit <= kLoosest; limit += kStep) {
-    const ProgramRun run = RunScript(QStringLiteral("ulimit -v %1; exec \"$0\" --sheet \"$1\"").arg(limit), {sheet});
+    const ProgramRun run = RunScript(QStringLiteral("ulimit -v %1; exec \"$0\" --address 300 --sheet \"$1\"").arg(limit),
+                                     {sheet});
     ASSERT_GE(run.status, 0) << "limit " << limit << " KiB: " << run.errors.toStdString();
     EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == kCannotLoad) << "limit " << limit;
     // Other libraries may say what they could not do; the program says one
-    // line of its own.
+    // line of its own, that memory ran out.
     if (run.status == 1) {
-      EXPECT_EQ(run.errors.count(QStringLiteral("Settings: ")), 1)
+      const QStringList own = run.errors.split('\n').filter(QRegularExpression("^Settings: "));
+      EXPECT_EQ(own.size(), 1) << "limit " << limit << ": " << run.errors.toStdString();
+      EXPECT_TRUE(own.value(0).contains("not enough memory", Qt::CaseInsensitive))
           << "limit " << limit << ": " << run.errors.toStdString();
     }
     if (run.errors == report) {
@@ -785,7 +792,6 @@ TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
   }
   EXPECT_TRUE(reported) << "no limit ran out while the page was written";
 }
-#endif
 
 // A run that opens no window needs no display: one that would never answer
 // does not hold it.
