@@ -2,9 +2,10 @@
 # layers below it: a header of a layer above does not even resolve. For
 # every library and every folder of src, one header of the folder is
 # preprocessed with the library's include roots alone, and the compiler must
-# find it exactly where the layer may see it. (Qt's headers are not on the
-# path, so the preprocessor stops at the first one; what counts is only
-# whether it named the probed header as missing.)
+# open it exactly where the layer may see it, or not at all. What it opened
+# is read from its own list of the headers it opens (-H, the same with gcc
+# and clang), not from the wording of its errors: what the header includes
+# in turn does not count, only where the probed header itself was found.
 #
 #   cmake -DCOMPILER=<c++> -DSOURCE_DIR=<repository> -DWORK_DIR=<dir>
 #         -DLAYERS=<name=root,root|...> -DVISIBLE=<name=folder,folder|...> -P Layers.cmake
@@ -47,15 +48,29 @@ foreach(layer IN LISTS layers)
     list(GET headers 0 header)
     set(probe "${WORK_DIR}/${name}-${folder}.cpp")
     file(WRITE "${probe}" "#include \"${header}\"\n")
-    execute_process(COMMAND "${COMPILER}" -E ${flags} "${probe}"
-      OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
-    string(FIND "${errors}" "${header}: No such file" missing)
+    execute_process(COMMAND "${COMPILER}" -E -H ${flags} "${probe}"
+      OUTPUT_QUIET ERROR_VARIABLE errors)
+    # -H names each header it opens on a line of its own, after as many dots
+    # as it is deep; the probe's one include comes first, at depth one.
+    set(opened "")
+    if("\n${errors}" MATCHES "\n\\. ([^\n]*)")
+      set(opened "${CMAKE_MATCH_1}")
+    endif()
+    set(where_allowed FALSE)
+    foreach(root IN LISTS roots)
+      if(opened STREQUAL "${root}/${header}")
+        set(where_allowed TRUE)
+      endif()
+    endforeach()
     list(FIND visible "${folder}" index)
-    if(index GREATER -1 AND missing GREATER -1)
+    if(index GREATER -1 AND opened STREQUAL "")
       message("${name}: cannot include ${header}, which its layer may use")
       math(EXPR failures "${failures} + 1")
-    elseif(index EQUAL -1 AND missing EQUAL -1)
-      message("${name}: includes ${header}, a folder of a layer above it")
+    elseif(index GREATER -1 AND NOT where_allowed)
+      message("${name}: finds ${header} at ${opened}, outside its include roots")
+      math(EXPR failures "${failures} + 1")
+    elseif(index EQUAL -1 AND NOT opened STREQUAL "")
+      message("${name}: includes ${header}, a folder of a layer above it (${opened})")
       math(EXPR failures "${failures} + 1")
     endif()
   endforeach()
