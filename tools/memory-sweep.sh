@@ -3,8 +3,9 @@
 # and tells how each run ended. Running out of memory must end it with one
 # line saying so and status 1; the sweep fails on a run that ends by a
 # signal (a crash, an abort) and on any status other than 0 (the sheet was
-# written), 1 with that one line, or 127 (too little memory for the system to
-# load the program at all).
+# written), 1 with that one line (or, before the program could start, a
+# library's own line that it ran out), or 127 (too little memory for the
+# system to load the program at all).
 #
 #   tools/memory-sweep.sh [BUILD_DIR [RUNS_PER_LIMIT [PROGRAM_ARGS...]]]
 #
@@ -42,6 +43,10 @@ one_run() {
     kind="signal-$((status - 128))"
   elif ((status == 1)) && [[ "${errors,,}" == *": not enough memory"* ]] &&
     (($(grep -c '^Settings: ' <<<"$errors") == 1)); then
+    kind=memory
+  elif ((status == 1)) && ! grep -q '^Settings: ' <<<"$errors" && [[ "${errors,,}" == *"out of memory"* ]]; then
+    # A library that ran out while the system loaded it, before the program
+    # started, and ended the process itself, saying so.
     kind=memory
   elif ((status == 0 || status == 127)); then
     kind=-

@@ -16,6 +16,8 @@
 #include "toolkit/platform/WindowSystem.h"
 
 #include <cstdio>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -39,6 +41,24 @@ bool ChooseWindowSystem(bool withWindow)
   return true;
 }
 
+// Qt's libraries allocate in their own initialisers, before main: memory
+// running out there ends the program plainly too. The program's
+// pre-initialisers run before those of any library.
+void EndPlainlyFromTheStart(int argc, char **argv, char **)
+{
+  const char *path = argc > 0 && argv[0] ? argv[0] : "Settings";
+  const char *slash = std::strrchr(path, '/');
+  toolkit::EndPlainlyWhenMemoryRunsOut(slash ? slash + 1 : path);
+}
+
+[[gnu::used, gnu::section(".preinit_array")]] void (*const endPlainlyFromTheStart)(int, char **, char **) =
+    EndPlainlyFromTheStart;
+
+// The platform plugin Qt loads as the application starts ends the program
+// with an abort where it cannot be mapped for want of memory: the memory
+// it takes (about half a megabyte) is made sure of first, with room to spare.
+constexpr std::size_t kApplicationStartMemory = 8u << 20;
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -47,7 +67,7 @@ int main(int argc, char **argv)
   const TCommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Ends)
     return commandLine.ExitStatus;
-  toolkit::EndPlainlyWhenMemoryRunsOut();
+  toolkit::EndPlainlyWhenMemoryRunsOut(toolkit::InvokedName().toLocal8Bit().constData());
   TStartSettings start =
       CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
   if (!start.Error.isEmpty())
@@ -66,6 +86,12 @@ int main(int argc, char **argv)
   if (!ChooseWindowSystem(withWindow))
     return toolkit::StartFailedStatus;
 
+  try {
+    toolkit::RequireMemory(kApplicationStartMemory);
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "%s: Not enough memory.\n", qPrintable(toolkit::InvokedName()));
+    return toolkit::StartFailedStatus;
+  }
   // Qt's own options are not offered: the application sees the name alone.
   int qtArgc = 1;
   char *args[] = {argv[0], nullptr};

@@ -776,9 +776,11 @@ TEST(SheetFromTheCommandLine, MemoryRunningOutIsReported)
     ASSERT_GE(run.status, 0) << "limit " << limit << " KiB: " << run.errors.toStdString();
     EXPECT_TRUE(run.status == 0 || run.status == 1 || run.status == kCannotLoad) << "limit " << limit;
     // Other libraries may say what they could not do; the program says one
-    // line of its own, that memory ran out.
-    if (run.status == 1) {
-      const QStringList own = run.errors.split('\n').filter(QRegularExpression("^Settings: "));
+    // line of its own, that memory ran out. (A library that runs out while
+    // the system loads it ends the process itself, saying so, before the
+    // program starts.)
+    const QStringList own = run.errors.split('\n').filter(QRegularExpression("^Settings: "));
+    if (run.status == 1 && !(own.isEmpty() && run.errors.contains("out of memory", Qt::CaseInsensitive))) {
       EXPECT_EQ(own.size(), 1) << "limit " << limit << ": " << run.errors.toStdString();
       EXPECT_TRUE(own.value(0).contains("not enough memory", Qt::CaseInsensitive))
           << "limit " << limit << ": " << run.errors.toStdString();

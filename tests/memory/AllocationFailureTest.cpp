@@ -7,7 +7,6 @@
 #include "app/template.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/platform/MemoryRunningOut.h"
-#include "toolkit/platform/ProgramName.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +71,7 @@ int WriteFailingAt(TMainForm &form, const std::string &path, long failing)
 {
   const pid_t child = fork();
   if (child == 0) {
-    toolkit::EndPlainlyWhenMemoryRunsOut();
+    toolkit::EndPlainlyWhenMemoryRunsOut("Settings");
     allocationsBeforeFailure = failing;
     try {
       form.WriteSettingsSheet(path);
@@ -134,7 +133,7 @@ TEST(MemoryRunningOut, WhereNoFunctionMayThrowEndsWithOneLine)
   const pid_t child = fork();
   if (child == 0) {
     dup2(pipeEnds[1], STDERR_FILENO);
-    toolkit::EndPlainlyWhenMemoryRunsOut();
+    toolkit::EndPlainlyWhenMemoryRunsOut("qrl8-settings");
     ThrowsWhereItMayNot();
     _exit(OtherError);
   }
@@ -146,7 +145,7 @@ TEST(MemoryRunningOut, WhereNoFunctionMayThrowEndsWithOneLine)
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(std::string(said, length > 0 ? length : 0), toolkit::InvokedName().toStdString() + ": Not enough memory.\n");
+  EXPECT_EQ(std::string(said, length > 0 ? length : 0), "qrl8-settings: Not enough memory.\n");
 }
 
 } // namespace

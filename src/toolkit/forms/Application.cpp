@@ -74,6 +74,7 @@ TApplication::TApplication(int &argc, char **argv) : loop_(std::make_unique<TEve
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   KeepNoSettings();
   EnsureFontSubstitutes();
+  LoadFontList();
 }
 
 TApplication::~TApplication()

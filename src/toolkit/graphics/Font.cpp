@@ -1,5 +1,8 @@
 #include "toolkit/graphics/Font.h"
 
+#include "toolkit/platform/MemoryRunningOut.h"
+
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
@@ -32,6 +35,19 @@ void EnsureFontSubstitutes()
     return true;
   }();
   Q_UNUSED(installed);
+}
+
+void LoadFontList()
+{
+  // What reading them takes with Debian's fonts is about half a megabyte;
+  // a machine with thousands of fonts takes several.
+  constexpr std::size_t kFontListMemory = 16u << 20;
+  static const bool loaded = [] {
+    RequireMemory(kFontListMemory);
+    QFontDatabase::families();
+    return true;
+  }();
+  Q_UNUSED(loaded);
 }
 
 QFont TFont::ToQFont() const

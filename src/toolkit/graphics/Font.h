@@ -34,6 +34,11 @@ void ApplyFont(QWidget *widget, const TFont &font);
 // The window fonts the program names are not on every machine: map each to
 // the nearest face fontconfig offers with the same widths. Safe to call often.
 void EnsureFontSubstitutes();
+// Has fontconfig read its configuration and the list of fonts, once, with
+// the memory that takes made sure of first: fontconfig crashes where an
+// allocation fails while it reads them. Throws std::bad_alloc when the
+// memory is not there.
+void LoadFontList();
 
 } // namespace toolkit
 

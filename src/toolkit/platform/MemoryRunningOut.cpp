@@ -1,14 +1,13 @@
 #include "toolkit/platform/MemoryRunningOut.h"
 
-#include "toolkit/platform/ProgramName.h"
 #include "toolkit/platform/WindowSystem.h"
 
-#include <QByteArray>
-
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace toolkit {
@@ -47,17 +46,27 @@ bool RanOutOfMemory() noexcept
 
 } // namespace
 
-void EndPlainlyWhenMemoryRunsOut()
+void EndPlainlyWhenMemoryRunsOut(const char *name)
 {
-  QByteArray said = InvokedName().toLocal8Bit() + ": Not enough memory.";
-  if (std::size_t(said.size()) >= kLineSize)
-    said = "Settings: Not enough memory.";
-  said += '\n';
-  lineLength = std::size_t(said.size());
-  std::memcpy(line, said.constData(), lineLength);
+  static constexpr char kSaid[] = ": Not enough memory.\n";
+  const std::size_t nameLength = std::min(std::strlen(name), kLineSize - sizeof kSaid);
+  std::memcpy(line, name, nameLength);
+  std::memcpy(line + nameLength, kSaid, sizeof kSaid - 1);
+  lineLength = nameLength + sizeof kSaid - 1;
   const std::terminate_handler previous = std::set_terminate(Terminating);
   if (previous != Terminating)
     before = previous;
+}
+
+void RequireMemory(std::size_t bytes)
+{
+  // Address space asked for and given back at once: it counts against the
+  // process's limits and the system's commitments as memory does, and no
+  // page of it is touched.
+  void *room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (room == MAP_FAILED)
+    throw std::bad_alloc();
+  munmap(room, bytes);
 }
 
 } // namespace toolkit

@@ -2,12 +2,19 @@
 // Memory that runs out where the failure cannot be passed on (inside a
 // library function that may not throw, which ends the program) ends it as
 // any failed start does: one line saying so and StartFailedStatus, not an
-// abort and a core dump.
+// abort and a core dump. And where a library does not survive its own
+// allocations failing (it crashes), the memory it takes is made sure of
+// before it starts.
+
+#include <cstddef>
 
 namespace toolkit {
 
-// The line says "NAME: Not enough memory.", NAME being InvokedName() when
-// this is called; it holds until the process ends.
-void EndPlainlyWhenMemoryRunsOut();
+// Throws std::bad_alloc unless bytes more memory can be had now.
+void RequireMemory(std::size_t bytes);
+
+// From here until the process ends; the line says "NAME: Not enough
+// memory.". Uses nothing of Qt: it may run before Qt's own initialisers.
+void EndPlainlyWhenMemoryRunsOut(const char *name);
 
 } // namespace toolkit

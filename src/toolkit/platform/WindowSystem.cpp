@@ -30,8 +30,14 @@ void Print(const QString &line)
 
 void QuietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
+  if (type == QtCriticalMsg)
     Print(message);
+  if (type != QtFatalMsg)
+    return;
+  // Qt aborts after a fatal message; the program ends as from any failed
+  // start instead, with the message's first line.
+  Print(message.section(QLatin1Char('\n'), 0, 0));
+  _exit(StartFailedStatus);
 }
 
 bool IsPlatformNotice(const QMessageLogContext &context)
