@@ -7,7 +7,12 @@
 #include <string_view>
 #include <windows.h>
 #else
+#include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 #endif
 
 namespace LLKRXWDM {
@@ -39,8 +44,58 @@ void CloseLibrary(void *handle)
 // scope where they could stand in for another library's.
 constexpr int OpenMode = RTLD_NOW | RTLD_LOCAL;
 
+// The folders of LD_LIBRARY_PATH in the loader's order. It splits the list
+// at colons and semicolons alike and reads an empty entry as ".".
+std::vector<std::string> LibraryPathFolders()
+{
+  const char *const path = std::getenv("LD_LIBRARY_PATH");
+  std::vector<std::string> folders;
+  if (!path || !*path)
+    return folders;
+  const std::string list = path;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end = std::min(list.find_first_of(":;", at), list.size());
+    folders.push_back(list.substr(at, end - at));
+    if (end == list.size())
+      return folders;
+    at = end + 1;
+  }
+}
+
+bool IsAbsolute(const std::string &folder)
+{
+  return !folder.empty() && folder.front() == '/';
+}
+
+// An empty folder is the current directory, as the loader reads it.
+std::string InFolder(const std::string &folder)
+{
+  return (folder.empty() ? "." : folder) + "/" + DriverLibraryFileName;
+}
+
+bool HoldsLibrary(const std::string &folder)
+{
+  struct stat info {};
+  return stat(InFolder(folder).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The system's search by the bare name, as long as the library path names
+// absolute folders alone. A folder in it that is not absolute (an empty entry
+// is a common slip) is read against the current directory, where a stray copy
+// could sit beside a document: then the name is resolved against the
+// absolute folders of the path by hand, and past them the system's search is
+// used only while no relative folder holds a copy that it would take first.
 void *OpenLibrary()
 {
+  const std::vector<std::string> folders = LibraryPathFolders();
+  if (std::all_of(folders.begin(), folders.end(), IsAbsolute))
+    return dlopen(DriverLibraryFileName, OpenMode);
+  for (const std::string &folder : folders)
+    if (IsAbsolute(folder) && HoldsLibrary(folder))
+      return dlopen(InFolder(folder).c_str(), OpenMode);
+  if (std::any_of(folders.begin(), folders.end(), HoldsLibrary))
+    return nullptr;
   return dlopen(DriverLibraryFileName, OpenMode);
 }
 

@@ -10,12 +10,14 @@
 
 namespace LLKRXWDM {
 
-// The library's file name, found by the system's own library search alone.
-// It holds no directory on purpose: a bare name keeps the current directory
+// The library's file name, found by the system's own library search. It
+// holds no directory on purpose: a bare name keeps the current directory
 // (where a stray copy could sit beside a document) out of the search. On Linux
-// that search is the executable's run path, LD_LIBRARY_PATH and the system's
-// library cache; an LD_LIBRARY_PATH naming "." or an empty entry is the user's
-// own choice to search the current directory, which no loader call can refuse.
+// that search is LD_LIBRARY_PATH, the executable's run path and the system's
+// library cache. The current directory is never searched: where
+// LD_LIBRARY_PATH has an empty entry, ".", or another relative folder, the
+// name is resolved against its absolute folders, and a copy in a relative one
+// is never loaded.
 #ifdef _WIN32
 inline constexpr const char *DriverLibraryFileName = "KRXWDM.dll";
 #else

@@ -5,6 +5,9 @@
 //   LackingDriverLibrary   a stand-in lacking one name (once per lacking name)
 //   AbsentDriverLibrary    an empty directory
 //   RetriedDriverLibrary   a directory the test fills while it runs
+//   RelativePathDriverLibrary  an empty directory and a folder that is not
+//                          absolute (an empty entry, ".", a relative path)
+//   BehindRelativeDriverLibrary  an empty entry, then the complete stand-in
 
 #include "DlopenRecorder.h"
 #include "LLKRXWDM/LLKRXWDM.h"
@@ -255,4 +258,42 @@ TEST(RetriedDriverLibrary, LoadsOnceTheLibraryAppears)
   library.Load();
   ExpectAllBound(library);
   EXPECT_EQ(library.GetNumCards(), 3);
+}
+
+namespace {
+
+// Runs the call with the current directory at folder.
+template <typename Call> void In(const fs::path &folder, Call call)
+{
+  const fs::path startDirectory = fs::current_path();
+  fs::current_path(folder);
+  call();
+  fs::current_path(startDirectory);
+}
+
+} // namespace
+
+// The library path reaches the current directory, and a copy sits there:
+// the system's search would take it, and it is not loaded.
+TEST(RelativePathDriverLibrary, ACopyInTheCurrentDirectoryIsNotLoaded)
+{
+  ASSERT_TRUE(fs::exists(fs::path(KRXWDM_STANDIN_COMPLETE_DIR) / DriverLibraryFileName));
+  TDriverLibrary library;
+  In(KRXWDM_STANDIN_COMPLETE_DIR, [&] { library.Load(); });
+  ExpectNothingBound(library);
+  EXPECT_FALSE(DriverLibraryResident());
+}
+
+// A copy in the current directory comes first on the path, and the driver
+// sits in an absolute folder after it: the driver is the one loaded.
+TEST(BehindRelativeDriverLibrary, TheLibraryInTheAbsoluteFolderIsLoaded)
+{
+  const fs::path lacking = fs::path(KRXWDM_STANDIN_LACKING_DIR);
+  ASSERT_TRUE(fs::exists(lacking / DriverLibraryFileName));
+  TDriverLibrary library;
+  In(lacking, [&] { library.Load(); });
+  ExpectAllBound(library);
+  Dl_info found{};
+  ASSERT_NE(dladdr(library.EntryPoint(0), &found), 0);
+  EXPECT_EQ(fs::path(found.dli_fname), fs::path(KRXWDM_STANDIN_COMPLETE_DIR) / DriverLibraryFileName);
 }
