@@ -27,6 +27,7 @@
 #include "app/template.h"
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/DesktopBuses.h"
+#include "toolkit/platform/WindowSystem.h"
 
 #include <QElapsedTimer>
 #include <QMenuBar>
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -191,8 +193,14 @@ int main(int argc, char **argv)
 {
   const char *mode = argc > 1 ? argv[1] : "settings";
   int qtArgc = 1;
-  if (std::strcmp(mode, "empty") != 0)
-    toolkit::LeaveOutSilentBuses(); // as the program does
+  if (std::strcmp(mode, "empty") != 0) {
+    // As the program does: the display is asked, then the buses.
+    if (const std::optional<QString> missing = toolkit::MissingDisplay()) {
+      std::fprintf(stderr, "%s\n", qPrintable(*missing));
+      return 1;
+    }
+    toolkit::LeaveOutSilentBuses();
+  }
   toolkit::TApplication app(qtArgc, argv);
   if (std::strcmp(mode, "empty") == 0)
     return runEmpty();

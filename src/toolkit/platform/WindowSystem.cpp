@@ -2,6 +2,7 @@
 
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/ProgramName.h"
+#include "toolkit/platform/XDisplay.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -63,15 +64,6 @@ void StartHandler(QtMsgType type, const QMessageLogContext &context, const QStri
   _exit(StartFailedStatus);
 }
 
-// The platform Qt will start: the first of the user's list, or X11.
-QByteArray ChosenPlatform()
-{
-  const QByteArray chosen = qgetenv(kPlatformVariable);
-  if (chosen.isEmpty())
-    return "xcb";
-  return chosen.split(';').constFirst().split(':').constFirst();
-}
-
 } // namespace
 
 void UseNoWindowSystem()
@@ -93,8 +85,13 @@ void PreferX11OnWayland()
 
 std::optional<QString> MissingDisplay()
 {
-  if (ChosenPlatform() != "xcb" || !qEnvironmentVariableIsEmpty("DISPLAY"))
+  if (!X11PlatformChosen())
     return std::nullopt;
+  if (const QByteArray display = qgetenv("DISPLAY"); !display.isEmpty()) {
+    if (AskTheDisplay().Answered)
+      return std::nullopt;
+    return QStringLiteral("cannot open a window: the display %1 does not answer").arg(QString::fromLocal8Bit(display));
+  }
   if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return QStringLiteral("cannot open a window: this Wayland session has no X11 display (XWayland), and the "
                           "program needs one; --sheet writes the settings sheet without a window");

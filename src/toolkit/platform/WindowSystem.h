@@ -25,7 +25,8 @@ void UseNoWindowSystem();
 void PreferX11OnWayland();
 
 // Why no window can open, when that is plain before trying (the X11
-// platform without a display named): one line to show the user.
+// platform without a display named, or with one that takes the connection
+// and does not answer in time): one line to show the user.
 std::optional<QString> MissingDisplay();
 
 // From here to EndWindowSystemWatch, a window system that fails to start
