@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -551,7 +552,8 @@ private:
     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
     // The program must find this server only, on the platform it picks
     // itself.
-    const char *const dropped[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR="};
+    const char *const dropped[] = {
+        "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "AT_SPI_BUS_ADDRESS="};
     for (char **e = environ; *e; ++e) {
       const std::string entry = *e;
       if (std::none_of(std::begin(dropped), std::end(dropped),
@@ -1718,8 +1720,15 @@ TEST_F(SupportWindows, MenuKeysOpenNoMenuInASettingsWindow)
 // socket that nobody serves, or one that lets the client authenticate and
 // then falls silent; the accessibility bus is announced on the root window,
 // where screen-reader support looks for it, and is reached only through a
-// session bus that answers.
-enum class Silent { SessionBus, AccessibilityBus, SessionBusOnceAuthenticated, AccessibilityBusOnceAuthenticated };
+// session bus that answers, unless AT_SPI_BUS_ADDRESS names it.
+enum class Silent {
+  SessionBus,
+  AccessibilityBus,
+  SessionBusOnceAuthenticated,
+  AccessibilityBusOnceAuthenticated,
+  NamedAccessibilityBus,
+  NamedAccessibilityBusOnceAuthenticated
+};
 
 const char *NameOf(Silent kind)
 {
@@ -1732,6 +1741,10 @@ const char *NameOf(Silent kind)
     return "SessionBusSilentOnceAuthenticated";
   case Silent::AccessibilityBusOnceAuthenticated:
     return "AccessibilityBusSilentOnceAuthenticated";
+  case Silent::NamedAccessibilityBus:
+    return "SilentNamedAccessibilityBus";
+  case Silent::NamedAccessibilityBusOnceAuthenticated:
+    return "NamedAccessibilityBusSilentOnceAuthenticated";
   }
   return "Unknown";
 }
@@ -1748,7 +1761,13 @@ bool IsSession(Silent kind)
 
 bool AuthenticatesFirst(Silent kind)
 {
-  return kind == Silent::SessionBusOnceAuthenticated || kind == Silent::AccessibilityBusOnceAuthenticated;
+  return kind == Silent::SessionBusOnceAuthenticated || kind == Silent::AccessibilityBusOnceAuthenticated ||
+         kind == Silent::NamedAccessibilityBusOnceAuthenticated;
+}
+
+bool IsNamed(Silent kind)
+{
+  return kind == Silent::NamedAccessibilityBus || kind == Silent::NamedAccessibilityBusOnceAuthenticated;
 }
 
 class HungBuses : public X11Session, public ::testing::WithParamInterface<Silent> {
@@ -1761,9 +1780,13 @@ protected:
     const std::string session = dir_ + "/session-bus", accessibility = dir_ + "/a11y-bus";
     accessibilityBus_ = Listen(accessibility);
     ASSERT_GE(accessibilityBus_, 0) << std::strerror(errno);
-    Run({"xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", "unix:path=" + accessibility});
-    ASSERT_NE(Run({"xprop", "-root", "AT_SPI_BUS"}).find(accessibility), std::string::npos);
-    if (GetParam() == Silent::AccessibilityBusOnceAuthenticated)
+    if (IsNamed(GetParam())) {
+      env_.push_back("AT_SPI_BUS_ADDRESS=unix:path=" + accessibility);
+    } else {
+      Run({"xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", "unix:path=" + accessibility});
+      ASSERT_NE(Run({"xprop", "-root", "AT_SPI_BUS"}).find(accessibility), std::string::npos);
+    }
+    if (AuthenticatesFirst(GetParam()) && !IsSession(GetParam()))
       halfSilent_ = std::make_unique<HalfSilentBus>(accessibilityBus_);
     if (IsSession(GetParam())) {
       sessionBus_ = Listen(session);
@@ -1824,7 +1847,176 @@ TEST_P(HungBuses, TheWindowComesUpAndTheProgramGoesOn)
 INSTANTIATE_TEST_SUITE_P(Buses, HungBuses,
                          ::testing::Values(Silent::SessionBus, Silent::AccessibilityBus,
                                            Silent::SessionBusOnceAuthenticated,
-                                           Silent::AccessibilityBusOnceAuthenticated),
+                                           Silent::AccessibilityBusOnceAuthenticated, Silent::NamedAccessibilityBus,
+                                           Silent::NamedAccessibilityBusOnceAuthenticated),
+                         [](const auto &info) { return std::string(NameOf(info.param)); });
+
+// A display that takes the connection and never answers, as a hung X
+// server's would: the program says so in one line and ends, where the X
+// library would wait for ever. The socket is the test's own, on a display
+// number that no server uses: its lock file is taken as X servers take it,
+// so none starts on that number while the test runs.
+enum class SilentDisplayKind { Socket, SocketWithSessionBus, AbstractSocket };
+
+const char *NameOf(SilentDisplayKind kind)
+{
+  switch (kind) {
+  case SilentDisplayKind::Socket:
+    return "Socket";
+  case SilentDisplayKind::SocketWithSessionBus:
+    return "SocketWithASessionBus";
+  case SilentDisplayKind::AbstractSocket:
+    return "AbstractSocket";
+  }
+  return "Unknown";
+}
+
+void PrintTo(SilentDisplayKind kind, std::ostream *out)
+{
+  *out << NameOf(kind);
+}
+
+class SilentDisplay : public ::testing::TestWithParam<SilentDisplayKind> {
+protected:
+  void SetUp() override
+  {
+    char pattern[] = "/tmp/settings-e2e-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr) << std::strerror(errno);
+    dir_ = pattern;
+    ::chmod(dir_.c_str(), 0700);
+    ReserveDisplayNumber();
+    ASSERT_GE(number_, 0) << "no free display number";
+    const std::string socketPath = SocketDirectory + std::string("/X") + std::to_string(number_);
+    const bool abstract = GetParam() == SilentDisplayKind::AbstractSocket;
+    display_ = Listen(socketPath, abstract);
+    ASSERT_GE(display_, 0) << socketPath << ": " << std::strerror(errno);
+    if (!abstract)
+      socketPath_ = socketPath;
+
+    const char *const dropped[] = {"DISPLAY=",         "WAYLAND_DISPLAY=",          "QT_QPA_PLATFORM=",
+                                   "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=", "AT_SPI_BUS_ADDRESS="};
+    for (char **e = environ; *e; ++e)
+      if (std::none_of(std::begin(dropped), std::end(dropped),
+                       [&](const char *name) { return std::string(*e).rfind(name, 0) == 0; }))
+        env_.push_back(*e);
+    env_.push_back("XDG_RUNTIME_DIR=" + dir_);
+    env_.push_back("DISPLAY=:" + std::to_string(number_));
+    if (GetParam() == SilentDisplayKind::SocketWithSessionBus)
+      StartSessionBus();
+  }
+
+  void TearDown() override
+  {
+    program_.Stop();
+    bus_.Stop();
+    if (display_ >= 0)
+      ::close(display_);
+    if (!socketPath_.empty())
+      ::unlink(socketPath_.c_str());
+    if (!lockPath_.empty())
+      ::unlink(lockPath_.c_str());
+    if (HasFailure()) {
+      std::cerr << "kept: " << dir_ << "\n";
+      return;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  static constexpr const char *SocketDirectory = "/tmp/.X11-unix";
+
+  // The first number from a high one up that has no lock file, no socket
+  // and no abstract socket; its lock file is then ours.
+  void ReserveDisplayNumber()
+  {
+    ::mkdir(SocketDirectory, 01777);
+    for (int number = 250; number < 1000; ++number) {
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      const std::string socketPath = SocketDirectory + std::string("/X") + std::to_string(number);
+      if (std::filesystem::exists(socketPath) || !AbstractNameFree(socketPath))
+        continue;
+      const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+      if (fd < 0)
+        continue;
+      char pid[12];
+      std::snprintf(pid, sizeof pid, "%10d\n", int(::getpid()));
+      const bool written = ::write(fd, pid, 11) == 11;
+      ::close(fd);
+      lockPath_ = lock;
+      if (written)
+        number_ = number;
+      return;
+    }
+  }
+
+  static bool AbstractNameFree(const std::string &name)
+  {
+    const int probe = Listen(name, true);
+    if (probe < 0)
+      return false;
+    ::close(probe);
+    return true;
+  }
+
+  // A socket that takes connections into its backlog and never reads them.
+  static int Listen(const std::string &name, bool abstract)
+  {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0;
+    std::memcpy(address.sun_path + offset, name.data(), name.size());
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + name.size() + (abstract ? 0 : 1));
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::listen(socket, 16) != 0) {
+      if (socket >= 0)
+        ::close(socket);
+      return -1;
+    }
+    return socket;
+  }
+
+  void StartSessionBus()
+  {
+    const std::string session = dir_ + "/session-bus";
+    bus_.Start({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + session}, env_, dir_ + "/bus.log");
+    const auto deadline = Clock::now() + 10s;
+    while (!std::filesystem::exists(session)) {
+      ASSERT_TRUE(bus_.Running()) << "the session bus ended";
+      ASSERT_LT(Clock::now(), deadline) << "the session bus did not start";
+      std::this_thread::sleep_for(20ms);
+    }
+    env_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + session);
+  }
+
+  std::string dir_, socketPath_, lockPath_;
+  int number_ = -1;
+  int display_ = -1;
+  std::vector<std::string> env_;
+  Child bus_, program_;
+};
+
+TEST_P(SilentDisplay, SaysSoInOneLineAndEnds)
+{
+  const std::string log = dir_ + "/program.log";
+  const auto started = Clock::now();
+  program_.Start({SETTINGS_BINARY}, env_, log);
+  const std::optional<int> status = program_.WaitFor(10s);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+  ASSERT_TRUE(status) << "the program still waits on the display after 10 s";
+  EXPECT_LT(took, 5s) << took.count() << " ms";
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_EQ(WEXITSTATUS(*status), 1);
+  std::ifstream in(log);
+  std::stringstream output;
+  output << in.rdbuf();
+  EXPECT_EQ(output.str(),
+            "Settings: cannot open a window: the display :" + std::to_string(number_) + " does not answer\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplay,
+                         ::testing::Values(SilentDisplayKind::Socket, SilentDisplayKind::SocketWithSessionBus,
+                                           SilentDisplayKind::AbstractSocket),
                          [](const auto &info) { return std::string(NameOf(info.param)); });
 
 } // namespace

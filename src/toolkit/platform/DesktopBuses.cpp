@@ -1,5 +1,7 @@
 #include "toolkit/platform/DesktopBuses.h"
 
+#include "toolkit/platform/XDisplay.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -13,7 +15,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace toolkit {
 
@@ -29,6 +30,9 @@ constexpr auto kAnswerLimit = std::chrono::milliseconds(500);
 // An address the bus library rejects at once, without trying to connect.
 constexpr const char *kNoBus = "disabled:";
 constexpr const char *kSessionBusVariable = "DBUS_SESSION_BUS_ADDRESS";
+// The accessibility bus the user names; where it is set, screen-reader
+// support looks nowhere else.
+constexpr const char *kAccessibilityBusVariable = "AT_SPI_BUS_ADDRESS";
 
 struct SocketAddress {
   std::string path;
@@ -278,36 +282,6 @@ std::string sessionBusAddress()
   return {};
 }
 
-// The accessibility bus announced on the X root window, where the platform
-// layer looks for it first; empty when there is none.
-std::string announcedAccessibilityBus()
-{
-  const char *display = std::getenv("DISPLAY");
-  if (!display || !*display)
-    return {};
-  xcb_connection_t *connection = xcb_connect(display, nullptr);
-  std::string address;
-  if (!xcb_connection_has_error(connection)) {
-    static const char name[] = "AT_SPI_BUS";
-    xcb_intern_atom_reply_t *atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (atom && atom->atom != XCB_ATOM_NONE && screen) {
-      constexpr uint32_t kLongestAddress = 1024;
-      xcb_get_property_reply_t *property = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_STRING, 0, kLongestAddress),
-          nullptr);
-      if (property && property->format == 8)
-        address.assign(static_cast<const char *>(xcb_get_property_value(property)),
-                       std::size_t(xcb_get_property_value_length(property)));
-      std::free(property);
-    }
-    std::free(atom);
-  }
-  xcb_disconnect(connection);
-  return address;
-}
-
 bool silent(const std::string &address)
 {
   const std::optional<SocketAddress> socketAddress = socketOf(address);
@@ -318,12 +292,17 @@ bool silent(const std::string &address)
 
 void LeaveOutSilentBuses()
 {
+  const char *named = std::getenv(kAccessibilityBusVariable);
+  const bool accessibilityBusNamed = named && *named;
+  // Screen-reader support then fails to connect at once, and stays off.
+  if (accessibilityBusNamed && silent(named))
+    setenv(kAccessibilityBusVariable, kNoBus, 1);
   const std::string session = sessionBusAddress();
   // Without a session bus the bus library would start one of its own on the
   // X display (autolaunch), a daemon that outlives the program; the program
   // needs none, and the platform layer then never looks for the
-  // accessibility bus either.
-  if (session.empty() || silent(session) || silent(announcedAccessibilityBus()))
+  // accessibility bus on the root window either.
+  if (session.empty() || silent(session) || (!accessibilityBusNamed && silent(AskTheDisplay().AccessibilityBus)))
     LeaveOutSessionBus();
 }
 

@@ -3,8 +3,9 @@
 
 namespace toolkit {
 
-// The platform layer connects to the session bus, and through it to the
-// accessibility bus, synchronously while the main window is built, and a bus
+// The platform layer connects to the accessibility bus (the one
+// AT_SPI_BUS_ADDRESS names, or else, through the session bus, the one the
+// root window announces) synchronously while the main window is built, and a bus
 // that takes the connection but never answers (or authenticates the client
 // and then falls silent) holds the program for the bus library's 25 s
 // timeout per call. This goes through each bus's authentication to the
