@@ -28,6 +28,7 @@
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/WindowSystem.h"
+#include "toolkit/platform/XDisplay.h"
 
 #include <QElapsedTimer>
 #include <QMenuBar>
@@ -202,6 +203,7 @@ int main(int argc, char **argv)
     toolkit::LeaveOutSilentBuses();
   }
   toolkit::TApplication app(qtArgc, argv);
+  toolkit::LetGoOfTheDisplay(); // as the program does
   if (std::strcmp(mode, "empty") == 0)
     return runEmpty();
   InitSettings();

@@ -107,6 +107,7 @@ void WatchWindowSystemStart()
 
 void EndWindowSystemWatch()
 {
+  LetGoOfTheDisplay();
   qInstallMessageHandler(nullptr);
   for (const QString &notice : std::exchange(platformNotices, {}))
     std::fprintf(stderr, "%s\n", qPrintable(notice));

@@ -31,7 +31,9 @@ std::optional<QString> MissingDisplay();
 
 // From here to EndWindowSystemWatch, a window system that fails to start
 // ends the program with one line on standard error, what was missing, and
-// StartFailedStatus, where Qt would abort.
+// StartFailedStatus, where Qt would abort. The end of the watch, once the
+// application object exists, also closes the connection the display was
+// asked on.
 void WatchWindowSystemStart();
 void EndWindowSystemWatch();
 

@@ -44,17 +44,25 @@ std::string AccessibilityBusOn(xcb_connection_t *connection)
   return address;
 }
 
+struct TAsked {
+  xcb_connection_t *Connection;
+  std::string AccessibilityBus;
+};
+
+// Held until the X11 platform has a connection of its own: an X server
+// resets when its last client leaves, and a platform that connected just
+// then would wait a tenth of a second for the reset.
+xcb_connection_t *heldConnection = nullptr;
+
 // The whole exchange, as the X11 platform will have it: the X library
 // resolves the display's name (local, abstract or network socket) and
 // authenticates as the platform does.
-std::string AskDisplay(const std::string &display)
+TAsked AskDisplay(const std::string &display)
 {
   xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-  std::string address;
-  if (!xcb_connection_has_error(connection))
-    address = AccessibilityBusOn(connection);
-  xcb_disconnect(connection);
-  return address;
+  if (xcb_connection_has_error(connection))
+    return {connection, {}};
+  return {connection, AccessibilityBusOn(connection)};
 }
 
 // The X library's waits take no deadline, so the exchange runs on a thread
@@ -62,12 +70,14 @@ std::string AskDisplay(const std::string &display)
 // blocked on the silent display; the program then ends without a window.
 TDisplayAnswer AskWithinTheLimit(const std::string &display)
 {
-  std::promise<std::string> answer;
-  std::future<std::string> answered = answer.get_future();
+  std::promise<TAsked> answer;
+  std::future<TAsked> answered = answer.get_future();
   std::thread([display, answer = std::move(answer)]() mutable { answer.set_value(AskDisplay(display)); }).detach();
   if (answered.wait_for(kAnswerLimit) != std::future_status::ready)
     return {false, {}};
-  return {true, answered.get()};
+  TAsked asked = answered.get();
+  heldConnection = asked.Connection;
+  return {true, std::move(asked.AccessibilityBus)};
 }
 
 } // namespace
@@ -85,6 +95,13 @@ const TDisplayAnswer &AskTheDisplay()
     return display.isEmpty() || !X11PlatformChosen() ? TDisplayAnswer{} : AskWithinTheLimit(display.toStdString());
   }();
   return answer;
+}
+
+void LetGoOfTheDisplay()
+{
+  if (heldConnection)
+    xcb_disconnect(heldConnection);
+  heldConnection = nullptr;
 }
 
 } // namespace toolkit

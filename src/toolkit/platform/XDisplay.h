@@ -27,4 +27,9 @@ struct TDisplayAnswer {
 // platform than X11, or no display named, is not asked and has answered.
 const TDisplayAnswer &AskTheDisplay();
 
+// Closes the connection the display was asked on, once the X11 platform has
+// its own (its server would reset were it left without a client between
+// the two).
+void LetGoOfTheDisplay();
+
 } // namespace toolkit
