@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -34,6 +37,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -1856,7 +1860,7 @@ INSTANTIATE_TEST_SUITE_P(Buses, HungBuses,
 // library would wait for ever. The socket is the test's own, on a display
 // number that no server uses: its lock file is taken as X servers take it,
 // so none starts on that number while the test runs.
-enum class SilentDisplayKind { Socket, SocketWithSessionBus, AbstractSocket };
+enum class SilentDisplayKind { Socket, SocketWithSessionBus, AbstractSocket, NetworkSocket };
 
 const char *NameOf(SilentDisplayKind kind)
 {
@@ -1867,6 +1871,8 @@ const char *NameOf(SilentDisplayKind kind)
     return "SocketWithASessionBus";
   case SilentDisplayKind::AbstractSocket:
     return "AbstractSocket";
+  case SilentDisplayKind::NetworkSocket:
+    return "NetworkSocket";
   }
   return "Unknown";
 }
@@ -1887,11 +1893,16 @@ protected:
     ReserveDisplayNumber();
     ASSERT_GE(number_, 0) << "no free display number";
     const std::string socketPath = SocketDirectory + std::string("/X") + std::to_string(number_);
-    const bool abstract = GetParam() == SilentDisplayKind::AbstractSocket;
-    display_ = Listen(socketPath, abstract);
-    ASSERT_GE(display_, 0) << socketPath << ": " << std::strerror(errno);
-    if (!abstract)
-      socketPath_ = socketPath;
+    displayName_ = ":" + std::to_string(number_);
+    if (GetParam() == SilentDisplayKind::NetworkSocket) {
+      displayName_ = "127.0.0.1" + displayName_;
+    } else {
+      const bool abstract = GetParam() == SilentDisplayKind::AbstractSocket;
+      display_ = Listen(socketPath, abstract);
+      ASSERT_GE(display_, 0) << socketPath << ": " << std::strerror(errno);
+      if (!abstract)
+        socketPath_ = socketPath;
+    }
 
     const char *const dropped[] = {"DISPLAY=",         "WAYLAND_DISPLAY=",          "QT_QPA_PLATFORM=",
                                    "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=", "AT_SPI_BUS_ADDRESS="};
@@ -1900,7 +1911,7 @@ protected:
                        [&](const char *name) { return std::string(*e).rfind(name, 0) == 0; }))
         env_.push_back(*e);
     env_.push_back("XDG_RUNTIME_DIR=" + dir_);
-    env_.push_back("DISPLAY=:" + std::to_string(number_));
+    env_.push_back("DISPLAY=" + displayName_);
     if (GetParam() == SilentDisplayKind::SocketWithSessionBus)
       StartSessionBus();
   }
@@ -1925,8 +1936,9 @@ protected:
 
   static constexpr const char *SocketDirectory = "/tmp/.X11-unix";
 
-  // The first number from a high one up that has no lock file, no socket
-  // and no abstract socket; its lock file is then ours.
+  // The first number from a high one up that has no lock file, no socket,
+  // no abstract socket and, for a display on the network, a free port; its
+  // lock file is then ours, and its port.
   void ReserveDisplayNumber()
   {
     ::mkdir(SocketDirectory, 01777);
@@ -1935,9 +1947,14 @@ protected:
       const std::string socketPath = SocketDirectory + std::string("/X") + std::to_string(number);
       if (std::filesystem::exists(socketPath) || !AbstractNameFree(socketPath))
         continue;
-      const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
-      if (fd < 0)
+      if (GetParam() == SilentDisplayKind::NetworkSocket && (display_ = ListenOnPort(FirstPort + number)) < 0)
         continue;
+      const int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+      if (fd < 0) {
+        if (display_ >= 0)
+          ::close(std::exchange(display_, -1));
+        continue;
+      }
       char pid[12];
       std::snprintf(pid, sizeof pid, "%10d\n", int(::getpid()));
       const bool written = ::write(fd, pid, 11) == 11;
@@ -1947,6 +1964,27 @@ protected:
         number_ = number;
       return;
     }
+  }
+
+  // X displays on the network listen on this port plus their number.
+  static constexpr int FirstPort = 6000;
+
+  // A port of this machine's loopback address that takes connections and
+  // never reads them.
+  static int ListenOnPort(int port)
+  {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(socket, 16) != 0) {
+      if (socket >= 0)
+        ::close(socket);
+      return -1;
+    }
+    return socket;
   }
 
   static bool AbstractNameFree(const std::string &name)
@@ -1989,7 +2027,7 @@ protected:
     env_.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + session);
   }
 
-  std::string dir_, socketPath_, lockPath_;
+  std::string dir_, socketPath_, lockPath_, displayName_;
   int number_ = -1;
   int display_ = -1;
   std::vector<std::string> env_;
@@ -2010,13 +2048,12 @@ TEST_P(SilentDisplay, SaysSoInOneLineAndEnds)
   std::ifstream in(log);
   std::stringstream output;
   output << in.rdbuf();
-  EXPECT_EQ(output.str(),
-            "Settings: cannot open a window: the display :" + std::to_string(number_) + " does not answer\n");
+  EXPECT_EQ(output.str(), "Settings: cannot open a window: the display " + displayName_ + " does not answer\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplay,
                          ::testing::Values(SilentDisplayKind::Socket, SilentDisplayKind::SocketWithSessionBus,
-                                           SilentDisplayKind::AbstractSocket),
+                                           SilentDisplayKind::AbstractSocket, SilentDisplayKind::NetworkSocket),
                          [](const auto &info) { return std::string(NameOf(info.param)); });
 
 } // namespace
