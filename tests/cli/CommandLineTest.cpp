@@ -302,6 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WithoutAWindowSystem,
     testing::Values(NoDisplay{"no display set", {}, "no display (DISPLAY is not set)"},
                     NoDisplay{"a display nobody serves", {"DISPLAY=:979"}, "could not connect to display :979"},
+                    // The name is the environment's: it can neither clear
+                    // the terminal nor split the line.
+                    NoDisplay{"a display named with a terminal escape",
+                              {"DISPLAY=:979\x1b[2J\n"},
+                              "could not connect to display :979\\e[2J\\n"},
                     NoDisplay{
                         "only a Wayland session", {"WAYLAND_DISPLAY=wayland-979"}, "this Wayland session has no X11"},
                     NoDisplay{"a platform that does not exist",

@@ -1,5 +1,6 @@
 #include "toolkit/platform/WindowSystem.h"
 
+#include "toolkit/core/Printable.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/ProgramName.h"
 #include "toolkit/platform/XDisplay.h"
@@ -23,9 +24,11 @@ constexpr const char *kPlatformVariable = "QT_QPA_PLATFORM";
 // failed start says one line.
 QStringList platformNotices;
 
+// A line that says why no window opens: Qt's reasons carry names from the
+// environment (the display), escaped as every outside text is.
 void Print(const QString &line)
 {
-  std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(line));
+  std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(line)));
   std::fflush(stderr);
 }
 
@@ -90,7 +93,8 @@ std::optional<QString> MissingDisplay()
   if (const QByteArray display = qgetenv("DISPLAY"); !display.isEmpty()) {
     if (AskTheDisplay().Answered)
       return std::nullopt;
-    return QStringLiteral("cannot open a window: the display %1 does not answer").arg(QString::fromLocal8Bit(display));
+    return QStringLiteral("cannot open a window: the display %1 does not answer")
+        .arg(PrintableBytes(display.toStdString()));
   }
   if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return QStringLiteral("cannot open a window: this Wayland session has no X11 display (XWayland), and the "
