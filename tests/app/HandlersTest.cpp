@@ -306,6 +306,76 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
   }
 }
 
+// The box has one current item, however it was chosen: the arrows step from
+// the item typed last, and whatever the box shows when the focus leaves it,
+// completed or typed, is what the row shows.
+TEST_F(Handlers, TheArrowsAndTheRowFollowOneItem)
+{
+  showPanel(form.IRQPanel);
+  form.IRQPanel->Surface()->setFocus();
+  QApplication::processEvents();
+  const TIRQJumpers &row = form.IRQJumpers();
+  ASSERT_NE(row[1], nullptr);
+  auto closed = [&] {
+    QList<int> list;
+    for (int index = 1; index <= 11; ++index)
+      if (row[index]->Closed())
+        list << index;
+    return list;
+  };
+  QLineEdit *text = irqList()->lineEdit();
+
+  QTest::mouseClick(row[4]->Surface(), Qt::LeftButton); // above "5"
+  ASSERT_EQ(form.IRQBox->Text(), "IRQ5");
+  form.IRQBox->SetFocus();
+  text->selectAll();
+  QTest::keyClicks(text, "IRQ3");
+  EXPECT_EQ(closed(), QList<int>({2}));
+  QTest::keyClick(text, Qt::Key_Down);
+  EXPECT_EQ(form.IRQBox->Text(), "IRQ4");
+  EXPECT_EQ(closed(), QList<int>({3}));
+  QTest::keyClick(text, Qt::Key_Up);
+  QTest::keyClick(text, Qt::Key_Up);
+  EXPECT_EQ(form.IRQBox->Text(), "IRQ2");
+  EXPECT_EQ(closed(), QList<int>({1}));
+
+  // Text that names no level is no item: the text stays as typed, and the
+  // arrows start again from the top of the list.
+  text->selectAll();
+  QTest::keyClicks(text, "IRQ9");
+  EXPECT_EQ(text->text(), "IRQ9");
+  EXPECT_EQ(text->cursorPosition(), 4);
+  EXPECT_TRUE(closed().isEmpty());
+  QTest::keyClick(text, Qt::Key_Down);
+  EXPECT_EQ(form.IRQBox->Text(), "None");
+
+  // Leaving the box takes what it shows as Enter does, even where the list's
+  // last pick is the very item the completion shows: "IRQ1" completes to
+  // "IRQ10", its "0" selected.
+  const struct {
+    const char *typed;
+    QList<Qt::Key> keys;
+    const char *shown;
+    QList<int> closed;
+  } leaving[] = {{"IRQ1", {Qt::Key_Tab}, "IRQ10", {7}},
+                 {"IRQ1", {Qt::Key_Backspace, Qt::Key_Tab}, "IRQ1", {}},
+                 {"IRQ1", {Qt::Key_Return}, "IRQ10", {7}},
+                 {"irq3", {Qt::Key_Tab}, "IRQ3", {2}}};
+  for (const auto &c : leaving) {
+    irqList()->setCurrentIndex(7); // IRQ10, picked from the list
+    emit irqList()->activated(7);
+    ASSERT_EQ(closed(), QList<int>({7}));
+    form.IRQBox->SetFocus();
+    text->selectAll();
+    QTest::keyClicks(text, QString::fromLatin1(c.typed));
+    for (const Qt::Key key : c.keys)
+      QTest::keyClick(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+    EXPECT_EQ(form.IRQBox->Text(), c.shown) << c.typed;
+    EXPECT_EQ(closed(), c.closed) << c.typed;
+  }
+}
+
 TEST_F(Handlers, FilterBoxesSetTheirSwitch)
 {
   showPanel(form.FilterPanel);

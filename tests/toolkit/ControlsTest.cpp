@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -177,6 +178,58 @@ TEST(Controls, StoredListFontAndColourSettingsTakeEffect)
 
 // A control is made by its owner and placed with SetParent; the parent lists
 // its controls in the order they were placed, a form its client area's.
+// A combo box tells each choice once, however it was made: the list, the
+// keys or leaving the box; leaving with what is already chosen tells nothing.
+TEST(Controls, AComboBoxTellsEachChoiceOnce)
+{
+  TForm form;
+  auto *box = new TComboBox(&form);
+  box->SetParent(&form);
+  box->SetItems({"None", "IRQ2", "IRQ3"});
+  auto *other = new TButton(&form);
+  other->SetParent(&form);
+  other->SetTop(40);
+  int told = 0;
+  box->OnChange = [&told](TComponent *) { ++told; };
+  form.Show();
+  form.Surface()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.Surface()));
+  QLineEdit *text = qobject_cast<QComboBox *>(box->Handle())->lineEdit();
+
+  box->SetFocus();
+  QTest::keyClicks(text, "IRQ");
+  ASSERT_EQ(told, 3);
+  QTest::keyClick(text, Qt::Key_Return); // completed to the first item in "IRQ"
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(told, 4);
+  QTest::keyClick(text, Qt::Key_Down);
+  EXPECT_EQ(box->ItemIndex(), 2);
+  EXPECT_EQ(told, 5);
+  QTest::keyClick(text, Qt::Key_Tab);
+  ASSERT_FALSE(box->Focused());
+  EXPECT_EQ(told, 5) << "leaving with the chosen item told it again";
+  box->SetFocus();
+  text->selectAll();
+  QTest::keyClicks(text, "n");
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_EQ(box->Text(), "None");
+  EXPECT_EQ(box->ItemIndex(), 0);
+  EXPECT_EQ(told, 7);
+
+  // Typed text that names no item is no choice, even where it completes to
+  // the item chosen last; leaving takes the completion.
+  box->SetFocus();
+  QTest::keyClick(text, Qt::Key_Down);
+  text->selectAll();
+  QTest::keyClicks(text, "IRQ");
+  EXPECT_EQ(text->text(), "IRQ2");
+  EXPECT_EQ(box->ItemIndex(), -1);
+  EXPECT_EQ(told, 11);
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  EXPECT_EQ(told, 12);
+}
+
 TEST(Hierarchy, ParentsListTheControlsPlacedOnThem)
 {
   TForm form;

@@ -56,10 +56,45 @@ QWidget *TComboBox::CreateHandle()
   // Editing the text is a change too: the item is the one whose text the box
   // now shows exactly, or none.
   connect(handle->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-    itemIndex_ = comboBox(this)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    takeTypedItem(comboBox(this)->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    Raise(OnChange, this);
+  });
+  // Leaving the box takes what it shows as Enter does, completion included:
+  // an item named in any case is chosen, and shown as the list has it.
+  connect(handle->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    QComboBox *box = comboBox(this);
+    const int named = box->findText(box->currentText(), Qt::MatchFixedString);
+    if (named == itemIndex_)
+      return;
+    if (named >= 0)
+      SetItemIndex(named);
+    else
+      takeTypedItem(-1);
     Raise(OnChange, this);
   });
   return handle;
+}
+
+void TComboBox::takeTypedItem(int index)
+{
+  // The list's own current item is where the arrow keys and the wheel step
+  // from: it is the typed one, or none, while the text stays as typed.
+  itemIndex_ = index;
+  QComboBox *box = comboBox(this);
+  if (box->currentIndex() == index)
+    return;
+  if (index >= 0) {
+    box->setCurrentIndex(index); // its text is the one typed: the box keeps it
+    return;
+  }
+  // No item leaves the list with no text: the typed text and the caret come
+  // back.
+  QLineEdit *edit = box->lineEdit();
+  const QString typed = edit->text();
+  const int caret = edit->cursorPosition();
+  box->setCurrentIndex(-1);
+  edit->setText(typed);
+  edit->setCursorPosition(caret);
 }
 
 QStringList TComboBox::Items() const

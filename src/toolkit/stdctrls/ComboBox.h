@@ -6,8 +6,9 @@ namespace toolkit {
 
 // A drop-down list with an edit field. OnChange follows the user: a choice
 // from the list, or an edit of the text, after which ItemIndex is the item
-// whose text matches exactly (-1 for none). Setting ItemIndex in code raises
-// nothing.
+// whose text matches exactly (-1 for none), and the focus leaving the box,
+// which chooses the item its text names in any case, as Enter does. The
+// arrow keys step from ItemIndex. Setting ItemIndex in code raises nothing.
 class TComboBox : public TWinControl {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
@@ -35,6 +36,8 @@ protected:
   QWidget *CreateHandle() override;
 
 private:
+  void takeTypedItem(int index);
+
   QStringList items_; // the items until the handle is made
   int itemIndex_ = -1;
   int itemHeight_ = 16;
