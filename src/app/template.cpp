@@ -241,6 +241,11 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::SaveSettingsSheet1Click(TComponent *)
 {
+  // The sheet states what the address box shows: an address typed and not
+  // yet entered is entered now, and its correction told, before the sheet
+  // is asked for. Going to the menu is no leaving of the box.
+  if (BaseEdit->Text() != BaseBA->BaseAddressStr())
+    commitBaseAddress();
   const std::optional<QString> fileName =
       AskSaveFileName(this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
                       QStringLiteral("PDF documents"), QStringLiteral("pdf"));

@@ -76,7 +76,8 @@ public:
   toolkit::TMenuItem *About1 = nullptr;
   TSetupSupporter *SetSup = nullptr;
 
-  // Asks where to, and writes the settings sheet there.
+  // Enters an address typed and not yet entered, then asks where to, and
+  // writes the settings sheet there.
   void SaveSettingsSheet1Click(TComponent *Sender);
   // Writes the settings sheet: the card, today's date, the three pictures
   // as they are set now and each setting in words.

@@ -2,6 +2,7 @@
 // the three pictures large, drawn afresh rather than copied from the screen;
 // and the same sheet from the command line without a display.
 
+#include "MainFormSession.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TRadioPanel.h"
@@ -10,19 +11,26 @@
 #include "TestSupport.h"
 #include "app/template.h"
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/forms/MenuItem.h"
 #include "toolkit/stdctrls/CheckBox.h"
 #include "toolkit/stdctrls/ComboBox.h"
+#include "toolkit/stdctrls/Edit.h"
+#include "toolkit/stdctrls/StatusBar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -397,6 +405,41 @@ TEST_F(SettingsSheet, APipeWhoseReaderLeftIsAFailedWriteAndTheProgramGoesOn)
   close(ends[1]);
   form.WriteSettingsSheet(dir.filePath("sheet.pdf").toStdString());
   EXPECT_TRUE(QFile::exists(dir.filePath("sheet.pdf")));
+}
+
+// Saved from the menu, the sheet states what the address box shows: an
+// address typed and not yet entered is entered first, and its correction is
+// told as Enter tells it.
+TEST(SettingsSheetFromTheMenu, StatesWhatTheAddressBoxShows)
+{
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TMainForm form;
+  testsupport::ShowActive(form);
+  testsupport::PutInstructionsAway(form);
+  TPopupForm *popup = testsupport::OpenPopup(form.BaseHighlight);
+  ASSERT_NE(popup, nullptr);
+  form.BaseEdit->SetFocus();
+  form.BaseEdit->Clear();
+  QTest::keyClicks(form.BaseEdit->Surface(), "123");
+  ASSERT_EQ(form.BaseBA->BaseAddressStr(), "200");
+
+  const QString pdf = dir.filePath("sheet.pdf");
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QFileDialog *dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }))
+      return;
+    dialog->selectFile(pdf);
+    QMetaObject::invokeMethod(dialog, "accept");
+    answered = true;
+  });
+  form.SaveSettingsSheet1->Click();
+  ASSERT_TRUE(answered) << "no dialog asked where to save";
+  EXPECT_EQ(form.BaseEdit->Text(), "120");
+  EXPECT_EQ(popup->PopupStatus->SimpleText(), "123 is not a multiple of 4: set to 120");
+  const QString text = QString::fromUtf8(Poppler("pdftotext", {"-layout", pdf, "-"}));
+  EXPECT_TRUE(text.contains("Base address: 120 (hexadecimal)")) << text.toStdString();
 }
 
 struct StartCase {
