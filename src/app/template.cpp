@@ -425,7 +425,7 @@ void TMainForm::buildIRQJumpers()
   // choice, which focus moving about the window must not wipe.
   if (!irqJumpers_[1]) {
     for (int index = 1; index <= 11; ++index) {
-      auto *jumper = new TTwoJumper(nullptr);
+      auto *jumper = new TTwoJumper(this);
       jumper->Tag = index;
       jumper->LineName = QStringLiteral("IRQ%1").arg(kIRQLevels[index - 1]);
       jumper->SetOrientation(otRight);

@@ -44,7 +44,8 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
 int ReportStartSettingsError(const TStartSettings &settings);
 
 // The interrupt-level jumper row, indexed 1 to 11 like the jumpers' Tags and
-// the IRQ box's items; index 0 stays empty.
+// the IRQ box's items; index 0 stays empty. The main window owns the jumpers,
+// as it owns every control of its panels: the row only refers to them.
 using TIRQJumpers = std::array<TTwoJumper *, 12>;
 
 class TMainForm : public toolkit::TForm {

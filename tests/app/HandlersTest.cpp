@@ -254,6 +254,7 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
     EXPECT_EQ(row[index]->Orientation(), otRight);
     EXPECT_EQ(row[index]->Tag, index);
     EXPECT_EQ(row[index]->Parent(), form.IRQPanel);
+    EXPECT_EQ(row[index]->Owner(), &form);
   }
   EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
   auto closed = [&] {
