@@ -92,14 +92,18 @@ install(DIRECTORY ${icon_theme_dir}/
 # The manual page, compressed at build time as Debian's manual pages are
 # (gzip -n: no name or time stamp in it, so the same page makes the same
 # bytes).
+function(settings_compressed file target what)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND gzip -9 -n -f -k ${file}
+    DEPENDS ${file}
+    COMMENT "Compressing the ${what}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${file}.gz)
+endfunction()
+
 set(manual_page ${desktop_build_dir}/${SETTINGS_COMMAND}.1)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/manual.1.in ${manual_page} @ONLY)
-add_custom_command(OUTPUT ${manual_page}.gz
-  COMMAND gzip -9 -n -f -k ${manual_page}
-  DEPENDS ${manual_page}
-  COMMENT "Compressing the manual page"
-  VERBATIM)
-add_custom_target(settings-manual ALL DEPENDS ${manual_page}.gz)
+settings_compressed(${manual_page} settings-manual "manual page")
 install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package's copyright file, in Debian's machine-readable format, with the
@@ -123,12 +127,7 @@ if(NOT dated EQUAL 0)
 endif()
 set(changelog ${desktop_build_dir}/changelog)
 configure_file(${CMAKE_SOURCE_DIR}/desktop/changelog.in ${changelog} @ONLY)
-add_custom_command(OUTPUT ${changelog}.gz
-  COMMAND gzip -9 -n -f -k ${changelog}
-  DEPENDS ${changelog}
-  COMMENT "Compressing the changelog"
-  VERBATIM)
-add_custom_target(settings-changelog ALL DEPENDS ${changelog}.gz)
+settings_compressed(${changelog} settings-changelog changelog)
 install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SETTINGS_COMMAND})
 
 # ---- the Debian package -----------------------------------------------------

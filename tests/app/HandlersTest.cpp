@@ -47,6 +47,16 @@ protected:
   // The Qt box behind the IRQ box, to choose from its list as a user does.
   QComboBox *irqList() const { return qobject_cast<QComboBox *>(form.IRQBox->Handle()); }
 
+  // The indices of the jumpers of the row that are closed.
+  QList<int> closedJumpers() const
+  {
+    QList<int> list;
+    for (int index = 1; index <= 11; ++index)
+      if (form.IRQJumpers()[index]->Closed())
+        list << index;
+    return list;
+  }
+
   TMainForm form;
   TForm host;
   TEdit *outside = nullptr;
@@ -257,13 +267,7 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
     EXPECT_EQ(row[index]->Owner(), &form);
   }
   EXPECT_EQ(form.IRQBox->ItemIndex(), 0);
-  auto closed = [&] {
-    QList<int> list;
-    for (int index = 1; index <= 11; ++index)
-      if (row[index]->Closed())
-        list << index;
-    return list;
-  };
+  auto closed = [this] { return closedJumpers(); };
 
   // The jumper above the label "5" selects IRQ5; a second click, None.
   QTest::mouseClick(row[4]->Surface(), Qt::LeftButton);
@@ -317,13 +321,7 @@ TEST_F(Handlers, TheArrowsAndTheRowFollowOneItem)
   QApplication::processEvents();
   const TIRQJumpers &row = form.IRQJumpers();
   ASSERT_NE(row[1], nullptr);
-  auto closed = [&] {
-    QList<int> list;
-    for (int index = 1; index <= 11; ++index)
-      if (row[index]->Closed())
-        list << index;
-    return list;
-  };
+  auto closed = [this] { return closedJumpers(); };
   QLineEdit *text = irqList()->lineEdit();
 
   QTest::mouseClick(row[4]->Surface(), Qt::LeftButton); // above "5"
