@@ -22,10 +22,14 @@ QString WithoutTrailingSpaces(const QString &line)
 
 QStringList WrapText(const QString &text, const TFont &font, int width, int mostLines)
 {
+  return WrapText(text, font.ToQFont(), width, mostLines);
+}
+
+QStringList WrapText(const QString &text, const QFont &qfont, int width, int mostLines)
+{
   QStringList lines;
   if (text.isEmpty() || mostLines < 1)
     return lines;
-  const QFont qfont = font.ToQFont();
   QTextLayout layout(text, qfont);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

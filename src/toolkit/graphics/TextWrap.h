@@ -17,5 +17,7 @@ namespace toolkit {
 // mostLines lines: text that needs more ends the last one with an ellipsis.
 // Empty text takes no line.
 QStringList WrapText(const QString &text, const TFont &font, int width, int mostLines = INT_MAX);
+// The same in a font as a widget has it.
+QStringList WrapText(const QString &text, const QFont &font, int width, int mostLines = INT_MAX);
 
 } // namespace toolkit

@@ -1,12 +1,13 @@
 #include "toolkit/stdctrls/StatusBar.h"
 
+#include "toolkit/graphics/TextWrap.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -22,27 +23,6 @@ constexpr int kTextBefore = 6;
 constexpr int kTextAfter = 12;
 constexpr int kTextAboveBelow = 3;
 
-// The text broken into lines no wider than width: at spaces where it can
-// be, inside a word only where the word alone is wider. Each line keeps the
-// spaces it ends with, so that the lines put together are the text.
-QStringList wrappedLines(const QString &text, const QFont &font, QPaintDevice *device, int width)
-{
-  QStringList lines;
-  if (text.isEmpty())
-    return lines;
-  QTextLayout layout(text, font, device);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(std::max(1, width));
-    lines << text.mid(line.textStart(), line.textLength());
-  }
-  layout.endLayout();
-  return lines;
-}
-
 } // namespace
 
 // The Qt status bar behind a TStatusBar: its message drawn on as many lines
@@ -51,7 +31,12 @@ class TStatusBarHandle : public QStatusBar {
 public:
   explicit TStatusBarHandle(QWidget *parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
 
-  QStringList Lines() { return wrappedLines(currentMessage(), font(), this, textArea().width()); }
+  // The message's lines in the strip's width; at most mostLines, the last
+  // of them then ending in an ellipsis where more follows.
+  QStringList Lines(int mostLines = INT_MAX) const
+  {
+    return WrapText(currentMessage(), font(), textArea().width(), mostLines);
+  }
   int HeightFor(int lines) const { return lines * fontMetrics().lineSpacing() + 2 * kTextAboveBelow; }
 
 protected:
@@ -71,26 +56,17 @@ private:
 
 void TStatusBarHandle::paintEvent(QPaintEvent *)
 {
-  const QStringList lines = Lines();
+  const QStringList lines = Lines(linesThatFit());
   if (lines.isEmpty())
     return;
   QPainter painter(this);
   painter.setPen(palette().windowText().color());
-  const QFontMetrics metrics = fontMetrics();
-  const int spacing = metrics.lineSpacing();
-  const int shown = std::min(int(lines.size()), linesThatFit());
+  const int spacing = fontMetrics().lineSpacing();
   const QRect area = textArea();
-  const int top = std::max(0, (height() - shown * spacing) / 2);
-  int start = 0;
-  for (int index = 0; index < shown; ++index) {
-    QString line = lines.at(index).trimmed();
-    // The last line that fits says that more follows.
-    if (index == shown - 1 && shown < lines.size())
-      line = metrics.elidedText(currentMessage().mid(start).simplified(), Qt::ElideRight, area.width());
+  const int top = std::max(0, (height() - int(lines.size()) * spacing) / 2);
+  for (int index = 0; index < lines.size(); ++index)
     painter.drawText(QRect(area.left(), top + index * spacing, area.width(), spacing),
-                     Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, line);
-    start += int(lines.at(index).size());
-  }
+                     Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, lines.at(index));
 }
 
 bool TStatusBarHandle::event(QEvent *event)
