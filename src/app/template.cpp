@@ -522,11 +522,10 @@ void TMainForm::reportClashes(const TStartSettings &settings) const
   const int level = chosenIRQLevel();
   if (settings.TellUse) {
     // Asked what is free: the answer for the given settings, free or not.
-    if (settings.Address && !check.AddressSentence(base).isEmpty())
-      std::printf("--address %s: %s\n", qPrintable(Printable(*settings.Address)),
-                  qPrintable(check.AddressSentence(base)));
-    if (settings.IRQItem && level && !check.IRQSentence(level).isEmpty())
-      std::printf("--irq %d: %s\n", level, qPrintable(check.IRQSentence(level)));
+    if (const QString said = settings.Address ? check.AddressSentence(base) : QString(); !said.isEmpty())
+      std::printf("--address %s: %s\n", qPrintable(Printable(*settings.Address)), qPrintable(said));
+    if (const QString said = settings.IRQItem && level ? check.IRQSentence(level) : QString(); !said.isEmpty())
+      std::printf("--irq %d: %s\n", level, qPrintable(said));
     std::fflush(stdout);
     return;
   }
