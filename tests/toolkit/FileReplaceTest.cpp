@@ -310,6 +310,31 @@ TEST_P(FileReplacingEitherWay, AWriterKilledHalfWayLeavesNothingOnceTheNextHasWr
   EXPECT_EQ(names(), QStringList{"sheet.pdf"});
 }
 
+// Ended by a signal the moment its temporary has a name, before it could
+// know the name was its own, the writer still takes the name with it: the
+// old file stays whole and nothing is left beside it.
+TEST_P(FileReplacingEitherWay, AWriterEndedAsItNamesItsTemporaryLeavesNothing)
+{
+  const std::string sheet = path("sheet.pdf");
+  put(sheet, "the sheet kept with the machine");
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const testsupport::EndedOnNaming ending;
+    try {
+      ReplaceFile(sheet, "new");
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+  EXPECT_EQ(contentsOf(sheet), "the sheet kept with the machine");
+  EXPECT_EQ(names(), QStringList{"sheet.pdf"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, FileReplacingEitherWay,
                          testing::Values(Way{"unnamed", false}, Way{"named where unnamed are refused", true}),
                          [](const testing::TestParamInfo<Way> &info) {

@@ -1,4 +1,4 @@
-// The open() calls of this executable pass through here (the system's
+// The open() and linkat() calls of this executable pass through here (the system's
 // follows in the search order). Built without the fortified headers, whose
 // own inline open() would stand in the way of this one.
 #undef _FORTIFY_SOURCE
@@ -9,11 +9,25 @@
 #include <cerrno>
 #include <cstdarg>
 #include <dlfcn.h>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<bool> refusing{false};
+std::atomic<bool> endingOnNaming{false};
+
+constexpr const char *kTemporaryForm = "/.settings-";
+
+// A name just made: ended here, if asked, as a signal from outside would.
+int Made(int result, const char *path)
+{
+  if (result >= 0 && endingOnNaming && std::strstr(path, kTemporaryForm))
+    raise(SIGTERM);
+  return result;
+}
 
 using SystemOpen = int (*)(const char *, int, ...);
 
@@ -27,7 +41,8 @@ int Open(bool large, const char *path, int flags, va_list rest)
   }
   static const auto systemOpen = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, "open"));
   static const auto systemOpen64 = reinterpret_cast<SystemOpen>(dlsym(RTLD_NEXT, "open64"));
-  return (large ? systemOpen64 : systemOpen)(path, flags, mode);
+  const int result = (large ? systemOpen64 : systemOpen)(path, flags, mode);
+  return (flags & O_CREAT) ? Made(result, path) : result;
 }
 
 } // namespace
@@ -39,6 +54,16 @@ RefusingUnnamedFiles::RefusingUnnamedFiles(bool refuse) : was_(refusing.exchange
 RefusingUnnamedFiles::~RefusingUnnamedFiles()
 {
   refusing = was_;
+}
+
+EndedOnNaming::EndedOnNaming()
+{
+  endingOnNaming = true;
+}
+
+EndedOnNaming::~EndedOnNaming()
+{
+  endingOnNaming = false;
 }
 
 } // namespace testsupport
@@ -59,4 +84,11 @@ extern "C" int open64(const char *path, int flags, ...)
   const int result = Open(true, path, flags, rest);
   va_end(rest);
   return result;
+}
+
+extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
+{
+  using SystemLinkAt = int (*)(int, const char *, int, const char *, int);
+  static const auto systemLinkAt = reinterpret_cast<SystemLinkAt>(dlsym(RTLD_NEXT, "linkat"));
+  return Made(systemLinkAt(fromFolder, from, toFolder, to, flags), to);
 }

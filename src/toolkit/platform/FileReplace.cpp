@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -34,49 +35,82 @@ constexpr const char *kTemporaryStem = ".settings-";
 constexpr const char *kTemporarySuffix = ".tmp";
 constexpr std::size_t kLongestHostPart = 64;
 
-// The signals that end a program politely (a logout, Ctrl+C, kill). Caught
-// while a named temporary exists, they remove it before the program ends as
-// it would have.
+// The signals that end a program politely (a logout, Ctrl+C, kill). While a
+// named temporary exists they remove it before the program ends as it would
+// have. One that comes while the name is being made waits until the making
+// is over: only then is it known whether the name is this writer's to remove.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+enum TemporaryState : int { kNoTemporary, kMakingTemporary, kTemporaryMade };
 char pendingTemporary[PATH_MAX];
+std::atomic<int> temporaryState{kNoTemporary};
+std::atomic<int> heldEndingSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
-extern "C" void RemoveTemporaryAndEnd(int signal)
+void EndBy(int signal)
 {
-  if (pendingTemporary[0] != '\0')
-    unlink(pendingTemporary);
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
 
-// While it lives, an ending signal takes the temporary file with it.
+extern "C" void RemoveTemporaryAndEnd(int signal)
+{
+  const int state = temporaryState.load();
+  if (state == kMakingTemporary) {
+    heldEndingSignal.store(signal);
+    return;
+  }
+  if (state == kTemporaryMade)
+    unlink(pendingTemporary);
+  EndBy(signal);
+}
+
+// While it lives, an ending signal takes the temporary file it watches with
+// it; the signal ends the program all the same.
 class TemporaryGuard {
 public:
-  explicit TemporaryGuard(const std::string &name)
+  TemporaryGuard()
   {
-    if (name.size() >= sizeof pendingTemporary)
-      return;
-    std::memcpy(pendingTemporary, name.c_str(), name.size() + 1);
     struct sigaction removing {};
     removing.sa_handler = RemoveTemporaryAndEnd;
     sigemptyset(&removing.sa_mask);
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
       sigaction(kEndingSignals[i], &removing, &previous_[i]);
-    armed_ = true;
   }
   ~TemporaryGuard()
   {
-    if (!armed_)
-      return;
+    temporaryState = kNoTemporary;
+    pendingTemporary[0] = '\0';
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
       sigaction(kEndingSignals[i], &previous_[i], nullptr);
-    pendingTemporary[0] = '\0';
+    // A signal held by a handler that read the state just before it changed.
+    if (const int signal = heldEndingSignal.exchange(0))
+      raise(signal);
   }
   TemporaryGuard(const TemporaryGuard &) = delete;
   TemporaryGuard &operator=(const TemporaryGuard &) = delete;
 
+  // A name too long to keep here is too long to make, so it is not watched.
+  void Making(const std::string &name)
+  {
+    if (name.size() >= sizeof pendingTemporary) {
+      pendingTemporary[0] = '\0';
+      return;
+    }
+    std::memcpy(pendingTemporary, name.c_str(), name.size() + 1);
+    temporaryState = kMakingTemporary;
+  }
+  void MakingOver(bool made)
+  {
+    temporaryState = made && pendingTemporary[0] != '\0' ? kTemporaryMade : kNoTemporary;
+    if (const int signal = heldEndingSignal.exchange(0)) {
+      if (temporaryState == kTemporaryMade)
+        unlink(pendingTemporary);
+      EndBy(signal);
+    }
+  }
+
 private:
   struct sigaction previous_[std::size(kEndingSignals)]{};
-  bool armed_ = false;
 };
 
 // Closes a file descriptor when it goes.
@@ -229,13 +263,19 @@ void RemoveLeftTemporaries(const std::string &folder)
 
 // Makes a named temporary in folder by make(name), which returns -1 with
 // EEXIST when the name is taken; a name is never taken over.
-template <typename Make> int MakeNamed(const std::string &folder, std::string &name, Make make)
+// The guard watches each name from before it is made.
+template <typename Make>
+int MakeNamed(const std::string &folder, std::string &name, TemporaryGuard &guard, Make make)
 {
   const std::string stem = folder + "/" + TemporaryPrefix() + std::to_string(getpid()) + "-";
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     name = stem + std::to_string(attempt) + kTemporarySuffix;
+    guard.Making(name);
     const int result = make(name);
-    if (result >= 0 || errno != EEXIST)
+    const int error = errno;
+    guard.MakingOver(result >= 0);
+    errno = error;
+    if (result >= 0 || error != EEXIST)
       return result;
   }
   errno = EEXIST;
@@ -310,9 +350,10 @@ bool PlaceUnnamed(int file, const std::string &target)
   if (errno != EEXIST)
     return false;
   std::string temporary;
-  if (MakeNamed(FolderOf(target), temporary, [file](const std::string &name) { return LinkUnnamed(file, name); }) != 0)
+  TemporaryGuard guard;
+  if (MakeNamed(FolderOf(target), temporary, guard,
+                [file](const std::string &name) { return LinkUnnamed(file, name); }) != 0)
     return false;
-  const TemporaryGuard guard(temporary);
   RenameOver(temporary, target);
   return true;
 }
@@ -337,12 +378,12 @@ bool WriteUnnamed(const std::string &target, const QByteArray &contents, const s
 void WriteNamed(const std::string &target, const QByteArray &contents, const struct stat *old)
 {
   std::string temporary;
-  OpenFile file(MakeNamed(FolderOf(target), temporary, [](const std::string &name) {
+  TemporaryGuard guard;
+  OpenFile file(MakeNamed(FolderOf(target), temporary, guard, [](const std::string &name) {
     return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
   }));
   if (file.Get() < 0)
     Fail(target, errno);
-  const TemporaryGuard guard(temporary);
   try {
     Fill(file.Get(), target, contents, old);
     if (file.Close() != 0)
