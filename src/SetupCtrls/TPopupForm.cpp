@@ -158,8 +158,13 @@ void TPopupForm::ShowFocused()
   if (panel_ && !panel_->Status.isEmpty())
     PopupStatus->ShowStatus(panel_->Status);
   BringToFront();
+}
+
+void TPopupForm::DoShow()
+{
   TControl *first = FirstTabStop(panel_);
-  (first ? first : static_cast<TControl *>(DoneButton))->SetFocus();
+  if (TControl *focused = first ? first : static_cast<TControl *>(DoneButton))
+    focused->SetFocus();
 }
 
 void TPopupForm::ActivationChange(bool active)

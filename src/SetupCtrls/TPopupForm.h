@@ -54,9 +54,8 @@ public:
   // Puts the window where its panel was designed on the main window, moved
   // as far as board has moved since its first paint, and onto the screen.
   void PlaceOver(toolkit::TControl *board);
-  // Shows the window, which activates it, with the focus on the panel's first
-  // control in the tab order, or on Done when the panel has none, and the
-  // panel's Status on the status line.
+  // Shows the window, which activates it, with the panel's Status on the
+  // status line.
   void ShowFocused();
 
   // Close as soon as the pointer leaves the window; cleared when it closes.
@@ -78,6 +77,11 @@ public:
 
 protected:
   void ActivationChange(bool active) override;
+  // Every time the window shows, the focus is on the panel's first control
+  // in the tab order, or on Done when the panel has none: what the user
+  // types next goes into the value, never into the explanation or a button
+  // left focused the last time.
+  void DoShow() override;
   void FrameKnown(QSize frame) override;
   void Resized() override;
   void DoClose(toolkit::TCloseAction &action) override;

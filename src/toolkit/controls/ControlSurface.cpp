@@ -25,6 +25,50 @@ TControl *ControlOfSurface(const QObject *widget)
   return surface ? surface->Control() : nullptr;
 }
 
+namespace {
+
+// Whether Tab stops at widget in window: a widget that takes the focus
+// itself, not one that passes it on to another (a control's surface to its
+// handle, a scroll area's viewport to the scroll area).
+bool IsTabStop(const QWidget *widget, const QWidget *window)
+{
+  return !widget->focusProxy() && (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+         widget->window() == window && widget->isVisibleTo(window);
+}
+
+// The widget Tab (forward) or Shift+Tab leads to from window's focus. Qt's
+// own walk backwards also stops at a widget that passes the focus on, and
+// one left behind where it stood when the tab order was set (the memo's
+// viewport: its scroll area moved on without it) would send Shift+Tab back
+// to the memo from the wrong place. Both ways walk the chain Tab follows,
+// stopping only where the focus itself would go.
+QWidget *NextTabStop(QWidget *window, bool forward)
+{
+  QWidget *from = window->focusWidget() ? window->focusWidget() : window;
+  QWidget *found = nullptr;
+  for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+    if (!IsTabStop(w, window))
+      continue;
+    found = w;
+    if (forward)
+      break;
+  }
+  return found;
+}
+
+} // namespace
+
+bool TControlSurface::focusNextPrevChild(bool next)
+{
+  if (!control_ || !isWindow())
+    return QWidget::focusNextPrevChild(next);
+  QWidget *target = NextTabStop(this, next);
+  if (!target)
+    return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 bool TControlSurface::event(QEvent *event)
 {
   return control_ ? control_->WidgetEvent(event) : QWidget::event(event);

@@ -52,6 +52,8 @@ protected:
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   void inputMethodEvent(QInputMethodEvent *event) override;
+  // Tab and Shift+Tab in a window.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   TControl *control_;
