@@ -50,6 +50,7 @@ void THelpForm::buildControls(const QString &richText)
   HelpRich->SetParent(this);
   HelpRich->SetBounds(0, RichTop, RichWidth, RichHeight);
   HelpRich->SetReadOnly(true);
+  HelpRich->SetAccessibleName(QStringLiteral("Instructions"));
   HelpRich->SetColor(RichColor);
   HelpRich->LoadRichText(richText);
 

@@ -102,6 +102,7 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   memo_->SetName("StatusMemo");
   memo_->SetParent(this);
   memo_->SetReadOnly(true);
+  memo_->SetAccessibleName(QStringLiteral("Explanation"));
   memo_->SetBounds(Margin, buttonTop - Margin - memoHeight, clientWidth - 2 * Margin, memoHeight);
   memo_->SetAnchors(akLeft | akTop | akRight | akBottom);
 

@@ -18,6 +18,7 @@ void TTechForm::Build(const QString &text, TNotifyEvent closeClick)
 {
   TechMemo = AddMemo("TechMemo");
   TechMemo->SetLines(text.split(QStringLiteral("\r\n")));
+  TechMemo->SetAccessibleName(QStringLiteral("How to reach technical support"));
   AddCloseButton(ButtonDesignedLeft, std::move(closeClick));
   FitAndAnchor(TechMemo, true);
 }

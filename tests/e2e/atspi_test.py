@@ -256,22 +256,22 @@ class ReadByAScreenReader(unittest.TestCase):
         self.assertTrue(fresh(self.app).name)
 
     def _record(self, event):
-        self.events.append((event.type, event.source, event.source.description, event.source.name))
+        self.events.append((event.type, event.source, event.source.description, event.source.name, event.detail1))
 
     def described(self, accessible, description):
         """Waits for an event telling of accessible's new description."""
         return wait_for(lambda: any(t.startswith("object:property-change:accessible-description") and s == accessible
-                                    and d == description for t, s, d, _ in self.events),
+                                    and d == description for t, s, d, _, _ in self.events),
                         f"the event telling {accessible.name!r} now says {description!r}; heard {self.heard()}")
 
     def named(self, accessible, name):
         """Waits for an event telling of accessible's new name."""
         return wait_for(lambda: any(t.startswith("object:property-change:accessible-name") and s == accessible
-                                    and n == name for t, s, _, n in self.events),
+                                    and n == name for t, s, _, n, _ in self.events),
                         f"the event telling the {accessible.getRoleName()} is now named {name!r}; heard {self.heard()}")
 
     def heard(self):
-        return [(t, s.name, d, n) for t, s, d, n in self.events]
+        return [(t, s.name, d, n) for t, s, d, n, _ in self.events]
 
     def put_instructions_away(self):
         """With their close box, as a user who knows the program would."""
@@ -372,6 +372,50 @@ class ReadByAScreenReader(unittest.TestCase):
                           str(extents.y + extents.height // 2), "click", "1"])
         self.described(irq5, "Jumper for IRQ5 closed, the others open")
         self.described(jumpers["Jumper for IRQ3"], "Jumper for IRQ3 open, IRQ5 closed, the rest open")
+
+    # ---- what the focus meets ------------------------------------------------
+
+    def walk_with_tab(self, window, presses):
+        """What the focus lands on at each Tab, as a reader hears it: the role
+        and name of each element the program says took the focus."""
+        met = []
+        self.session.run(["xdotool", "key", "--delay", "50", "Tab"])
+        for _ in range(presses):
+            heard = len(self.events)
+            self.session.run(["xdotool", "key", "--delay", "50", "Tab"])
+            wait_for(lambda: any(t == "object:state-changed:focused" and detail == 1
+                                 for t, _, _, _, detail in self.events[heard:]),
+                     f"the focus to move in {window.name!r}")
+            focused = [s for t, s, _, _, detail in self.events[heard:]
+                       if t == "object:state-changed:focused" and detail == 1][-1]
+            met.append((focused.getRoleName(), focused.name))
+        return met
+
+    def assert_every_stop_named(self, window, presses):
+        for role, name in self.walk_with_tab(window, presses):
+            with self.subTest(window=window.name, role=role):
+                self.assertTrue(name, f"a {role} without a name in {window.name!r}")
+                self.assertNotIn(role, ("filler", "panel", "unknown", "redundant object"),
+                                 f"{name!r} in {window.name!r}")
+
+    def test_every_element_the_focus_meets_has_a_name_and_a_role(self):
+        self.listen("object:state-changed:focused")
+        for title, stops in (("Base Address", 5), ("IRQ Level", 5), ("Manual Filter Selection", 12)):
+            self.press(self.find("push button", title))
+            popup = wait_for(lambda: self.window(title, "dialog"), f"the {title} window")
+            self.assert_every_stop_named(popup, stops + 1)
+            # A reader that goes into the IRQ box meets its edit field under
+            # the box's name.
+            for box in self.find_all("combo box", popup):
+                fields = [a for a in walk(box) if a.getRoleName() == "text"]
+                self.assertEqual([f.name for f in fields], [box.name])
+            self.press(self.find("push button", "Done", popup))
+            wait_for(lambda: not self.window(title), "Done to close the window")
+        for entry, title, stops in (("How to use this program", INSTRUCTIONS, 2),
+                                    ("Technical Support", "Technical Support", 2)):
+            self.press(self.find("menu item", entry))
+            support = wait_for(lambda: self.window(title), f"the window {title!r}")
+            self.assert_every_stop_named(support, stops + 1)
 
 
 if __name__ == "__main__":

@@ -38,12 +38,20 @@ TComboBox::TComboBox(TComponent *owner) : TWinControl(owner)
   TComboBoxAccessible::Install();
 }
 
+void TComboBox::SetAccessibleName(const QString &value)
+{
+  TWinControl::SetAccessibleName(value);
+  if (QComboBox *box = HandleAllocated() ? comboBox(this) : nullptr)
+    box->lineEdit()->setAccessibleName(value);
+}
+
 QWidget *TComboBox::CreateHandle()
 {
   auto *handle = new QComboBox(Surface());
   handle->setEditable(true);
   handle->setInsertPolicy(QComboBox::NoInsert);
   handle->setItemDelegate(new TItemHeightDelegate(this, handle));
+  handle->lineEdit()->setAccessibleName(AccessibleName());
   if (!items_.isEmpty()) {
     handle->addItems(items_);
     handle->setCurrentIndex(-1);

@@ -30,6 +30,9 @@ public:
   // The height of each line of the drop-down list, in pixels.
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int value);
+  // The box and its edit field, where the focus is while the list is shut,
+  // go by the one name.
+  void SetAccessibleName(const QString &value) override;
   TNotifyEvent OnChange;
 
 protected:
