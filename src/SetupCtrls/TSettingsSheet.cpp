@@ -1,5 +1,6 @@
 #include "SetupCtrls/TSettingsSheet.h"
 
+#include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "SetupCtrls/TBaseAddress.h"
 #include "SetupCtrls/TDipSwitch.h"
@@ -233,9 +234,13 @@ QString TSettingsSheet::AddressBeneath() const
 
 QString TSettingsSheet::IRQBeneath() const
 {
-  for (const TRowJumper &row : Jumpers)
-    if (row.Jumper->Closed())
-      return row.Jumper->AccessibleDescription();
+  // The closed jumper in the words of the whole row.
+  QList<SetupCtrls::TLineSetting> row;
+  for (const TRowJumper &jumper : Jumpers)
+    row.append({jumper.Jumper->LineName, jumper.Jumper->Closed()});
+  for (qsizetype i = 0; i < row.size(); ++i)
+    if (row[i].On)
+      return SetupCtrls::JumperWords(row, int(i));
   return Jumpers.isEmpty() ? QString() : QStringLiteral("Every jumper open");
 }
 

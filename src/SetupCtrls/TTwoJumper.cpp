@@ -34,7 +34,7 @@ void TTwoJumper::SetClosed(bool value)
   if (value == closed_)
     return;
   AssignAndRedraw(closed_, value);
-  tellRow();
+  AccessibleChanged();
 }
 
 void TTwoJumper::SetBaseColor(TColor value)
@@ -62,7 +62,7 @@ void TTwoJumper::Click()
   // Stored directly: the radio selection below must see the inverted state.
   closed_ = !closed_;
   PictureChanged();
-  tellRow();
+  AccessibleChanged();
   if (panelHooks_.Clicked)
     panelHooks_.Clicked(this);
   TOrientedControl::Click();
@@ -124,24 +124,6 @@ void TTwoJumper::DrawUpright(TCanvas &canvas, int Wd, int Hd) const
   canvas.Ellipse(Wd - cx - r, cy - r, Wd - cx + r, cy + r);
 }
 
-QList<TTwoJumper *> TTwoJumper::row() const
-{
-  QList<TTwoJumper *> jumpers;
-  TWinControl *parent = Parent();
-  if (!parent)
-    return {const_cast<TTwoJumper *>(this)};
-  for (TControl *child : parent->ControlList())
-    if (IsClass(child, "TTwoJumper"))
-      jumpers.append(static_cast<TTwoJumper *>(child));
-  return jumpers;
-}
-
-void TTwoJumper::tellRow() const
-{
-  for (const TTwoJumper *jumper : row())
-    jumper->AccessibleChanged();
-}
-
 QString TTwoJumper::AccessibleName() const
 {
   const QString name = TOrientedControl::AccessibleName();
@@ -152,12 +134,5 @@ QString TTwoJumper::AccessibleName() const
 
 QString TTwoJumper::AccessibleDescription() const
 {
-  const QList<TTwoJumper *> jumpers = row();
-  QList<SetupCtrls::TLineSetting> settings;
-  for (const TTwoJumper *jumper : jumpers)
-    settings.append({jumper->LineName, jumper->closed_});
-  const qsizetype self = jumpers.indexOf(const_cast<TTwoJumper *>(this));
-  if (self < 0) // a derived class's jumper is in no row
-    return SetupCtrls::JumperWords({{LineName, closed_}}, 0);
-  return SetupCtrls::JumperWords(settings, int(self));
+  return SetupCtrls::JumperWords({{LineName, closed_}}, 0);
 }

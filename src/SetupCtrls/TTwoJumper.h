@@ -55,8 +55,8 @@ public:
   // ("IRQ5"); empty for a jumper that selects nothing named.
   QString LineName;
   // "Jumper for IRQ5" unless named otherwise. The description says the
-  // jumper's state and those of the other jumpers on its parent: a row of
-  // jumpers is one setting.
+  // jumper's own state ("Jumper for IRQ5 closed"), so that a change of the
+  // row's setting tells a reader of the jumpers it changed and of no other.
   QString AccessibleName() const override;
   QString AccessibleDescription() const override;
 
@@ -75,10 +75,6 @@ protected:
 private:
   // What shows around the base: an option panel's colour, else the button face.
   toolkit::TColor background() const;
-  // The jumpers on the parent, this one among them, in list order.
-  QList<TTwoJumper *> row() const;
-  // A jumper's change changes the words of its whole row.
-  void tellRow() const;
 
   bool closed_ = false;
   toolkit::TColor baseColor_ = toolkit::clGray;

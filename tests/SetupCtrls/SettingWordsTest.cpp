@@ -183,7 +183,7 @@ TEST(PictureWords, TheFilterSwitchNamesItsLinesAndAPlainSwitchItsNumbers)
   EXPECT_EQ(plain.AccessibleDescription(), "DIP switch: 1 and 3 on, 2 off");
 }
 
-TEST(PictureWords, EachJumperOfARowSaysItsOwnStateAndTheRows)
+TEST(PictureWords, EachJumperOfARowSaysItsOwnState)
 {
   toolkit::TWinControl panel;
   QList<TTwoJumper *> row;
@@ -195,8 +195,8 @@ TEST(PictureWords, EachJumperOfARowSaysItsOwnStateAndTheRows)
   }
   row[2]->SetClosed(true);
   EXPECT_EQ(row[2]->AccessibleName(), "Jumper for IRQ5");
-  EXPECT_EQ(row[2]->AccessibleDescription(), "Jumper for IRQ5 closed, the others open");
-  EXPECT_EQ(row[0]->AccessibleDescription(), "Jumper for IRQ3 open, IRQ5 closed, the rest open");
+  EXPECT_EQ(row[2]->AccessibleDescription(), "Jumper for IRQ5 closed");
+  EXPECT_EQ(row[0]->AccessibleDescription(), "Jumper for IRQ3 open");
 
   TTwoJumper lone;
   EXPECT_EQ(lone.AccessibleName(), "Jumper");
@@ -230,9 +230,9 @@ TEST(PictureWords, ASettingThatChangesTheWordsTellsAReader)
   EXPECT_EQ(events.Count(&filters, QAccessible::DescriptionChanged), 1);
 }
 
-// Closing one jumper of a row changes the words of every jumper in it, the
-// ones whose own state stays too.
-TEST(PictureWords, AJumpersChangeTellsTheWholeRow)
+// A jumper of a row that changes tells a reader once; the jumpers whose
+// state stays tell nothing.
+TEST(PictureWords, AJumpersChangeTellsThatJumperOnly)
 {
   testsupport::AccessibleEvents events;
   toolkit::TWinControl panel;
@@ -245,12 +245,21 @@ TEST(PictureWords, AJumpersChangeTellsTheWholeRow)
     ASSERT_NE(QAccessible::queryAccessibleInterface(jumper->Surface()), nullptr);
   }
   row[2]->SetClosed(true);
-  for (TTwoJumper *jumper : row)
-    EXPECT_EQ(events.Count(jumper, QAccessible::DescriptionChanged), 1) << jumper->LineName.toStdString();
+  const auto told = [&events, &row] {
+    QList<int> counts;
+    for (TTwoJumper *jumper : row)
+      counts << events.Count(jumper, QAccessible::DescriptionChanged);
+    return counts;
+  };
+  EXPECT_EQ(told(), (QList<int>{0, 0, 1}));
   events.Clear();
-  row[0]->Click();
-  for (TTwoJumper *jumper : row)
-    EXPECT_EQ(events.Count(jumper, QAccessible::DescriptionChanged), 1) << jumper->LineName.toStdString();
-  EXPECT_EQ(row[1]->AccessibleDescription(), "Jumper for IRQ4 open, the others closed");
-  EXPECT_EQ(row[2]->AccessibleDescription(), "Jumper for IRQ5 closed, IRQ3 closed, the rest open");
+  row[2]->SetClosed(false);
+  row[0]->SetClosed(true);
+  row[0]->SetClosed(true);
+  EXPECT_EQ(told(), (QList<int>{1, 0, 1}));
+  EXPECT_EQ(row[0]->AccessibleDescription(), "Jumper for IRQ3 closed");
+  EXPECT_EQ(row[2]->AccessibleDescription(), "Jumper for IRQ5 open");
+  events.Clear();
+  row[1]->Click();
+  EXPECT_EQ(told(), (QList<int>{0, 1, 0}));
 }

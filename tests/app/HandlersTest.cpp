@@ -4,6 +4,7 @@
 #include "SetupCtrls/TDipSwitch.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "AccessibleEvents.h"
 #include "TestSupport.h"
 #include "app/template.h"
 #include "toolkit/core/Component.h"
@@ -11,6 +12,7 @@
 #include "toolkit/stdctrls/ComboBox.h"
 #include "toolkit/stdctrls/Edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -309,6 +311,36 @@ TEST_F(Handlers, TheIRQJumperRowFollowsClicksAndTheBox)
     EXPECT_EQ(form.IRQBox->ItemIndex(), c.itemIndex) << c.typed;
     EXPECT_EQ(closed(), c.closed) << c.typed;
   }
+}
+
+// A change of level tells a reader of each jumper it changed, once: the one
+// that opens and the one that closes, from the box and from a click alike.
+TEST_F(Handlers, AChangeOfLevelTellsTheJumpersItChangedOnce)
+{
+  showPanel(form.IRQPanel);
+  form.IRQPanel->Surface()->setFocus();
+  QApplication::processEvents();
+  const TIRQJumpers &row = form.IRQJumpers();
+  for (int index = 1; index <= 11; ++index)
+    ASSERT_NE(QAccessible::queryAccessibleInterface(row[index]->Surface()), nullptr);
+  testsupport::AccessibleEvents events;
+  const auto told = [&events, &row] {
+    QMap<int, int> counts;
+    for (int index = 1; index <= 11; ++index)
+      if (const int count = events.Count(row[index], QAccessible::DescriptionChanged))
+        counts[index] = count;
+    return counts;
+  };
+  irqList()->setCurrentIndex(4);
+  emit irqList()->activated(4);
+  EXPECT_EQ(told(), (QMap<int, int>{{4, 1}}));
+  events.Clear();
+  irqList()->setCurrentIndex(6);
+  emit irqList()->activated(6);
+  EXPECT_EQ(told(), (QMap<int, int>{{4, 1}, {6, 1}}));
+  events.Clear();
+  QTest::mouseClick(row[2]->Surface(), Qt::LeftButton);
+  EXPECT_EQ(told(), (QMap<int, int>{{2, 1}, {6, 1}}));
 }
 
 // The box has one current item, however it was chosen: the arrows step from

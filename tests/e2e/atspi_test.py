@@ -313,7 +313,7 @@ class ReadByAScreenReader(unittest.TestCase):
         jumpers = wait_for(lambda: self.find_all("image", popup), "the jumper row")
         self.assertEqual([j.name for j in jumpers],
                          [f"Jumper for IRQ{n}" for n in (2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15)])
-        self.assertEqual(jumpers[3].description, "Jumper for IRQ5 open, the others open")
+        self.assertEqual(jumpers[3].description, "Jumper for IRQ5 open")
 
         self.press(self.find("push button", "Done", popup))
         wait_for(lambda: not self.window("IRQ Level"), "Done to close the window")
@@ -361,17 +361,30 @@ class ReadByAScreenReader(unittest.TestCase):
         self.press(self.find("check box", "Filter 3", popup), "Toggle")
         self.described(filters, "Filter switch: filter 3 (lever F2) on, the rest off")
 
-    def test_a_jumper_clicked_changes_the_words_of_the_whole_row(self):
+    def test_a_jumper_clicked_tells_the_jumpers_it_changed_once(self):
         self.listen("object:property-change:accessible-description")
         self.press(self.find("push button", "IRQ Level"))
         popup = wait_for(lambda: self.window("IRQ Level", "dialog"), "the IRQ Level window")
         jumpers = {j.name: j for j in wait_for(lambda: self.find_all("image", popup), "the jumper row")}
-        irq5 = jumpers["Jumper for IRQ5"]
-        extents = irq5.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
-                          str(extents.y + extents.height // 2), "click", "1"])
-        self.described(irq5, "Jumper for IRQ5 closed, the others open")
-        self.described(jumpers["Jumper for IRQ3"], "Jumper for IRQ3 open, IRQ5 closed, the rest open")
+
+        def click(name):
+            extents = jumpers[name].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                              str(extents.y + extents.height // 2), "click", "1"])
+
+        click("Jumper for IRQ5")
+        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 closed")
+        heard = len(self.events)
+        click("Jumper for IRQ7")
+        self.described(jumpers["Jumper for IRQ7"], "Jumper for IRQ7 closed")
+        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 open")
+        # Whatever else was on its way has arrived once the reader's question
+        # is answered: two changes, one a jumper.
+        self.assertTrue(fresh(self.app).name)
+        wait_for(lambda: True, "the events on their way")
+        told = [s.name for t, s, _, _, _ in self.events[heard:]
+                if t.startswith("object:property-change:accessible-description")]
+        self.assertEqual(sorted(told), ["Jumper for IRQ5", "Jumper for IRQ7"])
 
     # ---- what the focus meets ------------------------------------------------
 
