@@ -331,8 +331,16 @@ class ReadByAScreenReader(unittest.TestCase):
         self.described(address, "Address switch for 300: A2 to A7 on, A8 and A9 off")
         self.assertEqual(fresh(address).description, "Address switch for 300: A2 to A7 on, A8 and A9 off")
 
+    def shown(self, name):
+        """Waits for a notification of a status bar's, named name, to show up:
+        what a reader speaks wherever the focus is."""
+        return wait_for(lambda: any(t == "object:state-changed:showing" and detail == 1 and n == name
+                                    and s.getRoleName() == "notification" and s.parent.getRoleName() == "status bar"
+                                    for t, s, _, n, detail in self.events),
+                        f"the notification {name!r} to show up; heard {self.heard()}")
+
     def test_the_status_lines_tell_the_reader_whether_address_and_level_are_free(self):
-        self.listen("object:property-change:accessible-name")
+        self.listen("object:property-change:accessible-name", "object:state-changed:showing")
         self.press(self.find("push button", "Base Address"))
         popup = wait_for(lambda: self.window("Base Address", "dialog"), "the Base Address window")
         box = self.find("text", "Base address (hexadecimal)", popup)
@@ -341,8 +349,10 @@ class ReadByAScreenReader(unittest.TestCase):
         # The correction first, until the next key; then what 378 meets.
         self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "a", "Return"])
         self.named(status, "37A is not a multiple of 4: set to 378")
+        self.shown("37A is not a multiple of 4: set to 378")
         self.session.run(["xdotool", "key", "End"])
         self.named(status, "378\u201337B is used by parport0 on this computer")
+        self.shown("378\u201337B is used by parport0 on this computer")
         self.assertEqual(fresh(status).name, "378\u201337B is used by parport0 on this computer")
 
         self.press(self.find("push button", "IRQ Level"))
@@ -352,6 +362,7 @@ class ReadByAScreenReader(unittest.TestCase):
         self.session.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
                           str(extents.y + extents.height // 2), "click", "1"])
         self.named(self.find_all("status bar", irq)[0], "IRQ 7 is used by parport0 on this computer")
+        self.shown("IRQ 7 is used by parport0 on this computer")
 
     def test_a_filter_ticked_by_the_reader_changes_the_filter_switchs_words(self):
         self.listen("object:property-change:accessible-description")

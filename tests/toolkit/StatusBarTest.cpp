@@ -155,3 +155,54 @@ TEST_F(StatusLine, TellsEachChangeOfItsText)
   QTest::keyClick(box->Handle(), Qt::Key_Left);
   EXPECT_EQ(heard, QStringList({"note", "standing"}));
 }
+
+namespace {
+
+// The notification of strip that readers are told of, by the names it had
+// each time it showed up (Qt tells a reader of each showing; offscreen no
+// reader listens, so the showings themselves are counted).
+class ShownNotifications : public QObject {
+public:
+  explicit ShownNotifications(QWidget *strip)
+  {
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(strip);
+    for (int i = 0; bar && i < bar->childCount(); ++i)
+      if (bar->child(i)->role() == QAccessible::Notification)
+        notice_ = bar->child(i)->object();
+    if (notice_)
+      notice_->installEventFilter(this);
+  }
+  bool Found() const { return notice_ != nullptr; }
+  QStringList Names() const { return names_; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    if (watched == notice_ && event->type() == QEvent::Show)
+      names_ << QAccessible::queryAccessibleInterface(notice_)->text(QAccessible::Name);
+    return false;
+  }
+
+private:
+  QObject *notice_ = nullptr;
+  QStringList names_;
+};
+
+} // namespace
+
+// Each sentence, the same one again too, and the standing text as it comes
+// back, shows up as a notification inside the strip, which readers speak
+// wherever the focus is; the window shown again tells nothing again.
+TEST_F(StatusLine, EachSentenceShowsUpAsANotificationOfTheStrip)
+{
+  ShownNotifications told(bar->Handle());
+  ASSERT_TRUE(told.Found()) << "the strip has no notification";
+  bar->ShowStatus("300\u2013303 is free on this computer", "123 is not a multiple of 4: set to 120");
+  bar->ShowNote("123 is not a multiple of 4: set to 120");
+  QTest::keyClick(box->Handle(), Qt::Key_Left);
+  EXPECT_EQ(told.Names(), QStringList({"123 is not a multiple of 4: set to 120", "123 is not a multiple of 4: set to 120",
+                                       "300\u2013303 is free on this computer"}));
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(told.Names().size(), 3);
+}

@@ -1,6 +1,7 @@
 #include "toolkit/stdctrls/StatusBar.h"
 
 #include "toolkit/graphics/TextWrap.h"
+#include "toolkit/stdctrls/StatusNotice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,8 +90,10 @@ static TStatusBarHandle *statusBar(const TWinControl *control)
 
 TStatusBar::TStatusBar(TComponent *owner) : TWinControl(owner)
 {
-  SetHandle(new TStatusBarHandle(Surface()));
+  auto *handle = new TStatusBarHandle(Surface());
+  SetHandle(handle);
   Surface()->setFocusPolicy(Qt::NoFocus);
+  notice_ = new TStatusNotice(handle);
 }
 
 QString TStatusBar::SimpleText() const
@@ -135,15 +138,20 @@ void TStatusBar::announce(const QString &text)
     QAccessible::updateAccessibility(&event);
   }
 #else
-  // Without announcements, a screen reader speaks a changed name of the
-  // strip; the name is the note, so that what it speaks is the note. The
-  // same note twice changes no name, so that one is told by hand.
+  // The strip goes by the sentence it shows, which a reader's command to
+  // read the status line reads. The same sentence twice changes no name, so
+  // that one is told by hand.
   if (handle->accessibleName() == text) {
     QAccessibleEvent event(handle, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
   } else {
     handle->setAccessibleName(text);
   }
+  // A reader speaks a changed name only of what has the focus, which the
+  // strip never has: the sentence is spoken as a notification of the strip's
+  // that shows up, as readers speak one wherever the focus is.
+  if (!text.isEmpty())
+    notice_->Show(text);
 #endif
 }
 

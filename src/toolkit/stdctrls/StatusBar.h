@@ -4,6 +4,8 @@
 
 namespace toolkit {
 
+class TStatusNotice;
+
 // A status strip along the bottom of a window. Its text wraps onto as many
 // lines as the strip's width needs; the window decides how tall the strip
 // may be (TextHeight says what it would take), and a text that does not fit
@@ -43,6 +45,7 @@ private:
 
   bool watchingKeys_ = false;
   QString standing_;
+  TStatusNotice *notice_ = nullptr; // owned by the handle
 };
 
 } // namespace toolkit
