@@ -29,7 +29,10 @@ QStringList TakeReportedErrors()
 QString FocusedControlName()
 {
   toolkit::TControl *control = toolkit::FindControl(QApplication::focusWidget());
-  return control ? control->Name() : QStringLiteral("(none)");
+  if (!control)
+    return QStringLiteral("(none)");
+  // A control made at run time may have no name: its class then.
+  return control->Name().isEmpty() ? QStringLiteral("(%1)").arg(control->metaObject()->className()) : control->Name();
 }
 
 } // namespace testsupport

@@ -67,6 +67,12 @@ int SwitchAt(int Wd, int Hd, int N, bool labelled, int x, int y)
   return -1;
 }
 
+QRect SlotRect(int Wd, int Hd, int N, bool labelled, int i)
+{
+  const TSwitchBankLayout layout = SwitchBankLayout(Wd, SwitchBodyHeight(Hd, labelled), N);
+  return QRect(layout.SlotLeft(i), layout.SlotTop, layout.SlotWidth, layout.SlotBottom - layout.SlotTop);
+}
+
 void DrawSwitchBank(TCanvas &canvas, int Wd, int Hd, const TSwitchBankState &state)
 {
   const bool labelled = bool(state.LineOf);

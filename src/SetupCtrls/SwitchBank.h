@@ -7,6 +7,8 @@
 #include "toolkit/core/Types.h"
 #include "toolkit/graphics/Canvas.h"
 
+#include <QRect>
+
 #include <functional>
 
 namespace SetupCtrls {
@@ -51,5 +53,8 @@ int SwitchBodyHeight(int Hd, bool labelled);
 // Hd, or -1: a lever is picked by the slot it moves in, not by the gaps
 // between slots, the "ON" line or the label strip.
 int SwitchAt(int Wd, int Hd, int N, bool labelled, int x, int y);
+// The slot switch i of N moves in, upright, on a bank Wd by Hd: the
+// columns and rows SwitchAt picks it by.
+QRect SlotRect(int Wd, int Hd, int N, bool labelled, int i);
 
 } // namespace SetupCtrls

@@ -122,6 +122,17 @@ QString TBaseAddress::SwitchHint(int i) const
   return QStringLiteral("Address line A%1: %2").arg(LabelOfSwitch(i)).arg(SwitchIsOn(i) ? "ON" : "OFF");
 }
 
+QRect TBaseAddress::PartRect(int part) const
+{
+  const QSize size = UprightSize();
+  return TurnedRect(SetupCtrls::SlotRect(size.width(), size.height(), numSwitches_, true, part));
+}
+
+QString TBaseAddress::AccessibleKeys() const
+{
+  return QStringLiteral("Left and Right mark a lever, Space flips it");
+}
+
 void TBaseAddress::UprightClick(QPoint point)
 {
   FlipSwitch(SwitchAt(point));

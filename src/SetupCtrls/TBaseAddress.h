@@ -66,6 +66,12 @@ public:
   void FlipSwitch(int i);
   QString SwitchHint(int i) const;
 
+  // The keys mark the levers, each in the slot it moves in.
+  int PartCount() const override { return numSwitches_; }
+  QRect PartRect(int part) const override;
+  QString PartHint(int part) const override { return SwitchHint(part); }
+  QString AccessibleKeys() const override;
+
   // "Address switch" unless named otherwise; the description gives the
   // address and each line's lever, A2 first.
   QString AccessibleName() const override;

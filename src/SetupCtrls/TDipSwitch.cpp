@@ -109,6 +109,17 @@ QString TDipSwitch::SwitchHint(int i) const
   return name + (on ? QStringLiteral(": ON") : QStringLiteral(": OFF"));
 }
 
+QRect TDipSwitch::PartRect(int part) const
+{
+  const QSize size = UprightSize();
+  return TurnedRect(SetupCtrls::SlotRect(size.width(), size.height(), numSwitches_, false, part));
+}
+
+QString TDipSwitch::AccessibleKeys() const
+{
+  return QStringLiteral("Left and Right mark a lever, Space flips it");
+}
+
 void TDipSwitch::UprightClick(QPoint point)
 {
   FlipSwitch(SwitchAt(point));

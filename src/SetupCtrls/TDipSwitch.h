@@ -43,6 +43,11 @@ public:
   // without a name is "Switch" and its number from 1.
   QStringList SwitchNames;
   QString SwitchHint(int i) const;
+  // The keys mark the levers, each in the slot it moves in.
+  int PartCount() const override { return numSwitches_; }
+  QRect PartRect(int part) const override;
+  QString PartHint(int part) const override { return SwitchHint(part); }
+  QString AccessibleKeys() const override;
   // What the words for a screen reader call each switch's line, leftmost
   // first; a switch without one goes by its number from 1.
   QStringList LineNames;

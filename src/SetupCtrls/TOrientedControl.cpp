@@ -52,6 +52,27 @@ QPoint TOrientedControl::UprightPoint(QPoint point) const
   return point;
 }
 
+QRect TOrientedControl::TurnedRect(const QRect &upright) const
+{
+  const int Wd = UprightSize().width();
+  const int Hd = UprightSize().height();
+  // The pixel move of turn() below, for each corner pixel.
+  const auto turned = [&](QPoint p) -> QPoint {
+    switch (orientation_) {
+    case otUp:
+      return p;
+    case otDown:
+      return {Wd - 1 - p.x(), Hd - 1 - p.y()};
+    case otLeft:
+      return {p.y(), Wd - 1 - p.x()};
+    case otRight:
+      return {Hd - 1 - p.y(), p.x()};
+    }
+    return p;
+  };
+  return QRect(turned(upright.topLeft()), turned(upright.bottomRight())).normalized();
+}
+
 void TOrientedControl::DrawUprightOn(toolkit::TCanvas &canvas) const
 {
   const QSize size = UprightSize();
@@ -159,6 +180,7 @@ void TOrientedControl::Paint(toolkit::TCanvas &canvas)
   }
 
   canvas.Draw(0, 0, pictureFor(canvas.PixelRatio()));
+  PaintMark(canvas);
   hasPainted_ = true;
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/graphics/Canvas.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace SetupCtrls {
@@ -52,6 +53,9 @@ public:
   // Where a point of the control (client coordinates) lies in the upright
   // drawing: the inverse of the turn.
   QPoint UprightPoint(QPoint point) const;
+  // Where a rectangle of the upright drawing lies on the control: the turn
+  // applied to it.
+  QRect TurnedRect(const QRect &upright) const;
   // Draws the upright picture afresh on canvas, whatever kind of surface it
   // paints on: a printed page draws it in lines and letters, not pixels.
   void DrawUprightOn(toolkit::TCanvas &canvas) const;

@@ -136,3 +136,21 @@ QString TTwoJumper::AccessibleDescription() const
 {
   return SetupCtrls::JumperWords({{LineName, closed_}}, 0);
 }
+
+QList<toolkit::TPointerGraphicControl *> TTwoJumper::PartGroup() const
+{
+  QList<toolkit::TPointerGraphicControl *> row;
+  if (TWinControl *parent = Parent()) {
+    for (TControl *child : parent->ControlList())
+      if (IsClass(child, "TTwoJumper"))
+        row.append(static_cast<TTwoJumper *>(child));
+  }
+  if (!row.contains(const_cast<TTwoJumper *>(this)))
+    return {const_cast<TTwoJumper *>(this)};
+  return row;
+}
+
+QString TTwoJumper::AccessibleKeys() const
+{
+  return QStringLiteral("Left and Right mark a jumper, Space closes or opens it");
+}

@@ -59,6 +59,14 @@ public:
   // row's setting tells a reader of the jumpers it changed and of no other.
   QString AccessibleName() const override;
   QString AccessibleDescription() const override;
+  // The keys walk the jumpers on the parent as one row, each jumper a part
+  // of its own that Space closes (or opens) as a click does. The jumper's
+  // name and words say what a mark on it would.
+  int PartCount() const override { return 1; }
+  QString PartHint(int) const override { return AccessibleDescription(); }
+  QList<toolkit::TPointerGraphicControl *> PartGroup() const override;
+  QString AccessibleMarkedPart() const override { return {}; }
+  QString AccessibleKeys() const override;
 
   // The pin geometry for an upright drawing Wd by Hd: the inset a of the
   // pins from the ends, the centre (cx, cy) of the left pin (the right one

@@ -221,7 +221,8 @@ TEST(PictureWords, ASettingThatChangesTheWordsTellsAReader)
   EXPECT_EQ(events.Count(&address, QAccessible::DescriptionChanged), 0);
   address.SetBaseAddressStr("300");
   EXPECT_EQ(events.Count(&address, QAccessible::DescriptionChanged), 1);
-  EXPECT_EQ(accessible->text(QAccessible::Description), "Address switch for 300: A2 to A7 on, A8 and A9 off");
+  EXPECT_EQ(accessible->text(QAccessible::Description),
+            "Address switch for 300: A2 to A7 on, A8 and A9 off. Left and Right mark a lever, Space flips it");
 
   TDipSwitch filters;
   filters.SetNumSwitches(8);

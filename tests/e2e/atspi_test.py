@@ -24,6 +24,9 @@ COMPUTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "compu
 INSTRUCTIONS = "Instructions for Settings utility"
 # How long anything the test waits for may take on a loaded machine.
 PATIENCE = 30.0
+# What each picture's description says last: how the keys work it.
+SWITCH_KEYS = ". Left and Right mark a lever, Space flips it"
+JUMPER_KEYS = ". Left and Right mark a jumper, Space closes or opens it"
 POLL = 0.05
 SCREEN_ATTEMPTS = 3
 
@@ -297,9 +300,9 @@ class ReadByAScreenReader(unittest.TestCase):
             self.assertIsNotNone(circle, f"no push button {title!r}")
             self.assertNotIn("checked", states(circle))
         address = self.find("image", "Address switch")
-        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off")
+        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off" + SWITCH_KEYS)
         filters = self.find("image", "Filter switch")
-        self.assertEqual(filters.description, "Filter switch: all off")
+        self.assertEqual(filters.description, "Filter switch: all off" + SWITCH_KEYS)
         self.assertIsNotNone(self.find("text", "Base address (hexadecimal)"))
         self.assertIsNotNone(self.find("combo box", "IRQ level"))
 
@@ -313,7 +316,7 @@ class ReadByAScreenReader(unittest.TestCase):
         jumpers = wait_for(lambda: self.find_all("image", popup), "the jumper row")
         self.assertEqual([j.name for j in jumpers],
                          [f"Jumper for IRQ{n}" for n in (2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15)])
-        self.assertEqual(jumpers[3].description, "Jumper for IRQ5 open")
+        self.assertEqual(jumpers[3].description, "Jumper for IRQ5 open" + JUMPER_KEYS)
 
         self.press(self.find("push button", "Done", popup))
         wait_for(lambda: not self.window("IRQ Level"), "Done to close the window")
@@ -326,10 +329,10 @@ class ReadByAScreenReader(unittest.TestCase):
         box = self.find("text", "Base address (hexadecimal)", popup)
         wait_for(lambda: "focused" in states(fresh(box)), "the focus in the address box")
         address = self.find("image", "Address switch", popup)
-        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off")
+        self.assertEqual(address.description, "Address switch for 200: A2 to A8 on, A9 off" + SWITCH_KEYS)
         self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "0", "0", "Return"])
-        self.described(address, "Address switch for 300: A2 to A7 on, A8 and A9 off")
-        self.assertEqual(fresh(address).description, "Address switch for 300: A2 to A7 on, A8 and A9 off")
+        self.described(address, "Address switch for 300: A2 to A7 on, A8 and A9 off" + SWITCH_KEYS)
+        self.assertEqual(fresh(address).description, "Address switch for 300: A2 to A7 on, A8 and A9 off" + SWITCH_KEYS)
 
     def shown(self, name):
         """Waits for a notification of a status bar's, named name, to show up:
@@ -370,7 +373,7 @@ class ReadByAScreenReader(unittest.TestCase):
         popup = wait_for(lambda: self.window("Manual Filter Selection", "dialog"), "the filter window")
         filters = self.find("image", "Filter switch", popup)
         self.press(self.find("check box", "Filter 3", popup), "Toggle")
-        self.described(filters, "Filter switch: filter 3 (lever F2) on, the rest off")
+        self.described(filters, "Filter switch: filter 3 (lever F2) on, the rest off" + SWITCH_KEYS)
 
     def test_a_jumper_clicked_tells_the_jumpers_it_changed_once(self):
         self.listen("object:property-change:accessible-description")
@@ -384,11 +387,11 @@ class ReadByAScreenReader(unittest.TestCase):
                               str(extents.y + extents.height // 2), "click", "1"])
 
         click("Jumper for IRQ5")
-        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 closed")
+        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 closed" + JUMPER_KEYS)
         heard = len(self.events)
         click("Jumper for IRQ7")
-        self.described(jumpers["Jumper for IRQ7"], "Jumper for IRQ7 closed")
-        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 open")
+        self.described(jumpers["Jumper for IRQ7"], "Jumper for IRQ7 closed" + JUMPER_KEYS)
+        self.described(jumpers["Jumper for IRQ5"], "Jumper for IRQ5 open" + JUMPER_KEYS)
         # Whatever else was on its way has arrived once the reader's question
         # is answered: two changes, one a jumper.
         self.assertTrue(fresh(self.app).name)
@@ -424,7 +427,7 @@ class ReadByAScreenReader(unittest.TestCase):
 
     def test_every_element_the_focus_meets_has_a_name_and_a_role(self):
         self.listen("object:state-changed:focused")
-        for title, stops in (("Base Address", 5), ("IRQ Level", 5), ("Manual Filter Selection", 12)):
+        for title, stops in (("Base Address", 6), ("IRQ Level", 6), ("Manual Filter Selection", 13)):
             self.press(self.find("push button", title))
             popup = wait_for(lambda: self.window(title, "dialog"), f"the {title} window")
             self.assert_every_stop_named(popup, stops + 1)

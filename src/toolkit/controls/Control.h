@@ -164,6 +164,12 @@ public:
   // meets.
   virtual void SetAccessibleName(const QString &value);
   virtual QString AccessibleDescription() const { return {}; }
+  // The part of the control the keys have marked ("Address line A9: OFF"),
+  // which a reader hears after the name while the control has the focus;
+  // and how the keys work it, heard after the description. Empty for a
+  // control without parts.
+  virtual QString AccessibleMarkedPart() const { return {}; }
+  virtual QString AccessibleKeys() const { return {}; }
   // Whether a control that can be checked is; none for any other control.
   virtual std::optional<bool> AccessibleChecked() const { return std::nullopt; }
   // A reader's press on a control with the push-button role.

@@ -28,6 +28,11 @@ QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 
 TControlAccessible::TAnnouncer announcer = &QAccessible::updateAccessibility;
 
+QString joined(const QString &first, const QString &then, const QString &between)
+{
+  return then.isEmpty() ? first : first.isEmpty() ? then : first + between + then;
+}
+
 QAccessible::Role qtRole(TAccessibleRole role)
 {
   switch (role) {
@@ -44,7 +49,7 @@ QAccessible::Role qtRole(TAccessibleRole role)
 
 TControlAccessible::TControlAccessible(TControl *control)
     : QAccessibleWidget(control->Surface(), qtRole(control->AccessibleRole())), key_(control),
-      announcedName_(control->AccessibleName()), announcedDescription_(control->AccessibleDescription()),
+      announcedName_(text(QAccessible::Name)), announcedDescription_(text(QAccessible::Description)),
       announcedChecked_(control->AccessibleChecked())
 {
   liveInterfaces().insert(control, this);
@@ -70,9 +75,9 @@ QString TControlAccessible::text(QAccessible::Text t) const
 {
   switch (t) {
   case QAccessible::Name:
-    return control()->AccessibleName();
+    return joined(control()->AccessibleName(), control()->AccessibleMarkedPart(), QStringLiteral(", "));
   case QAccessible::Description:
-    return control()->AccessibleDescription();
+    return joined(control()->AccessibleDescription(), control()->AccessibleKeys(), QStringLiteral(". "));
   default:
     return QAccessibleWidget::text(t);
   }
@@ -130,13 +135,13 @@ QPoint TControlAccessible::imagePosition() const
 void TControlAccessible::announceChanges()
 {
   QObject *target = object();
-  const QString name = control()->AccessibleName();
+  const QString name = text(QAccessible::Name);
   if (name != announcedName_) {
     announcedName_ = name;
     QAccessibleEvent event(target, QAccessible::NameChanged);
     announcer(&event);
   }
-  const QString description = control()->AccessibleDescription();
+  const QString description = text(QAccessible::Description);
   if (description != announcedDescription_) {
     announcedDescription_ = description;
     QAccessibleEvent event(target, QAccessible::DescriptionChanged);

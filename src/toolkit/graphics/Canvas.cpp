@@ -36,6 +36,24 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
   }
 }
 
+void TCanvas::DrawFocusRect(int x1, int y1, int x2, int y2)
+{
+  if (x2 <= x1 || y2 <= y1)
+    return;
+  // Every pixel of the ring alternates by its place, so that the dashes
+  // stay put whichever side they run along.
+  const QColor black = ToQColor(clBlack), white = ToQColor(clWhite);
+  const auto dot = [&](int x, int y) { painter_->fillRect(x, y, 1, 1, ((x + y) / 2) % 2 ? white : black); };
+  for (int x = x1; x < x2; ++x) {
+    dot(x, y1);
+    dot(x, y2 - 1);
+  }
+  for (int y = y1 + 1; y < y2 - 1; ++y) {
+    dot(x1, y);
+    dot(x2 - 1, y);
+  }
+}
+
 void TCanvas::FillRect(int x1, int y1, int x2, int y2)
 {
   if (x2 > x1 && y2 > y1)

@@ -45,6 +45,9 @@ public:
 
   void Rectangle(int x1, int y1, int x2, int y2);
   void FillRect(int x1, int y1, int x2, int y2); // brush only, no outline
+  // The keyboard's mark round (x1, y1)-(x2, y2): a one-pixel ring of black
+  // and white dashes, seen on any colour beneath it.
+  void DrawFocusRect(int x1, int y1, int x2, int y2);
   // Ellipse inscribed in the box (x1, y1)-(x2, y2), right column and bottom
   // row excluded: the pixels whose centres lie inside it, symmetric in the
   // box, the outline ring in the pen colour.
