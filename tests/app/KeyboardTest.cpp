@@ -40,7 +40,8 @@ void PrintTo(const KeyboardCase &c, std::ostream *out)
   *out << c.circle;
 }
 
-class KeyboardCourse : public testing::TestWithParam<KeyboardCase> {
+// The main window shown and active, the instructions put away.
+class WindowKeys : public testing::Test {
 protected:
   void SetUp() override
   {
@@ -51,6 +52,8 @@ protected:
 
   TMainForm form;
 };
+
+class KeyboardCourse : public WindowKeys, public testing::WithParamInterface<KeyboardCase> {};
 
 } // namespace
 
@@ -160,18 +163,6 @@ void ExpectTheSameWayRoundBothWays(TForm *window, const QStringList &stops)
   EXPECT_EQ(visited.join(", ").toStdString(), sortedStops.join(", ").toStdString()) << "Tab: " << forward.join(", ").toStdString();
   EXPECT_EQ(backward.join(", ").toStdString(), QStringList(forward.rbegin(), forward.rend()).join(", ").toStdString());
 }
-
-class WindowKeys : public testing::Test {
-protected:
-  void SetUp() override
-  {
-    testsupport::ShowActive(form);
-    if (!HasFatalFailure())
-      testsupport::PutInstructionsAway(form);
-  }
-
-  TMainForm form;
-};
 
 } // namespace
 
