@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QSet>
+#include <QToolTip>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -248,6 +249,7 @@ TEST_F(WindowKeys, TheAddressSwitchIsWorkedFromTheKeys)
   const QString hint = address->SwitchHint(marked);
   EXPECT_TRUE(hint.startsWith("Address line A")) << hint.toStdString();
   EXPECT_EQ(address->AccessibleMarkedPart(), hint);
+  EXPECT_EQ(QToolTip::text(), hint);
   QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(address->Surface());
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->text(QAccessible::Name), "Address switch, " + hint);
@@ -281,8 +283,10 @@ TEST_F(WindowKeys, TheJumperRowIsWorkedFromTheKeys)
   Press(Qt::Key_Right);
   Press(Qt::Key_Right);
   EXPECT_EQ(FindControl(QApplication::focusWidget()), row[9]);
+  EXPECT_EQ(QToolTip::text(), "Jumper for IRQ12 open");
   Press(Qt::Key_Space);
   EXPECT_EQ(form.IRQBox->Text(), "IRQ12");
+  EXPECT_EQ(QToolTip::text(), "Jumper for IRQ12 closed");
   EXPECT_TRUE(row[9]->Closed());
   Press(Qt::Key_Tab);
   EXPECT_EQ(testsupport::FocusedControlName(), "StatusMemo") << "the row is more than one Tab stop";

@@ -108,16 +108,19 @@ void TPointerGraphicControl::PressMarkedPart()
   AccessibleChanged();
 }
 
+bool TPointerGraphicControl::markShows() const
+{
+  return markedPart_ >= 0 && markedPart_ < PartCount() && Surface()->hasFocus();
+}
+
 QString TPointerGraphicControl::AccessibleMarkedPart() const
 {
-  if (markedPart_ < 0 || markedPart_ >= PartCount() || !Surface()->hasFocus())
-    return {};
-  return PartHint(markedPart_);
+  return markShows() ? PartHint(markedPart_) : QString();
 }
 
 void TPointerGraphicControl::PaintMark(TCanvas &canvas) const
 {
-  if (markedPart_ < 0 || markedPart_ >= PartCount() || !Surface()->hasFocus())
+  if (!markShows())
     return;
   const QRect part = PartRect(markedPart_).intersected(ClientRect());
   canvas.DrawFocusRect(part.left(), part.top(), part.right() + 1, part.bottom() + 1);
@@ -125,7 +128,7 @@ void TPointerGraphicControl::PaintMark(TCanvas &canvas) const
 
 void TPointerGraphicControl::showMarkedHint() const
 {
-  const QString hint = AccessibleMarkedPart();
+  const QString hint = markShows() ? PartHint(markedPart_) : QString();
   if (hint.isEmpty()) {
     QToolTip::hideText();
     return;

@@ -75,6 +75,8 @@ private:
   };
   // Every part of the row in the order the parts stand on the screen.
   QList<TMarkPlace> rowParts() const;
+  // Whether the mark is on one of the parts and the control has the focus.
+  bool markShows() const;
   void moveMark(int key);
   void showMarkedHint() const;
   // Tab stops at holder only, of the row's controls.
