@@ -323,3 +323,17 @@ TEST_F(WindowKeys, TheMarkShowsOnlyWithTheFocus)
   ASSERT_TRUE(QTest::qWaitFor([filters] { return !filters->Surface()->hasFocus(); }));
   EXPECT_EQ(filters->Surface()->grab().toImage(), unfocused);
 }
+
+// The pointer works the pictures as it always did: a click on a lever or a
+// jumper takes no focus from the box the user is typing in.
+TEST_F(WindowKeys, AClickOnAPictureLeavesTheFocusWhereItWas)
+{
+  TPopupForm *popup = testsupport::OpenPopup(qobject_cast<TBoardHighlight *>(FindComponent(&form, "BaseHighlight")));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(testsupport::FocusedControlName(), "BaseEdit");
+  TBaseAddress *address = form.BaseBA;
+  const QString before = address->BaseAddressStr();
+  QTest::mouseClick(address->Surface(), Qt::LeftButton, Qt::NoModifier, address->PartRect(0).center());
+  EXPECT_NE(address->BaseAddressStr(), before);
+  EXPECT_EQ(testsupport::FocusedControlName(), "BaseEdit");
+}

@@ -62,8 +62,10 @@ void TPointerGraphicControl::SetParent(TWinControl *parent)
 
 void TPointerGraphicControl::keepTabStopOn(TPointerGraphicControl *holder) const
 {
+  // Tab only: a click works a part as it always did, without moving the
+  // focus (nor the mark) from where the keys left them.
   for (TPointerGraphicControl *control : PartGroup())
-    control->Surface()->setFocusPolicy(control == holder ? Qt::StrongFocus : Qt::ClickFocus);
+    control->Surface()->setFocusPolicy(control == holder ? Qt::TabFocus : Qt::NoFocus);
   // The stop takes its place in the tab order where the row stands, also
   // when the row was made after its window was read.
   if (TWinControl *parent = holder->Parent())

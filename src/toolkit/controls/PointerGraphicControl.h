@@ -12,7 +12,7 @@
 // beside it and is heard after the control's name. Controls that stand
 // together as one row (PartGroup, such as a row of jumpers) are walked as
 // one: the mark moves on into the next control of the row, and Tab stops at
-// one of them only, the one the mark was on last.
+// one of them only, the one the mark was on last. A click takes no focus.
 
 #include "toolkit/controls/GraphicControl.h"
 
