@@ -103,4 +103,14 @@ QString JumperWords(const QList<TLineSetting> &row, int self)
   return words + QStringLiteral(", ") + LineList(others, true) + QStringLiteral(" closed, the rest open");
 }
 
+QString LeverKeysWords()
+{
+  return QStringLiteral("Left and Right mark a lever, Space flips it");
+}
+
+QString JumperKeysWords()
+{
+  return QStringLiteral("Left and Right mark a jumper, Space closes or opens it");
+}
+
 } // namespace SetupCtrls

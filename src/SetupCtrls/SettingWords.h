@@ -29,6 +29,10 @@ QString SwitchWords(const QString &subject, const QList<TLineSetting> &lines);
 // closed, the rest open".
 QString JumperWords(const QList<TLineSetting> &row, int self);
 
+// How the keys work a picture whose levers flip, and a row of jumpers.
+QString LeverKeysWords();
+QString JumperKeysWords();
+
 // The names of the lines whose setting is on, ranges and all: "A2 to A7",
 // "A8 and A9", "F0, F2 and F5". Empty when there are none.
 QString LineList(const QList<TLineSetting> &lines, bool on);

@@ -130,7 +130,7 @@ QRect TBaseAddress::PartRect(int part) const
 
 QString TBaseAddress::AccessibleKeys() const
 {
-  return QStringLiteral("Left and Right mark a lever, Space flips it");
+  return SetupCtrls::LeverKeysWords();
 }
 
 void TBaseAddress::UprightClick(QPoint point)

@@ -117,7 +117,7 @@ QRect TDipSwitch::PartRect(int part) const
 
 QString TDipSwitch::AccessibleKeys() const
 {
-  return QStringLiteral("Left and Right mark a lever, Space flips it");
+  return SetupCtrls::LeverKeysWords();
 }
 
 void TDipSwitch::UprightClick(QPoint point)

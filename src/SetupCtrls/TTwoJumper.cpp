@@ -152,5 +152,5 @@ QList<toolkit::TPointerGraphicControl *> TTwoJumper::PartGroup() const
 
 QString TTwoJumper::AccessibleKeys() const
 {
-  return QStringLiteral("Left and Right mark a jumper, Space closes or opens it");
+  return SetupCtrls::JumperKeysWords();
 }
