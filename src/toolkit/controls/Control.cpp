@@ -217,8 +217,14 @@ void TControl::SetParent(TWinControl *parent)
   TWinControl *previous = parent_;
   parent_ = parent;
   QWidget *client = parent ? parent->ClientWidget() : nullptr;
-  if (surface_->parentWidget() != client) // not where it was made (TMadeOn)
+  if (surface_->parentWidget() != client) { // not where it was made (TMadeOn)
+    const bool moving = surface_->parentWidget() && client;
+    if (moving)
+      TControlAccessible::Leave(surface_);
     surface_->setParent(client);
+    if (moving)
+      TControlAccessible::Arrive(surface_);
+  }
   if (visible && parent)
     surface_->show();
   if (followParent_)

@@ -163,6 +163,30 @@ void TControlAccessible::Announce(const TControl *control)
     accessible->announceChanges();
 }
 
+void TControlAccessible::Leave(QWidget *surface)
+{
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleEvent gone(surface, QAccessible::ObjectDestroyed);
+  QAccessible::updateAccessibility(&gone);
+  // The identities go with the interfaces; Qt makes new ones, with new
+  // identities, when it is next asked.
+  QList<QWidget *> moving = surface->findChildren<QWidget *>();
+  moving.prepend(surface);
+  for (QWidget *widget : moving) {
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+  }
+}
+
+void TControlAccessible::Arrive(QWidget *surface)
+{
+  if (!QAccessible::isActive())
+    return;
+  QAccessibleEvent made(surface, QAccessible::ObjectCreated);
+  QAccessible::updateAccessibility(&made);
+}
+
 TControlAccessible::TAnnouncer TControlAccessible::SetAnnouncer(TAnnouncer value)
 {
   const TAnnouncer previous = announcer;

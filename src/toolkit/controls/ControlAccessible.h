@@ -43,6 +43,15 @@ public:
   // counts as read, so a test sets its own; returns the one it replaces.
   using TAnnouncer = void (*)(QAccessibleEvent *event);
   static TAnnouncer SetAnnouncer(TAnnouncer announcer);
+  // A reader keeps an element's parent once it has asked for it, and Qt's
+  // bridge tells it nothing of a move (an option panel moves from the main
+  // window into its set-up window): the reader would go on placing the
+  // panel's controls in the old window and ignore their focus there. So a
+  // surface that moves leaves under its old identity, before the move, and
+  // arrives, with everything on it, under new ones after it, and the reader
+  // asks afresh where they are. Nothing happens while no reader listens.
+  static void Leave(QWidget *surface);
+  static void Arrive(QWidget *surface);
 
 private:
   TControl *control() const;
