@@ -221,3 +221,66 @@ TEST(ControlAccessible, AReadersToggleOfACheckBoxIsTheUsersClick)
   EXPECT_TRUE(box->Checked());
   EXPECT_EQ(clicks, 2);
 }
+
+// An edit box's text as a reader asks for it: one run of attributes over
+// the whole text (a reader joins the runs into what it speaks, and Qt's own
+// interface made "200" into "20"), and the items around every offset, the
+// end of the text included (where Qt's own interface never returned).
+TEST(ControlAccessible, AnEditBoxTellsItsTextWholeAndEveryItemAroundAnOffset)
+{
+  toolkit::TWinControl parent;
+  auto *edit = new TEdit(&parent);
+  edit->SetParent(&parent);
+  edit->SetText("200 is free.");
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit->Handle());
+  ASSERT_NE(accessible, nullptr);
+  QAccessibleTextInterface *text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  const int length = text->characterCount();
+  ASSERT_EQ(length, 12);
+  for (int offset : {0, 2, length - 1, length}) {
+    int start = -1, end = -1;
+    text->attributes(offset, &start, &end);
+    EXPECT_EQ(QPair(start, end), QPair(0, length)) << "at " << offset;
+  }
+
+  struct Item {
+    const char *asked;
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    QString said;
+    int start, end;
+  };
+  const Item items[] = {
+      {"at", 0, QAccessible::WordBoundary, "200", 0, 3},
+      {"at", 5, QAccessible::WordBoundary, "is", 4, 6},
+      {"at", length, QAccessible::WordBoundary, "", length, length},
+      {"at", length, QAccessible::SentenceBoundary, "", length, length},
+      {"at", length, QAccessible::CharBoundary, "", length, length},
+      {"at", length, QAccessible::LineBoundary, "200 is free.", 0, length},
+      {"at", -1, QAccessible::WordBoundary, "", length, length},
+      {"before", length, QAccessible::WordBoundary, ".", 11, 12},
+      {"before", 0, QAccessible::WordBoundary, "", -1, -1},
+      {"before", length, QAccessible::SentenceBoundary, "200 is free.", 0, length},
+      {"after", 0, QAccessible::WordBoundary, " ", 3, 4},
+      {"after", length, QAccessible::WordBoundary, "", -1, -1},
+      {"after", length - 1, QAccessible::CharBoundary, "", -1, -1},
+      {"at", length + 1, QAccessible::WordBoundary, "", -1, -1},
+  };
+  for (const Item &item : items) {
+    int start = -2, end = -2;
+    const QString said = item.asked == QString("at")       ? text->textAtOffset(item.offset, item.boundary, &start, &end)
+                         : item.asked == QString("before") ? text->textBeforeOffset(item.offset, item.boundary, &start, &end)
+                                                           : text->textAfterOffset(item.offset, item.boundary, &start, &end);
+    EXPECT_EQ(said, item.said) << item.asked << " " << item.offset << " by " << item.boundary;
+    EXPECT_EQ(QPair(start, end), QPair(item.start, item.end)) << item.asked << " " << item.offset << " by " << item.boundary;
+  }
+
+  // A reader's edit goes where it says; a box that takes no typing takes none.
+  accessible->editableTextInterface()->replaceText(0, 3, "300");
+  EXPECT_EQ(edit->Text(), "300 is free.");
+  edit->SetReadOnly(true);
+  accessible->editableTextInterface()->insertText(0, "1");
+  EXPECT_EQ(edit->Text(), "300 is free.");
+  EXPECT_TRUE(accessible->state().readOnly);
+}

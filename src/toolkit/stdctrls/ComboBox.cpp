@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/stdctrls/ComboBoxAccessible.h"
+#include "toolkit/stdctrls/EditAccessible.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ static QComboBox *comboBox(const TWinControl *control)
 TComboBox::TComboBox(TComponent *owner) : TWinControl(owner)
 {
   TComboBoxAccessible::Install();
+  TEditAccessible::Install();
 }
 
 void TComboBox::SetAccessibleName(const QString &value)

@@ -1,5 +1,7 @@
 #include "toolkit/stdctrls/Edit.h"
 
+#include "toolkit/stdctrls/EditAccessible.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -185,7 +187,10 @@ void TEditHandle::dropEvent(QDropEvent *event)
   event->setAccepted(filtered.isAccepted());
 }
 
-TEdit::TEdit(TComponent *owner) : TWinControl(owner) {}
+TEdit::TEdit(TComponent *owner) : TWinControl(owner)
+{
+  TEditAccessible::Install();
+}
 
 QWidget *TEdit::CreateHandle()
 {
