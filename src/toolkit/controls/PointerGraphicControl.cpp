@@ -1,5 +1,6 @@
 #include "toolkit/controls/PointerGraphicControl.h"
 
+#include "toolkit/controls/ReaderNotice.h"
 #include "toolkit/controls/WinControl.h"
 
 #include <QFocusEvent>
@@ -108,6 +109,17 @@ void TPointerGraphicControl::PressMarkedPart()
   clickPoint_.reset();
   showMarkedHint();
   AccessibleChanged();
+  tellMarkedPart();
+}
+
+void TPointerGraphicControl::tellMarkedPart()
+{
+  const QString hint = markShows() ? PartHint(markedPart_) : QString();
+  if (hint.isEmpty())
+    return;
+  if (!notice_)
+    notice_ = new TReaderNotice(Surface());
+  notice_->Show(hint);
 }
 
 bool TPointerGraphicControl::markShows() const
@@ -170,6 +182,7 @@ void TPointerGraphicControl::moveMark(int key)
   const TMarkPlace &place = parts[to];
   if (place.Control == this) {
     MarkPart(place.Part);
+    tellMarkedPart();
     return;
   }
   // On into the next control of the row, which takes the focus and the mark.

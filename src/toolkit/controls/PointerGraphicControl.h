@@ -25,6 +25,8 @@
 
 namespace toolkit {
 
+class TReaderNotice;
+
 class TPointerGraphicControl : public TGraphicControl {
   Q_OBJECT
 public:
@@ -46,7 +48,8 @@ public:
   // Puts the mark on part (one of this control's), shows its hint and tells
   // a reader.
   void MarkPart(int part);
-  // Presses the marked part as a click there would.
+  // Presses the marked part as a click there would, and tells a reader what
+  // the part is now.
   void PressMarkedPart();
 
   void SetParent(TWinControl *parent) override;
@@ -79,11 +82,17 @@ private:
   bool markShows() const;
   void moveMark(int key);
   void showMarkedHint() const;
+  // Speaks the marked part's hint to a reader, as a sentence that shows up:
+  // the key that moved the mark or pressed the part changed only what the
+  // control's name and description say, which a reader does not speak for
+  // the control that has the focus.
+  void tellMarkedPart();
   // Tab stops at holder only, of the row's controls.
   void keepTabStopOn(TPointerGraphicControl *holder) const;
 
   std::optional<QPoint> clickPoint_;
   int markedPart_ = -1;
+  TReaderNotice *notice_ = nullptr; // made with the first sentence; owned by the surface
 };
 
 } // namespace toolkit

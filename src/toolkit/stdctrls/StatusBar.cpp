@@ -1,7 +1,7 @@
 #include "toolkit/stdctrls/StatusBar.h"
 
 #include "toolkit/graphics/TextWrap.h"
-#include "toolkit/stdctrls/StatusNotice.h"
+#include "toolkit/controls/ReaderNotice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -93,7 +93,7 @@ TStatusBar::TStatusBar(TComponent *owner) : TWinControl(owner)
   auto *handle = new TStatusBarHandle(Surface());
   SetHandle(handle);
   Surface()->setFocusPolicy(Qt::NoFocus);
-  notice_ = new TStatusNotice(handle);
+  notice_ = new TReaderNotice(handle);
 }
 
 QString TStatusBar::SimpleText() const

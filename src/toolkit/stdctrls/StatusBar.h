@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-class TStatusNotice;
+class TReaderNotice;
 
 // A status strip along the bottom of a window. Its text wraps onto as many
 // lines as the strip's width needs; the window decides how tall the strip
@@ -45,7 +45,7 @@ private:
 
   bool watchingKeys_ = false;
   QString standing_;
-  TStatusNotice *notice_ = nullptr; // owned by the handle
+  TReaderNotice *notice_ = nullptr; // owned by the handle
 };
 
 } // namespace toolkit

@@ -1,4 +1,4 @@
-#include "toolkit/stdctrls/StatusNotice.h"
+#include "toolkit/controls/ReaderNotice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,13 +9,13 @@ namespace {
 
 QAccessibleInterface *accessibleNotice(const QString &, QObject *object)
 {
-  auto *notice = dynamic_cast<TStatusNotice *>(object);
+  auto *notice = dynamic_cast<TReaderNotice *>(object);
   return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
 }
 
 } // namespace
 
-TStatusNotice::TStatusNotice(QWidget *strip) : QWidget(strip)
+TReaderNotice::TReaderNotice(QWidget *owner) : QWidget(owner)
 {
   static const bool installed = [] {
     QAccessible::installFactory(accessibleNotice);
@@ -28,7 +28,7 @@ TStatusNotice::TStatusNotice(QWidget *strip) : QWidget(strip)
   hide();
 }
 
-void TStatusNotice::Show(const QString &text)
+void TReaderNotice::Show(const QString &text)
 {
   // Hidden first, so that showing it is news even with the same text.
   hide();
@@ -40,7 +40,7 @@ void TStatusNotice::Show(const QString &text)
 
 namespace toolkit {
 
-void TStatusNotice::hideEvent(QHideEvent *event)
+void TReaderNotice::hideEvent(QHideEvent *event)
 {
   if (!isHidden())
     setVisible(false);
