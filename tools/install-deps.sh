@@ -21,6 +21,9 @@ packages=(
   # registry, and a reader that reads the program over it (the session bus
   # also serves the test of start-up beside a stuck accessibility bus)
   dbus-daemon at-spi2-core python3 python3-pyatspi
+  # the screen-reader test heard through a real reader: Orca, and the speech
+  # server it speaks to (its dummy output plays into libao's null driver)
+  orca speech-dispatcher
   # the Debian package (`make package`): its dependencies read from the
   # binary, and the package test's checks of the desktop entry, the metadata
   # and the manual page
