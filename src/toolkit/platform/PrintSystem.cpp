@@ -5,6 +5,9 @@
 
 #include <cups/cups.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -25,10 +28,6 @@ struct HttpClose {
   void operator()(http_t *http) const { httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
-
-struct DestFree {
-  void operator()(cups_dest_t *dest) const { cupsFreeDests(1, dest); }
-};
 
 QString lastError()
 {
@@ -56,24 +55,62 @@ Connection connectToService()
   return Connection(http);
 }
 
-// The service's printers; the first is the default where there is one.
-std::vector<QString> queues(http_t *http, std::optional<QString> *defaultQueue)
+struct IppFree {
+  void operator()(ipp_t *ipp) const { ippDelete(ipp); }
+};
+using Answer = std::unique_ptr<ipp_t, IppFree>;
+
+// One request on our own connection, so that its wait is bounded: the
+// library's conveniences for printers and defaults open connections of
+// their own, which wait a minute on a silent service.
+Answer ask(http_t *http, ipp_t *request)
 {
-  cups_dest_t *dests = nullptr;
-  const int count = cupsGetDests2(http, &dests);
-  if (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-    const QString why = lastError();
-    cupsFreeDests(count, dests);
-    throw Exception(QStringLiteral("the print system does not answer: %1").arg(why));
-  }
+  Answer answer(cupsDoRequest(http, request, "/"));
+  if (!answer && (httpError(http) == ETIMEDOUT || cupsLastError() >= IPP_STATUS_ERROR_INTERNAL))
+    throw Exception(QStringLiteral("the print system does not answer (%1)").arg(lastError()));
+  return answer;
+}
+
+ipp_t *requestFor(ipp_op_t operation)
+{
+  ipp_t *request = ippNewRequest(operation);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return request;
+}
+
+std::vector<QString> queues(http_t *http)
+{
+  ipp_t *request = requestFor(IPP_OP_CUPS_GET_PRINTERS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  const Answer answer = ask(http, request);
   std::vector<QString> names;
-  for (int i = 0; i < count; ++i) {
-    names.push_back(QString::fromUtf8(dests[i].name));
-    if (dests[i].is_default && defaultQueue)
-      *defaultQueue = names.back();
-  }
-  cupsFreeDests(count, dests);
+  if (!answer)
+    return names;
+  for (ipp_attribute_t *name = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME); name;
+       name = ippFindNextAttribute(answer.get(), "printer-name", IPP_TAG_NAME))
+    names.push_back(QString::fromUtf8(ippGetString(name, 0, nullptr)));
   return names;
+}
+
+// The user's default printer as the print commands find it: named in the
+// environment, or else the service's.
+std::optional<QString> defaultQueue(http_t *http)
+{
+  for (const char *variable : {"LPDEST", "PRINTER"})
+    if (const char *name = std::getenv(variable); name && *name && std::strcmp(name, "lp") != 0)
+      return QString::fromLocal8Bit(name);
+  const Answer answer = ask(http, requestFor(IPP_OP_CUPS_GET_DEFAULT));
+  if (!answer)
+    return std::nullopt;
+  if (ipp_attribute_t *name = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME))
+    return QString::fromUtf8(ippGetString(name, 0, nullptr));
+  return std::nullopt;
+}
+
+int integerIn(ipp_t *collection, const char *name)
+{
+  ipp_attribute_t *attribute = collection ? ippFindAttribute(collection, name, IPP_TAG_INTEGER) : nullptr;
+  return attribute ? ippGetInteger(attribute, 0) : 0;
 }
 
 // A print system's printer names hold no spaces, slashes or control
@@ -99,8 +136,8 @@ std::optional<QString> PrintingTrouble()
 {
   try {
     const Connection http = connectToService();
-    if (queues(http.get(), nullptr).empty())
-      return QStringLiteral("No printer is set up on this computer.");
+    if (queues(http.get()).empty())
+      return QStringLiteral("Cannot print: no printer is set up on this computer.");
     return std::nullopt;
   } catch (const Exception &e) {
     return QStringLiteral("Cannot print: %1.").arg(e.Message);
@@ -112,30 +149,42 @@ TPrinterQueue FindPrinter(const QString &name)
   const Connection http = connectToService();
   QString queue = queuePart(name);
   if (queue.isEmpty()) {
-    std::optional<QString> chosen;
-    const std::vector<QString> all = queues(http.get(), &chosen);
-    if (all.empty())
-      throw Exception(QStringLiteral("no printer is set up on this computer"));
-    if (!chosen)
+    const std::optional<QString> chosen = defaultQueue(http.get());
+    if (!chosen) {
+      if (queues(http.get()).empty())
+        throw Exception(QStringLiteral("no printer is set up on this computer"));
       throw Exception(QStringLiteral("no printer is chosen as the default: name one with --printer"));
-    queue = *chosen;
+    }
+    queue = queuePart(*chosen);
   }
-  const QByteArray queueBytes = queue.toUtf8();
-  std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), queueBytes.constData(), nullptr));
-  if (!dest)
-    throw Exception(QStringLiteral("there is no printer %1").arg(Printable(queue)));
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                   queue.toUtf8().constData());
+  ipp_t *request = requestFor(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char *const wanted[] = {"media-col-default", "media-default", "printer-is-accepting-jobs"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+  const Answer answer = ask(http.get(), request);
+  if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) {
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+      throw Exception(QStringLiteral("there is no printer %1").arg(Printable(queue)));
+    throw Exception(lastError());
+  }
   TPrinterQueue found;
   found.Name = queue;
   // The paper the printer holds; where it does not say, the page goes on
   // the paper the user's country uses and the printer may fit it.
-  if (cups_dinfo_t *info = cupsCopyDestInfo(http.get(), dest.get())) {
-    cups_size_t size{};
-    if (cupsGetDestMediaDefault(http.get(), dest.get(), info, 0, &size)) {
-      found.Paper.Name = QString::fromUtf8(size.media);
-      found.Paper.Size = QSizeF(size.width / 100.0, size.length / 100.0);
-      found.Paper.Margins = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
-    }
-    cupsFreeDestInfo(info);
+  if (ipp_attribute_t *media = ippFindAttribute(answer.get(), "media-default", IPP_TAG_ZERO))
+    if (const char *key = ippGetString(media, 0, nullptr))
+      found.Paper.Name = QString::fromUtf8(key);
+  if (ipp_attribute_t *col = ippFindAttribute(answer.get(), "media-col-default", IPP_TAG_BEGIN_COLLECTION)) {
+    ipp_t *media = ippGetCollection(col, 0);
+    ipp_attribute_t *sizeAttribute = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t *size = sizeAttribute ? ippGetCollection(sizeAttribute, 0) : nullptr;
+    found.Paper.Size = QSizeF(integerIn(size, "x-dimension") / 100.0, integerIn(size, "y-dimension") / 100.0);
+    found.Paper.Margins = QMarginsF(integerIn(media, "media-left-margin") / 100.0, integerIn(media, "media-top-margin") / 100.0,
+                                    integerIn(media, "media-right-margin") / 100.0,
+                                    integerIn(media, "media-bottom-margin") / 100.0);
   }
   return found;
 }
