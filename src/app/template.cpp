@@ -38,6 +38,7 @@
 #include "toolkit/streaming/FormReader.h"
 
 #include <cstdio>
+#include <new>
 
 #ifndef SETTINGS_VERSION
 #error "SETTINGS_VERSION comes from the build (CMakeLists.txt)"
@@ -288,7 +289,12 @@ TSettingsSheet TMainForm::SettingsSheet()
 
 void TMainForm::WriteSettingsSheet(const std::string &path)
 {
-  SettingsSheet().Write(path);
+  try {
+    SettingsSheet().Write(path);
+  } catch (const std::bad_alloc &) {
+    // Memory may run out while the sheet is put together, before any page.
+    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path)));
+  }
 }
 
 void TMainForm::Print1Click(TComponent *)
