@@ -30,6 +30,10 @@ packages=(
   dpkg-dev file desktop-file-utils appstream man-db
   # the package test's check of the package as Debian checks its own
   lintian
+  # printing: the print service's library (the program talks to CUPS with
+  # bounded waits itself); the print test's own print service and its
+  # cups-pdf queue
+  libcups2-dev cups cups-client cups-bsd cups-daemon printer-driver-cups-pdf
   # stand-ins for the fonts the program names
   fonts-dejavu-core fonts-liberation2
   # make bench: the repaint probe counts instructions under callgrind

@@ -8,6 +8,7 @@
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
 #include "toolkit/graphics/PdfPage.h"
+#include "toolkit/graphics/Page.h"
 #include "toolkit/graphics/TextWrap.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ constexpr int kMostSqueeze = kSectionGap - 8;
 // The fields' second column, and how far each writing line runs.
 constexpr int kFieldColumn = 340;
 constexpr int kFieldWidth = 310;
+// The narrowest page the sheet lays itself out on, A4's width: the fields'
+// two columns need it. Narrower paper takes the page made smaller.
+constexpr int kLeastPageWidth = 794;
 
 // The family the sheet is printed in: plain and easy to read on paper.
 const char *const kSheetFont = "Arial";
@@ -71,14 +75,9 @@ TFont SheetFont(int points, bool bold)
   return font;
 }
 
-int LineWidth()
+QStringList LinesOf(int lineWidth, const TStyle &style, const QString &text)
 {
-  return TPdfPage::PageSize().width() - 2 * kMargin;
-}
-
-QStringList LinesOf(const TStyle &style, const QString &text)
-{
-  return WrapText(text, SheetFont(style.Points, style.Bold), LineWidth(), style.MostLines);
+  return WrapText(text, SheetFont(style.Points, style.Bold), lineWidth, style.MostLines);
 }
 
 int LineStep(const TStyle &style)
@@ -87,9 +86,9 @@ int LineStep(const TStyle &style)
 }
 
 // How far below its first line a paragraph's last line stands.
-int Overhang(const TStyle &style, const QString &text)
+int Overhang(int lineWidth, const TStyle &style, const QString &text)
 {
-  return std::max<int>(0, LinesOf(style, text).size() - 1) * LineStep(style);
+  return std::max<int>(0, LinesOf(lineWidth, style, text).size() - 1) * LineStep(style);
 }
 
 void Words(TCanvas &canvas, int x, int y, int points, bool bold, const QString &text)
@@ -101,9 +100,9 @@ void Words(TCanvas &canvas, int x, int y, int points, bool bold, const QString &
 
 // A paragraph from the left margin, its first line's top at y, wrapped into
 // the margins.
-void Paragraph(TCanvas &canvas, int y, const TStyle &style, const QString &text)
+void Paragraph(TCanvas &canvas, int lineWidth, int y, const TStyle &style, const QString &text)
 {
-  for (const QString &line : LinesOf(style, text)) {
+  for (const QString &line : LinesOf(lineWidth, style, text)) {
     Words(canvas, kMargin, y, style.Points, style.Bold, line);
     y += LineStep(style);
   }
@@ -149,10 +148,23 @@ QSize TSettingsSheet::rowSize() const
   return {right - origin.x(), bottom - origin.y()};
 }
 
+QSize TSettingsSheet::LaidOutSize() const
+{
+  const QSize paper = Paper.Size.isEmpty() ? TPaper::A4().Size : Paper.Size;
+  if (paper.width() >= kLeastPageWidth)
+    return paper;
+  return {kLeastPageWidth, paper.height() * kLeastPageWidth / paper.width()};
+}
+
+int TSettingsSheet::lineWidth() const
+{
+  return LaidOutSize().width() - 2 * kMargin;
+}
+
 TSettingsSheet::TPlacement TSettingsSheet::Placement() const
 {
   TPlacement at = placedWith(0);
-  const int over = at.Bottom - (TPdfPage::PageSize().height() - kLeastFootMargin);
+  const int over = at.Bottom - (LaidOutSize().height() - kLeastFootMargin);
   if (over > 0)
     at = placedWith(std::min(kMostSqueeze, (over + kSqueezedGaps - 1) / kSqueezedGaps));
   return at;
@@ -164,28 +176,29 @@ TSettingsSheet::TPlacement TSettingsSheet::placedWith(int squeeze) const
 {
   const int frame = SwitchFrame * SwitchScale;
   const int gap = kSectionGap - squeeze;
+  const int width = lineWidth();
   TPlacement at;
-  at.Date = kMargin + kTitleLine + Overhang(kTitle, Title());
+  at.Date = kMargin + kTitleLine + Overhang(width, kTitle, Title());
   // Under the date, where and when the computer was checked, if it was.
-  at.CheckedLine = at.Date + kLabelLine + Overhang(kPlain, DateWords());
-  const int checked = Checked.isEmpty() ? 0 : kLabelLine + Overhang(kFromOutside, Checked);
+  at.CheckedLine = at.Date + kLabelLine + Overhang(width, kPlain, DateWords());
+  const int checked = Checked.isEmpty() ? 0 : kLabelLine + Overhang(width, kFromOutside, Checked);
   at.Legend = at.CheckedLine + checked + kLabelLine - squeeze;
-  int y = at.Legend + kLabelLine + Overhang(kLabel, Legend()) + gap;
+  int y = at.Legend + kLabelLine + Overhang(width, kLabel, Legend()) + gap;
   at.AddressWords = y;
-  at.AddressCaption = y + kWordsLine + Overhang(kSetting, AddressWords());
-  at.Address = {kMargin + frame, at.AddressCaption + kLabelLine + Overhang(kLabel, AddressCaption()) + frame};
+  at.AddressCaption = y + kWordsLine + Overhang(width, kSetting, AddressWords());
+  at.Address = {kMargin + frame, at.AddressCaption + kLabelLine + Overhang(width, kLabel, AddressCaption()) + frame};
   at.AddressBeneath = at.Address.y() + (Address ? ShownSize(*Address).height() * SwitchScale : 0) + frame + kBeneathGap;
-  y = at.AddressBeneath + kLabelLine + Overhang(kLabel, AddressBeneath()) + gap;
+  y = at.AddressBeneath + kLabelLine + Overhang(width, kLabel, AddressBeneath()) + gap;
   at.IRQWords = y;
-  at.Jumpers = {kMargin, y + kWordsLine + Overhang(kSetting, IRQWords())};
+  at.Jumpers = {kMargin, y + kWordsLine + Overhang(width, kSetting, IRQWords())};
   at.JumperLabels = at.Jumpers.y() + rowSize().height() * JumperScale;
   at.IRQBeneath = at.JumperLabels + kLabelLine;
-  y = at.IRQBeneath + kLabelLine + Overhang(kLabel, IRQBeneath()) + gap;
+  y = at.IRQBeneath + kLabelLine + Overhang(width, kLabel, IRQBeneath()) + gap;
   at.FilterWords = y;
-  at.FilterLabels = y + kWordsLine + Overhang(kSetting, FilterWords());
+  at.FilterLabels = y + kWordsLine + Overhang(width, kSetting, FilterWords());
   at.Filters = {kMargin + frame, at.FilterLabels + kLabelLine + frame};
   at.FilterBeneath = at.Filters.y() + (Filters ? ShownSize(*Filters).height() * SwitchScale : 0) + frame + kBeneathGap;
-  at.Fields = at.FilterBeneath + kLabelLine + Overhang(kLabel, FilterBeneath()) + gap + kWordsLine - squeeze;
+  at.Fields = at.FilterBeneath + kLabelLine + Overhang(width, kLabel, FilterBeneath()) + gap + kWordsLine - squeeze;
   // The second row of fields: its words and the writing line at their foot.
   at.Bottom = at.Fields + kFieldRow + SheetFont(kPlain.Points, kPlain.Bold).TextHeight() + 1;
   return at;
@@ -281,7 +294,7 @@ void TSettingsSheet::drawFields(TCanvas &canvas, int top) const
   }
 }
 
-void TSettingsSheet::drawSwitch(TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const
+void TSettingsSheet::drawSwitch(TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const
 {
   const int frame = SwitchFrame * SwitchScale;
   const QSize size = ShownSize(picture) * SwitchScale;
@@ -290,14 +303,14 @@ void TSettingsSheet::drawSwitch(TPdfPage &page, const SetupCtrls::TOrientedContr
   drawPicture(page, picture, at, SwitchScale);
 }
 
-void TSettingsSheet::drawPicture(TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at,
+void TSettingsSheet::drawPicture(TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at,
                                  int scale) const
 {
   page.DrawTurned(at, picture.UprightSize(), picture.QuarterTurns(), scale,
                   [&picture](TCanvas &canvas) { picture.DrawUprightOn(canvas); });
 }
 
-void TSettingsSheet::drawJumperRow(TPdfPage &page, QPoint at) const
+void TSettingsSheet::drawJumperRow(TPage &page, QPoint at) const
 {
   const QPoint origin = rowOrigin();
   for (const TRowJumper &row : Jumpers) {
@@ -310,7 +323,7 @@ void TSettingsSheet::drawJumperRow(TPdfPage &page, QPoint at) const
             labelsTop, row.Level);
 }
 
-void TSettingsSheet::drawFilterLabels(TPdfPage &page, QPoint at) const
+void TSettingsSheet::drawFilterLabels(TPage &page, QPoint at) const
 {
   // The labels name the levers as the panel does, over an upright switch;
   // a turned switch has its levers elsewhere and goes without.
@@ -328,40 +341,55 @@ void TSettingsSheet::drawFilterLabels(TPdfPage &page, QPoint at) const
 void TSettingsSheet::Write(const std::string &path) const
 {
   try {
-    drawPage(path);
+    TPdfPage page(path, Title(), Paper);
+    Draw(page);
+    page.Finish();
   } catch (const std::bad_alloc &) {
     // The page half drawn has been dropped; the file is as it was.
     throw toolkit::Exception(QStringLiteral("Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
   }
 }
 
-void TSettingsSheet::drawPage(const std::string &path) const
+QByteArray TSettingsSheet::Document() const
 {
-  TPdfPage page(path, Title());
+  try {
+    TPdfPage page(Title(), Paper);
+    Draw(page);
+    return page.Document();
+  } catch (const std::bad_alloc &) {
+    throw toolkit::Exception(QStringLiteral("Cannot print %1: not enough memory").arg(toolkit::Printable(Title())));
+  }
+}
+
+void TSettingsSheet::Draw(TPage &page) const
+{
   TCanvas &canvas = page.Canvas();
   const TPlacement at = Placement();
+  const QSize laidOut = LaidOutSize();
+  // Everything drawn lies inside the margins, down to the foot of the fields.
+  page.Fit(laidOut, QRect(kMargin, kMargin, laidOut.width() - 2 * kMargin, at.Bottom - kMargin));
+  const int width = lineWidth();
 
-  Paragraph(canvas, kMargin, kTitle, Title());
-  Paragraph(canvas, at.Date, kPlain, DateWords());
-  Paragraph(canvas, at.CheckedLine, kFromOutside, Checked);
-  Paragraph(canvas, at.Legend, kLabel, Legend());
+  Paragraph(canvas, width, kMargin, kTitle, Title());
+  Paragraph(canvas, width, at.Date, kPlain, DateWords());
+  Paragraph(canvas, width, at.CheckedLine, kFromOutside, Checked);
+  Paragraph(canvas, width, at.Legend, kLabel, Legend());
 
-  Paragraph(canvas, at.AddressWords, kSetting, AddressWords());
-  Paragraph(canvas, at.AddressCaption, kLabel, AddressCaption());
+  Paragraph(canvas, width, at.AddressWords, kSetting, AddressWords());
+  Paragraph(canvas, width, at.AddressCaption, kLabel, AddressCaption());
   if (Address)
     drawSwitch(page, *Address, at.Address);
-  Paragraph(canvas, at.AddressBeneath, kLabel, AddressBeneath());
+  Paragraph(canvas, width, at.AddressBeneath, kLabel, AddressBeneath());
 
-  Paragraph(canvas, at.IRQWords, kSetting, IRQWords());
+  Paragraph(canvas, width, at.IRQWords, kSetting, IRQWords());
   drawJumperRow(page, at.Jumpers);
-  Paragraph(canvas, at.IRQBeneath, kLabel, IRQBeneath());
+  Paragraph(canvas, width, at.IRQBeneath, kLabel, IRQBeneath());
 
-  Paragraph(canvas, at.FilterWords, kSetting, FilterWords());
+  Paragraph(canvas, width, at.FilterWords, kSetting, FilterWords());
   drawFilterLabels(page, at.Filters);
   if (Filters)
     drawSwitch(page, *Filters, at.Filters);
-  Paragraph(canvas, at.FilterBeneath, kLabel, FilterBeneath());
+  Paragraph(canvas, width, at.FilterBeneath, kLabel, FilterBeneath());
 
   drawFields(canvas, at.Fields);
-  page.Finish();
 }

@@ -4,6 +4,9 @@
 // and the three pictures that show it, drawn afresh and large from the very
 // controls the user set.
 
+#include "toolkit/graphics/Page.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -20,7 +23,6 @@ class TOrientedControl;
 }
 namespace toolkit {
 class TCanvas;
-class TPdfPage;
 } // namespace toolkit
 
 class TSettingsSheet {
@@ -45,6 +47,9 @@ public:
   QStringList FilterLabels;
   QStringList FilterNames;
   QList<TRowJumper> Jumpers;
+  // The paper the sheet goes on: it lays itself out for that paper's size,
+  // and keeps inside the part of it the printer reaches.
+  toolkit::TPaper Paper = toolkit::TPaper::A4();
 
   // A picture pixel becomes a square this many units (96 to the inch) on a
   // side: the pictures at three times their screen size.
@@ -71,6 +76,9 @@ public:
     int Bottom;
   };
   TPlacement Placement() const;
+  // The page the placement is for, in units: the paper, or a page of the
+  // paper's proportions wide enough for the sheet where the paper is not.
+  QSize LaidOutSize() const;
 
   // The heading and the date line.
   QString Title() const;
@@ -96,17 +104,21 @@ public:
   // Throws toolkit::Exception when the file cannot be written; what was at
   // path is then left as it was.
   void Write(const std::string &path) const;
+  // The sheet as a one-page PDF document, for a print system.
+  QByteArray Document() const;
+  // Draws the sheet on page, fitted into the part the printer reaches.
+  void Draw(toolkit::TPage &page) const;
 
 private:
   TPlacement placedWith(int squeeze) const;
-  void drawPage(const std::string &path) const;
+  int lineWidth() const;
   // The bounds of the jumper row in screen pixels, relative to its panel.
   QPoint rowOrigin() const;
   QSize rowSize() const;
-  void drawPicture(toolkit::TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at, int scale) const;
+  void drawPicture(toolkit::TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at, int scale) const;
   // A switch at SwitchScale, its body run on around it.
-  void drawSwitch(toolkit::TPdfPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const;
-  void drawJumperRow(toolkit::TPdfPage &page, QPoint at) const;
-  void drawFilterLabels(toolkit::TPdfPage &page, QPoint at) const;
+  void drawSwitch(toolkit::TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at) const;
+  void drawJumperRow(toolkit::TPage &page, QPoint at) const;
+  void drawFilterLabels(toolkit::TPage &page, QPoint at) const;
   void drawFields(toolkit::TCanvas &canvas, int top) const;
 };

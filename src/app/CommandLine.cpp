@@ -32,6 +32,8 @@ const QString Description =
                    "Setting QT_QPA_PLATFORM chooses another platform.");
 
 const QString SheetOption = QStringLiteral("sheet");
+const QString PrintOption = QStringLiteral("print");
+const QString PrinterOption = QStringLiteral("printer");
 const QString EndOfOptions = QStringLiteral("--");
 
 TCommandLine ending(int status, const QString &output, const QString &error)
@@ -98,7 +100,8 @@ QString exitStatuses()
 {
   return QStringLiteral("\nExit status:\n"
                         "  0  the window was closed, or what was asked for was printed or written\n"
-                        "  %1  the settings sheet could not be written, or no window could open\n"
+                        "  %1  the settings sheet could not be written or printed, or no window could\n"
+                        "     open\n"
                         "  %2  a usage error: an unknown option, a missing value, an option given\n"
                         "     twice, or a value the settings cannot take\n")
       .arg(StartFailedStatus)
@@ -129,6 +132,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
   parser.Add(
       {{filters}, QStringLiteral("Starts with these manual filters on: 1 to 8, comma-separated, or none."), "list"});
   parser.Add({{SheetOption}, QStringLiteral("Writes the settings sheet to this PDF file and ends."), "file.pdf"});
+  parser.Add({{PrintOption}, QStringLiteral("Prints the settings sheet on the default printer and ends."), {}});
+  parser.Add({{PrinterOption},
+              QStringLiteral("Prints the settings sheet on this printer (a print queue's name, as lpstat -p lists "
+                             "them) and ends."),
+              "queue"});
   parser.Add({{free},
               QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and whether "
                              "--address and --irq are, and ends."),
@@ -140,13 +148,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     return usageError(invoked, parser.ErrorText());
   // An option taken for another's value leaves that value behind as a
   // stray argument: the option is the mistake to name.
-  if (const std::optional<QString> mistake = misuse(parser, {help, version, address, irq, filters, SheetOption, free},
-                                                    {address, irq, filters, SheetOption}))
+  if (const std::optional<QString> mistake = misuse(parser, {help, version, address, irq, filters, SheetOption, PrintOption, PrinterOption, free},
+                                                    {address, irq, filters, SheetOption, PrinterOption}))
     return usageError(invoked, *mistake);
   if (!parser.PositionalArguments().isEmpty())
     return usageError(invoked, QStringLiteral("Unexpected argument '%1'.").arg(parser.PositionalArguments().first()));
   // Beside --free, nothing but a sheet would show the filters.
-  if (parser.IsSet(free) && parser.IsSet(filters) && !parser.IsSet(SheetOption))
+  const bool printing = parser.IsSet(PrintOption) || parser.IsSet(PrinterOption);
+  if (parser.IsSet(PrinterOption) && valueOf(parser, PrinterOption)->trimmed().isEmpty())
+    return usageError(invoked, QStringLiteral("'--printer': the printer's name is missing."));
+  if (parser.IsSet(free) && parser.IsSet(filters) && !parser.IsSet(SheetOption) && !printing)
     return usageError(invoked, QStringLiteral("'--filters' with '--free' needs '--sheet': only the address and "
                                               "the IRQ level are checked against this computer."));
   if (parser.IsSet(help))
@@ -161,6 +172,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
   if (const std::optional<QString> file = valueOf(parser, SheetOption))
     result.Sheet = file->toLocal8Bit().toStdString();
   result.Free = parser.IsSet(free);
+  if (printing)
+    result.Printer = valueOf(parser, PrinterOption).value_or(QString());
   return result;
 }
 

@@ -30,6 +30,9 @@ struct TCommandLine {
   // is not UTF-8 is still the user's name.
   std::optional<std::string> Sheet;
   bool Free = false; // --free: what this computer leaves free
+  // --print (empty: the default printer) or --printer <queue>: print the
+  // settings sheet there.
+  std::optional<QString> Printer;
 };
 
 // Reads arguments, the program's name first. Needs no application object.

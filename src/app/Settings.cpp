@@ -69,7 +69,8 @@ int main(int argc, char **argv)
     return commandLine.ExitStatus;
   toolkit::EndPlainlyWhenMemoryRunsOut(toolkit::InvokedName().toLocal8Bit().constData());
   TStartSettings start =
-      CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet);
+      CheckStartSettings(commandLine.Address, commandLine.Irq, commandLine.Filters, commandLine.Sheet,
+                         commandLine.Printer);
   if (!start.Error.isEmpty())
     return ReportStartSettingsError(start);
   // Asked what this computer leaves free, the user hears it of the settings
@@ -78,11 +79,12 @@ int main(int argc, char **argv)
   const std::filesystem::path kernelTables = KernelTablesFolder();
   if (commandLine.Free) {
     PrintFreeOnThisComputer(kernelTables);
-    if (!start.Address && !start.IRQItem && !start.FilterTags && !start.Sheet)
+    if (!start.Address && !start.IRQItem && !start.FilterTags && !start.Sheet && !start.Printer)
       return 0;
   }
-  // The settings sheet, and the clashes --free reports, need no window.
-  const bool withWindow = !start.Sheet && !commandLine.Free;
+  // The settings sheet, written or printed, and the clashes --free reports,
+  // need no window.
+  const bool withWindow = !start.Sheet && !start.Printer && !commandLine.Free;
   if (!ChooseWindowSystem(withWindow))
     return toolkit::StartFailedStatus;
 

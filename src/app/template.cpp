@@ -24,9 +24,11 @@
 #include "toolkit/forms/FileDialog.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/MessageBox.h"
+#include "toolkit/forms/PrintDialog.h"
 #include "toolkit/graphics/PdfPage.h"
 #include "toolkit/platform/ComputerResources.h"
 #include "toolkit/platform/FileReplace.h"
+#include "toolkit/platform/PrintSystem.h"
 #include "toolkit/platform/ProgramName.h"
 #include "toolkit/stdctrls/CheckBox.h"
 #include "toolkit/stdctrls/ComboBox.h"
@@ -36,6 +38,7 @@
 #include "toolkit/streaming/FormReader.h"
 
 #include <cstdio>
+#include <new>
 
 #ifndef SETTINGS_VERSION
 #error "SETTINGS_VERSION comes from the build (CMakeLists.txt)"
@@ -121,10 +124,12 @@ void ShowSupportWindow(TForm *window)
 } // namespace
 
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
-                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet)
+                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet,
+                                  const std::optional<QString> &printer)
 {
   TStartSettings settings;
   settings.Sheet = sheet;
+  settings.Printer = printer;
   QStringList errors;
   // Hexadecimal digits alone, spaces around them aside: the typing rules then
   // clamp the number and say so, but a character the box would drop (a 0x
@@ -183,6 +188,8 @@ template <typename T> void TMainForm::bind(T *&field, const char *name)
 TMainForm::TMainForm(TComponent *owner) : TForm(owner)
 {
   Publish<TNotifyEvent>("SaveSettingsSheet1Click", [this](TComponent *sender) { SaveSettingsSheet1Click(sender); });
+  Publish<TNotifyEvent>("Print1Click", [this](TComponent *sender) { Print1Click(sender); });
+  Publish<TNotifyEvent>("PrintPreview1Click", [this](TComponent *sender) { PrintPreview1Click(sender); });
   Publish<TNotifyEvent>("Exit2Click", [this](TComponent *sender) { Exit2Click(sender); });
   Publish<TNotifyEvent>("FormActivate", [this](TComponent *sender) { FormActivate(sender); });
   Publish<TNotifyEvent>("Howtousethisprogram1Click", [this](TComponent *sender) { Howtousethisprogram1Click(sender); });
@@ -214,6 +221,8 @@ TMainForm::TMainForm(TComponent *owner) : TForm(owner)
   bind(MainMenu1, "MainMenu1");
   bind(File1, "File1");
   bind(SaveSettingsSheet1, "SaveSettingsSheet1");
+  bind(Print1, "Print1");
+  bind(PrintPreview1, "PrintPreview1");
   bind(Exit2, "Exit2");
   bind(Help1, "Help1");
   bind(Howtousethisprogram1, "Howtousethisprogram1");
@@ -239,13 +248,18 @@ TMainForm::TMainForm(TComponent *owner) : TForm(owner)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::SaveSettingsSheet1Click(TComponent *)
+void TMainForm::commitTypedAddress()
 {
   // The sheet states what the address box shows: an address typed and not
   // yet entered is entered now, and its correction told, before the sheet
   // is asked for. Going to the menu is no leaving of the box.
   if (BaseEdit->Text() != BaseBA->BaseAddressStr())
     commitBaseAddress();
+}
+
+void TMainForm::SaveSettingsSheet1Click(TComponent *)
+{
+  commitTypedAddress();
   const std::optional<QString> fileName =
       AskSaveFileName(this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
                       QStringLiteral("PDF documents"), QStringLiteral("pdf"));
@@ -253,7 +267,7 @@ void TMainForm::SaveSettingsSheet1Click(TComponent *)
     WriteSettingsSheet(SystemPath(*fileName));
 }
 
-void TMainForm::WriteSettingsSheet(const std::string &path)
+TSettingsSheet TMainForm::SettingsSheet()
 {
   // The row is there to be drawn even when its panel was never opened.
   buildIRQJumpers();
@@ -269,7 +283,91 @@ void TMainForm::WriteSettingsSheet(const std::string &path)
   for (int index = 1; index <= 11; ++index)
     sheet.Jumpers << TSettingsSheet::TRowJumper{irqJumpers_[index], QString::number(kIRQLevels[index - 1])};
   sheet.Checked = checkedLine(sheet.Date);
-  sheet.Write(path);
+  sheet.Paper = TPaper::OfLocale();
+  return sheet;
+}
+
+void TMainForm::WriteSettingsSheet(const std::string &path)
+{
+  try {
+    SettingsSheet().Write(path);
+  } catch (const std::bad_alloc &) {
+    // Memory may run out while the sheet is put together, before any page.
+    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path)));
+  }
+}
+
+void TMainForm::Print1Click(TComponent *)
+{
+  commitTypedAddress();
+  // The print system is asked first, within seconds: the print dialog
+  // itself would wait on a silent one without end, and offers nothing to
+  // print on where there is no printer.
+  if (const std::optional<QString> trouble = PrintingTrouble()) {
+    MessageBox(*trouble, QStringLiteral("Print"), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  if (const std::optional<TPrintChoice> choice = AskPrint(this, SettingsSheet().Title()))
+    printAsChosen(*choice);
+}
+
+void TMainForm::PrintPreview1Click(TComponent *)
+{
+  commitTypedAddress();
+  const TSettingsSheet sheet = SettingsSheet();
+  // The preview needs no printer; printing from it does, and is told as
+  // File > Print tells it.
+  ShowPrintPreview(
+      this, sheet.Title(),
+      [&sheet](TPage &page) {
+        TSettingsSheet onPaper = sheet;
+        onPaper.Paper = page.Paper();
+        onPaper.Draw(page);
+      },
+      [this](const TPrintChoice &choice) {
+        if (choice.File) {
+          printAsChosen(choice);
+          return;
+        }
+        if (const std::optional<QString> trouble = PrintingTrouble()) {
+          MessageBox(*trouble, QStringLiteral("Print"), MB_OK | MB_ICONWARNING);
+          return;
+        }
+        printAsChosen(choice);
+      });
+}
+
+void TMainForm::printAsChosen(const TPrintChoice &choice)
+{
+  TSettingsSheet sheet = SettingsSheet();
+  sheet.Paper = choice.Paper;
+  if (choice.File) {
+    sheet.Write(*choice.File);
+    return;
+  }
+  try {
+    PrintDocument(choice.Printer, sheet.Title(), sheet.Document(), choice.Options);
+  } catch (const Exception &e) {
+    MessageBox(e.Message, QStringLiteral("Print"), MB_OK | MB_ICONERROR);
+  }
+}
+
+void TMainForm::PrintSettingsSheet(const QString &printer)
+{
+  TPrinterQueue queue;
+  try {
+    queue = FindPrinter(printer);
+  } catch (const Exception &e) {
+    throw Exception(printer.isEmpty() ? QStringLiteral("Cannot print: %1").arg(e.Message)
+                                      : QStringLiteral("Cannot print on %1: %2").arg(Printable(printer), e.Message));
+  }
+  TSettingsSheet sheet = SettingsSheet();
+  if (!queue.Paper.Size.isEmpty())
+    sheet.Paper = TPaper::OfPrinter(queue.Paper);
+  TPrintOptions options;
+  if (!queue.Paper.Name.isEmpty())
+    options.Set(QStringLiteral("media"), queue.Paper.Name);
+  PrintDocument(queue.Name, sheet.Title(), sheet.Document(), options);
 }
 
 bool TMainForm::StartWith(const TStartSettings &settings)
@@ -279,9 +377,12 @@ bool TMainForm::StartWith(const TStartSettings &settings)
     std::fprintf(stderr, "%s: --address %s: %s\n", qPrintable(InvokedName()), qPrintable(Printable(*settings.Address)),
                  qPrintable(addressCorrection_));
   reportClashes(settings);
-  if (!settings.Sheet)
+  if (!settings.Sheet && !settings.Printer)
     return false;
-  WriteSettingsSheet(*settings.Sheet);
+  if (settings.Sheet)
+    WriteSettingsSheet(*settings.Sheet);
+  if (settings.Printer)
+    PrintSettingsSheet(*settings.Printer);
   return true;
 }
 

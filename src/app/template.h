@@ -25,7 +25,9 @@ class TComboBox;
 class TEdit;
 class TMainMenu;
 class TMenuItem;
+struct TPrintChoice;
 } // namespace toolkit
+class TSettingsSheet;
 
 // Settings asked for at start (on the command line), checked before any
 // window is made; Error, when not empty, says what is wrong with them.
@@ -34,11 +36,13 @@ struct TStartSettings {
   std::optional<int> IRQItem;           // the IRQ box's item: 0 "None", 1 "IRQ2" ...
   std::optional<QList<int>> FilterTags; // the filter boxes to tick, by Tag
   std::optional<std::string> Sheet;     // write the settings sheet here (the system's bytes) and end
+  std::optional<QString> Printer;       // print the sheet on this printer (empty: the default) and end
   bool TellUse = false;                 // say whether the address and level are free, on standard output
   QString Error;
 };
 TStartSettings CheckStartSettings(const std::optional<QString> &address, const std::optional<QString> &irq,
-                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet);
+                                  const std::optional<QString> &filters, const std::optional<std::string> &sheet,
+                                  const std::optional<QString> &printer = std::nullopt);
 // Tells on standard error what is wrong with settings; the exit status of a
 // command line that cannot be used.
 int ReportStartSettingsError(const TStartSettings &settings);
@@ -70,6 +74,8 @@ public:
   toolkit::TMainMenu *MainMenu1 = nullptr;
   toolkit::TMenuItem *File1 = nullptr;
   toolkit::TMenuItem *SaveSettingsSheet1 = nullptr;
+  toolkit::TMenuItem *Print1 = nullptr;
+  toolkit::TMenuItem *PrintPreview1 = nullptr;
   toolkit::TMenuItem *Exit2 = nullptr;
   toolkit::TMenuItem *Help1 = nullptr;
   toolkit::TMenuItem *Howtousethisprogram1 = nullptr;
@@ -83,6 +89,18 @@ public:
   // Writes the settings sheet: the card, today's date, the three pictures
   // as they are set now and each setting in words.
   void WriteSettingsSheet(const std::string &path);
+  // The sheet for the settings now made, on the paper of the user's locale.
+  TSettingsSheet SettingsSheet();
+  // File > Print...: enters an address typed and not yet entered, asks in
+  // the print dialog where and how, and prints the sheet there. Where
+  // nothing can be printed, a box says why instead.
+  void Print1Click(TComponent *Sender);
+  // File > Print Preview...: the sheet as it will print, printable from
+  // there.
+  void PrintPreview1Click(TComponent *Sender);
+  // Prints the sheet on printer (the default one when empty), on the paper
+  // it holds. Throws toolkit::Exception saying why when it cannot.
+  void PrintSettingsSheet(const QString &printer);
   // "&Exit": closes the main window, which ends the program.
   void Exit2Click(TComponent *Sender);
   // The first activation builds the support windows, once.
@@ -136,6 +154,8 @@ public:
 
 private:
   void commitBaseAddress();
+  void commitTypedAddress();
+  void printAsChosen(const toolkit::TPrintChoice &choice);
   void buildIRQJumpers();
   void tellCorrection(const QString &sentence);
   // Shows standing on the status line of panel's window, with note over it

@@ -48,7 +48,7 @@ TEST(MainForm, IsBuiltFromItsStoredDescription)
   EXPECT_TRUE(photo->Progressive());
 
   EXPECT_EQ(captions(form.MainMenu1->Items()), QStringList({"&File", "&Help"}));
-  EXPECT_EQ(captions(form.File1), QStringList({"&Save Settings Sheet...", "&Exit"}));
+  EXPECT_EQ(captions(form.File1), QStringList({"&Save Settings Sheet...", "&Print...", "Print Pre&view...", "&Exit"}));
   EXPECT_EQ(captions(form.Help1), QStringList({"H&ow to use this program", "&Technical Support", "&About"}));
 }
 

@@ -334,11 +334,13 @@ TEST(SupportCardList, AddsTheMenuEntryTheWindowAndTheSentence)
   CardListWindow window([](int) { return QString(); });
   ASSERT_TRUE(window.built());
   TMenuItem *file = window.form.File1;
-  ASSERT_EQ(file->Count(), 3);
+  ASSERT_EQ(file->Count(), 5);
   EXPECT_EQ(file->Items(0)->Caption(), "Display QRL-8 Cards Installed");
   EXPECT_EQ(file->Items(0)->objectName(), "DisplayPCI");
   EXPECT_EQ(file->Items(1), window.form.SaveSettingsSheet1);
-  EXPECT_EQ(file->Items(2), window.form.Exit2);
+  EXPECT_EQ(file->Items(2), window.form.Print1);
+  EXPECT_EQ(file->Items(3), window.form.PrintPreview1);
+  EXPECT_EQ(file->Items(4), window.form.Exit2);
   EXPECT_EQ(window.form.SetSup->PCIForm->Caption(), "QRL-8 Cards installed");
   EXPECT_TRUE(window.form.SetSup->PCIForm->Visible());
   EXPECT_TRUE(window.form.SetSup->HelpText().endsWith(

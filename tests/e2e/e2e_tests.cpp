@@ -2063,3 +2063,260 @@ int main(int argc, char **argv)
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// A print service of the test's own: a cupsd with its own configuration,
+// spool and logs in a folder of its own, listening on a socket there and
+// nowhere else, with one queue "TestPDF" (Debian's cups-pdf driver) that
+// writes each job as a PDF into that folder's out/. The machine's print
+// system is never touched. The folder is open to the service's own user
+// (lp), who runs the filters, so it is not the session's private one.
+class PrivateCups {
+public:
+  PrivateCups()
+  {
+    char pattern[] = "/tmp/settings-cups-XXXXXX";
+    if (::mkdtemp(pattern))
+      dir_ = pattern;
+    socket_ = dir_ + "/cups.sock";
+  }
+  ~PrivateCups()
+  {
+    daemon_.Stop();
+    std::error_code ignored;
+    if (!dir_.empty())
+      std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // Empty when the service runs with its queue; otherwise why not.
+  std::string Start(const std::vector<std::string> &baseEnv)
+  {
+    namespace fs = std::filesystem;
+    if (dir_.empty())
+      return std::string("no folder for it: ") + std::strerror(errno);
+    for (const char *sub : {"etc/ppd", "spool/tmp", "cache", "state", "log", "bin/backend", "out", "cups-pdf-spool"})
+      fs::create_directories(dir_ + "/" + sub);
+    // The service's user (lp) reaches the spool and writes nothing else.
+    for (const char *sub : {"", "/spool", "/spool/tmp", "/out", "/cups-pdf-spool"})
+      ::chmod((dir_ + sub).c_str(), 0777);
+    ::chmod(dir_.c_str(), 0755);
+    for (const char *linked : {"filter", "daemon", "cgi-bin"})
+      fs::create_symlink(std::string("/usr/lib/cups/") + linked, dir_ + "/bin/" + linked);
+    const std::string backend = dir_ + "/bin/backend/cups-pdf";
+    fs::copy_file(std::string(PRINT_TEST_DIR) + "/cups-pdf-backend", backend);
+    // Only a backend that others cannot run is run as root by a root cupsd.
+    ::chmod(backend.c_str(), 0700);
+    Write("etc/cups-pdf.conf", "Out " + dir_ + "/out\nAnonDirName " + dir_ + "/out\nSpool " + dir_ +
+                                   "/cups-pdf-spool\nUserUMask 0000\nLabel 0\n");
+    Write("etc/cups-files.conf", "ServerRoot " + dir_ + "/etc\nServerBin " + dir_ +
+                                     "/bin\nDataDir /usr/share/cups\nRequestRoot " + dir_ + "/spool\nTempDir " +
+                                     dir_ + "/spool/tmp\nCacheDir " + dir_ + "/cache\nStateDir " + dir_ +
+                                     "/state\nAccessLog " + dir_ + "/log/access_log\nErrorLog " + dir_ +
+                                     "/log/error_log\nPageLog " + dir_ + "/log/page_log\nFileDevice No\n"
+                                     "SetEnv CUPS_PDF_TEST_CONF " + dir_ + "/etc/cups-pdf.conf\n"
+                                     "SetEnv CUPS_PDF_TEST_OUT " + dir_ + "/out\n");
+    Write("etc/cupsd.conf", "Listen " + socket_ +
+                                "\nLogLevel info\nBrowsing Off\nWebInterface No\nDefaultShared No\n"
+                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
+    env_ = baseEnv;
+    env_.push_back("CUPS_SERVER=" + socket_);
+    daemon_.Start({"/usr/sbin/cupsd", "-f", "-c", dir_ + "/etc/cupsd.conf", "-s", dir_ + "/etc/cups-files.conf"}, env_,
+                  dir_ + "/log/cupsd.out");
+    const auto deadline = Clock::now() + 20s;
+    while (Tool({"lpstat", "-r"}).find("scheduler is running") == std::string::npos) {
+      if (!daemon_.Running())
+        return "cupsd ended at start:\n" + Read("log/cupsd.out") + Read("log/error_log");
+      if (Clock::now() > deadline)
+        return "cupsd did not answer within 20 s:\n" + Read("log/error_log");
+      std::this_thread::sleep_for(50ms);
+    }
+    const std::string added = Tool({"lpadmin", "-p", "TestPDF", "-v", "cups-pdf:/", "-P",
+                                    "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o", "PageSize=A4", "-E"});
+    Tool({"lpadmin", "-d", "TestPDF"});
+    if (Tool({"lpstat", "-d"}).find("TestPDF") == std::string::npos)
+      return "the queue could not be set up: " + added + Read("log/error_log");
+    return {};
+  }
+
+  // The environment that reaches this service.
+  const std::vector<std::string> &Env() const { return env_; }
+
+  // The PDFs the queue has written so far.
+  std::vector<std::string> Outputs() const
+  {
+    std::vector<std::string> found;
+    for (const auto &entry : std::filesystem::directory_iterator(dir_ + "/out"))
+      if (entry.path().extension() == ".pdf")
+        found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  // The path of the next PDF written, once it is whole, within the bound.
+  std::string WaitForOutput(std::size_t had, std::chrono::seconds bound = 60s)
+  {
+    const auto deadline = Clock::now() + bound;
+    while (Clock::now() < deadline) {
+      const std::vector<std::string> now = Outputs();
+      if (now.size() > had) {
+        // cups-pdf writes the file in place: whole once the job is done.
+        if (Tool({"lpstat", "-o"}).empty())
+          return now.back();
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    ADD_FAILURE() << "no PDF from the queue within " << bound.count() << " s\n"
+                  << Tool({"lpstat", "-W", "all", "-o"}) << Read("log/error_log");
+    return {};
+  }
+
+  std::string Log() const { return Read("log/error_log"); }
+
+  // A print command against this service; its output.
+  std::string Tool(const std::vector<std::string> &argv)
+  {
+    const std::string out = dir_ + "/tool.out";
+    std::remove(out.c_str());
+    Child tool;
+    tool.Start(argv, env_, out);
+    if (!tool.WaitFor(20s))
+      ADD_FAILURE() << argv[0] << " did not finish";
+    tool.Stop();
+    return Read("tool.out");
+  }
+
+private:
+  void Write(const std::string &name, const std::string &text)
+  {
+    std::ofstream(dir_ + "/" + name) << text;
+  }
+  std::string Read(const std::string &name) const
+  {
+    std::ifstream in(name.front() == '/' ? name : dir_ + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string dir_, socket_;
+  std::vector<std::string> env_;
+  Child daemon_;
+};
+
+// A PDF page rasterised at 50 dots to the inch.
+QImage PageImage(const std::string &pdf, const std::string &stem, const std::vector<std::string> &env)
+{
+  Child tool;
+  tool.Start({"pdftoppm", "-q", "-r", "50", "-png", "-singlefile", pdf, stem}, env, stem + ".log");
+  tool.WaitFor(30s);
+  return QImage(QString::fromStdString(stem + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+int PageCount(const std::string &pdf, const std::string &folder, const std::vector<std::string> &env)
+{
+  Child tool;
+  tool.Start({"pdfinfo", pdf}, env, folder + "/pdfinfo.out");
+  tool.WaitFor(30s);
+  std::ifstream in(folder + "/pdfinfo.out");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Pages:", 0) == 0)
+      return std::stoi(line.substr(6));
+  return -1;
+}
+
+bool NearColour(QRgb p, QRgb q)
+{
+  constexpr int kShift = 96;
+  return std::abs(qRed(p) - qRed(q)) <= kShift && std::abs(qGreen(p) - qGreen(q)) <= kShift &&
+         std::abs(qBlue(p) - qBlue(q)) <= kShift;
+}
+
+// Whether a's pixel at (x, y) shows, within a pixel of the same place, in b.
+bool ShowsIn(const QImage &a, const QImage &b, int x, int y)
+{
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int bx = x + dx, by = y + dy;
+      if (bx >= 0 && by >= 0 && bx < b.width() && by < b.height() && NearColour(a.pixel(x, y), b.pixel(bx, by)))
+        return true;
+    }
+  return false;
+}
+
+// The share of pixels of either page that the other does not show: the
+// printed page goes through PostScript and back, so an edge may move by a
+// pixel and greys shift, but a page with other settings differs in far more.
+double Unlike(const QImage &a, const QImage &b)
+{
+  if (a.size() != b.size() || a.isNull())
+    return 1.0;
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!ShowsIn(a, b, x, y) || !ShowsIn(b, a, x, y))
+        ++differing;
+  return double(differing) / (a.width() * a.height());
+}
+
+constexpr double kSamePage = 0.01;
+
+} // namespace
+
+// Printed through a real print service, from the command line and from the
+// window's File > Print... driven by keys, the page is the saved sheet's.
+TEST_F(X11Session, PrintsTheSavedSheetThroughARealPrintService)
+{
+  PrivateCups cups;
+  const std::string trouble = cups.Start(env_);
+  ASSERT_TRUE(trouble.empty()) << "the test's print service cannot start: " << trouble;
+  env_ = cups.Env();
+  env_.push_back("LC_PAPER=C");
+
+  // From the command line: the same settings saved and printed.
+  const std::vector<std::string> settings = {"--address", "300", "--irq", "5", "--filters", "1,3"};
+  auto runProgram = [&](std::vector<std::string> extra, bool withSettings = true) {
+    std::vector<std::string> argv = {SETTINGS_BINARY};
+    if (withSettings)
+      argv.insert(argv.end(), settings.begin(), settings.end());
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    Child run;
+    run.Start(argv, env_, dir_ + "/cli.log");
+    const auto status = run.WaitFor(30s);
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+  };
+  ASSERT_EQ(runProgram({"--sheet", dir_ + "/saved.pdf"}), 0) << Log("cli.log");
+  ASSERT_EQ(runProgram({"--printer", "TestPDF"}), 0) << Log("cli.log");
+  const std::string printed = cups.WaitForOutput(0);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(PageCount(printed, dir_, env_), 1);
+  const QImage saved = PageImage(dir_ + "/saved.pdf", dir_ + "/saved", env_);
+  const QImage printedPage = PageImage(printed, dir_ + "/printed", env_);
+  EXPECT_LT(Unlike(printedPage, saved), kSamePage);
+  // A queue that is not there: one line, status 1.
+  EXPECT_EQ(runProgram({"--printer", "NoSuchQueue"}), 1);
+  EXPECT_NE(Log("cli.log").find("there is no printer NoSuchQueue"), std::string::npos) << Log("cli.log");
+
+  // From the window, with the settings it starts with.
+  ASSERT_EQ(runProgram({"--sheet", dir_ + "/window-saved.pdf"}, false), 0) << Log("cli.log");
+  const std::string window = StartProgram();
+  ASSERT_FALSE(window.empty());
+  Activate(window);
+  Run({"xdotool", "key", "ctrl+p"});
+  const std::string dialog = WaitShown("Print", 10s);
+  ASSERT_FALSE(dialog.empty()) << "Ctrl+P opened no print dialog";
+  ASSERT_TRUE(WaitActive(dialog)) << "the print dialog did not take the keys";
+  Screenshot("print-dialog");
+  const std::size_t had = cups.Outputs().size();
+  Run({"xdotool", "key", "Return"});
+  EXPECT_TRUE(WaitHidden("Print", 10s)) << "Enter left the print dialog up";
+  const std::string fromWindow = cups.WaitForOutput(had);
+  ASSERT_FALSE(fromWindow.empty());
+  EXPECT_EQ(PageCount(fromWindow, dir_, env_), 1);
+  const QImage windowSaved = PageImage(dir_ + "/window-saved.pdf", dir_ + "/window-saved", env_);
+  EXPECT_LT(Unlike(PageImage(fromWindow, dir_ + "/from-window", env_), windowSaved), kSamePage);
+  // The measure tells pages apart: the command line's settings are not the
+  // window's.
+  EXPECT_GT(Unlike(printedPage, windowSaved), kSamePage);
+}

@@ -16,12 +16,6 @@
 
 namespace toolkit {
 
-namespace {
-
-const QPageSize kPage(QPageSize::A4);
-
-} // namespace
-
 QString PrintDate()
 {
   // The one form of a date that no reader takes the wrong way round.
@@ -45,8 +39,24 @@ void TPdfPage::keepUntouched(TWriting *writing) noexcept
   }
 }
 
-TPdfPage::TPdfPage(const std::string &path, const QString &title)
-    : contents_(std::make_unique<QBuffer>()), writing_(new TWriting), path_(path)
+TPdfPage::TPdfPage(const std::string &path, const QString &title, const TPaper &paper)
+    : TPage(paper), contents_(std::make_unique<QBuffer>()), writing_(new TWriting), path_(path), title_(title)
+{
+  begin(title);
+}
+
+TPdfPage::TPdfPage(const QString &title, const TPaper &paper)
+    : TPage(paper), contents_(std::make_unique<QBuffer>()), writing_(new TWriting), title_(title)
+{
+  begin(title);
+}
+
+QString TPdfPage::named() const
+{
+  return path_ ? PrintableBytes(*path_) : Printable(title_);
+}
+
+void TPdfPage::begin(const QString &title)
 {
   try {
     // The writer neither reports write errors nor leaves the old file alone
@@ -57,17 +67,20 @@ TPdfPage::TPdfPage(const std::string &path, const QString &title)
     QPdfWriter &writer = *writing_->writer;
     writer.setResolution(UnitsPerInch);
     // The page is laid out in full by its user: no margins of the writer's own.
-    writer.setPageLayout(QPageLayout(kPage, QPageLayout::Portrait, QMarginsF()));
+    const QPageSize size(QSizeF(Paper().Size) * (72.0 / UnitsPerInch), QPageSize::Point, Paper().Name,
+                         QPageSize::FuzzyMatch);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Settings"));
     writing_->canvas = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&writer));
   } catch (...) {
     keepUntouched(writing_);
+    writing_ = nullptr;
     throw;
   }
   if (!Canvas().Painter().isActive()) {
     end();
-    throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path)));
+    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
   }
 }
 
@@ -93,7 +106,7 @@ bool TPdfPage::end()
 
 QSize TPdfPage::PageSize()
 {
-  return kPage.sizePixels(UnitsPerInch);
+  return TPaper::A4().Size;
 }
 
 QSize TPdfPage::Size() const
@@ -101,53 +114,27 @@ QSize TPdfPage::Size() const
   return writing_->writer->pageLayout().fullRectPixels(UnitsPerInch).size();
 }
 
-void TPdfPage::DrawTurned(QPoint topLeft, QSize upright, int quarterTurns, int scale,
-                          const std::function<void(TCanvas &)> &draw)
-{
-  const int Wd = upright.width(), Hd = upright.height();
-  // Each turn moves the drawing's cells exactly as the screen's pixel turn
-  // moves its pixels: the cell at (x, y) of a half turn lands at
-  // (Wd - 1 - x, Hd - 1 - y), that is, the continuous point (x, y) at
-  // (Wd - x, Hd - y).
-  QTransform turn;
-  switch (((quarterTurns % 4) + 4) % 4) {
-  case 0:
-    break;
-  case 1: // (x, y) -> (Hd - y, x)
-    turn = QTransform(0, 1, -1, 0, Hd, 0);
-    break;
-  case 2: // (x, y) -> (Wd - x, Hd - y)
-    turn = QTransform(-1, 0, 0, -1, Wd, Hd);
-    break;
-  case 3: // (x, y) -> (y, Wd - x)
-    turn = QTransform(0, -1, 1, 0, 0, Wd);
-    break;
-  }
-  const QTransform place = QTransform::fromScale(scale, scale) * QTransform::fromTranslate(topLeft.x(), topLeft.y());
-  QPainter &painter = Canvas().Painter();
-  painter.save();
-  painter.setTransform(turn * place);
-  painter.setClipRect(QRect(0, 0, Wd, Hd));
-  {
-    TCanvas picture(&painter);
-    draw(picture);
-  }
-  painter.restore();
-}
-
-void TPdfPage::Finish()
+QByteArray TPdfPage::Document()
 {
   if (!writing_)
-    return;
+    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
   bool ended = false;
   try {
     ended = end();
   } catch (const std::bad_alloc &) {
-    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path_)));
+    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(named()));
   }
   if (!ended)
-    throw Exception(QStringLiteral("Cannot write %1").arg(PrintableBytes(path_)));
-  ReplaceFile(path_, contents_->data());
+    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
+  return contents_->data();
+}
+
+void TPdfPage::Finish()
+{
+  if (!writing_ || !path_)
+    return;
+  const QByteArray document = Document();
+  ReplaceFile(*path_, document);
 }
 
 } // namespace toolkit
