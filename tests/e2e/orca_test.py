@@ -283,23 +283,16 @@ class HeardThroughOrca(unittest.TestCase):
                 self.keys("Escape")
                 wait_for(lambda: self.active_window() == "Setup", "the main window to have the keys again")
 
-    def test_a_corrected_address_is_said(self):
+    def test_an_address_entered_is_said_with_its_correction_or_whether_it_is_free(self):
         self.open_from_the_settings_menu(0, "Base Address", *BASE_ADDRESS_FOCUSED)
-        said = self.reader.mark()
-        self.chord("ctrl", "a")
-        self.keys("1", "2", "3", "Return")
-        self.hear(said, "123 is not a multiple of 4: set to 120")
-
-    def test_a_committed_address_says_whether_it_is_free(self):
-        self.open_from_the_settings_menu(0, "Base Address", *BASE_ADDRESS_FOCUSED)
-        said = self.reader.mark()
-        self.chord("ctrl", "a")
-        self.keys("3", "0", "0", "Return")
-        self.hear(said, "300\u2013303 is free on this computer")
-        said = self.reader.mark()
-        self.chord("ctrl", "a")
-        self.keys("3", "7", "8", "Return")
-        self.hear(said, "378\u201337B is used by parport0 on this computer")
+        for typed, sentence in (("123", "123 is not a multiple of 4: set to 120"),
+                                ("300", "300\u2013303 is free on this computer"),
+                                ("378", "378\u201337B is used by parport0 on this computer")):
+            with self.subTest(typed):
+                said = self.reader.mark()
+                self.chord("ctrl", "a")
+                self.keys(*typed, "Return")
+                self.hear(said, sentence)
 
     def test_space_on_a_marked_lever_says_its_new_state_and_the_new_address(self):
         self.open_from_the_settings_menu(0, "Base Address", *BASE_ADDRESS_FOCUSED)
