@@ -8,6 +8,9 @@ packages=(
   # build
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  # translations: lupdate and lrelease with their CMake functions, and Qt's
+  # own translations of its dialogs and buttons
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   # the end-to-end tests' own X connection (manager selection, state requests)

@@ -12,6 +12,7 @@
 // over a lever names its address line.
 class TBaseAddress : public SetupCtrls::TOrientedControl {
   Q_OBJECT
+  Q_CLASSINFO("Kept", "BaseAddressStr")
   Q_PROPERTY(toolkit::TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
   Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE SetOnIsOne)
   Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE SetLeftToRight)

@@ -15,6 +15,7 @@
 // board with the same Title and HighlightType are linked: they act as one.
 class TBoardHighlight : public toolkit::TGraphicControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Title")
   Q_PROPERTY(bool CreatePopup MEMBER CreatePopup)
   Q_PROPERTY(SetupCtrls::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
   Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)

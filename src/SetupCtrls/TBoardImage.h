@@ -14,6 +14,7 @@ inline constexpr unsigned WM_OPENFIRSTPOPUP = toolkit::WM_USER + 162;
 // children, so they move with it as it keeps itself centred on its window.
 class TBoardImage : public toolkit::TCustomPanel, public toolkit::TMessageHandler {
   Q_OBJECT
+  Q_CLASSINFO("Kept", "Picture")
   Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
   Q_PROPERTY(toolkit::TMainMenu *Menu READ Menu WRITE SetMenu)
   Q_PROPERTY(bool CenterOnForm MEMBER CenterOnForm)

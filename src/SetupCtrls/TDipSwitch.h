@@ -10,6 +10,7 @@
 // as the bits of Value say; the leftmost switch is the most significant bit.
 class TDipSwitch : public SetupCtrls::TOrientedControl {
   Q_OBJECT
+  Q_CLASSINFO("Kept", "BinaryValueStr")
   Q_PROPERTY(toolkit::TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
   Q_PROPERTY(SetupCtrls::TOrientationType Orientation READ Orientation WRITE SetOrientation)
   Q_PROPERTY(quint8 NumSwitches READ NumSwitches WRITE SetNumSwitches)

@@ -14,6 +14,7 @@ using TRadioPanelChangeEvent = toolkit::TNotifyEvent;
 // takes it over for good, with its explanation text shown underneath.
 class TRadioPanel : public toolkit::TCustomPanel {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Lines")
   Q_PROPERTY(bool RadioEnabled MEMBER RadioEnabled)
   Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
   Q_PROPERTY(int MemoHeight MEMBER MemoHeight)

@@ -30,6 +30,8 @@ using TCalibEvent = toolkit::TEvent<QString(toolkit::TComponent *Sender, quint8 
 
 class TSetupSupporter : public toolkit::TComponent {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "CallHow")
+  Q_CLASSINFO("Kept", "CompanyName CardNameA CardNameB")
   Q_PROPERTY(QString CompanyName MEMBER CompanyName)
   Q_PROPERTY(QString CardNameA MEMBER CardNameA)
   Q_PROPERTY(QString CardNameB MEMBER CardNameB)

@@ -8,6 +8,7 @@
 #include "app/ClashCheck.h"
 #include "app/CommandLine.h"
 #include "app/template.h"
+#include "toolkit/core/Language.h"
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/DesktopIdentity.h"
@@ -63,6 +64,9 @@ constexpr std::size_t kApplicationStartMemory = 8u << 20;
 
 int main(int argc, char **argv)
 {
+  // Before anything is said: --help and every message speak the desktop's
+  // language.
+  toolkit::ChooseDesktopLanguage();
   // Read before the window system is opened: --help works without a display.
   const TCommandLine commandLine = ReadCommandLine(argc, argv);
   if (commandLine.Ends)

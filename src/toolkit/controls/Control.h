@@ -41,6 +41,8 @@ enum TAccessibleRole { arDefault, arPushButton, arImage };
 
 class TControl : public TComponent {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "AccessibleName")
+  Q_CLASSINFO("Kept", "Font.Name")
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)
   Q_PROPERTY(int Width READ Width WRITE SetWidth)

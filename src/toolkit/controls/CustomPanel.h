@@ -8,6 +8,7 @@ namespace toolkit {
 // other controls, and tells when the keyboard focus enters or leaves it.
 class TCustomPanel : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Caption")
   Q_PROPERTY(toolkit::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(bool ParentColor MEMBER ParentColor)
   Q_PROPERTY(toolkit::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)

@@ -1,6 +1,7 @@
 #include "toolkit/forms/Application.h"
 
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Language.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/graphics/Font.h"
 #include "toolkit/platform/ProgramName.h"
@@ -73,6 +74,7 @@ TApplication::TApplication(int &argc, char **argv) : loop_(std::make_unique<TEve
   // also be asked for over the session bus while the window is built.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   KeepNoSettings();
+  InstallQtTranslation();
   EnsureFontSubstitutes();
   LoadFontList();
 }

@@ -18,6 +18,7 @@ class TMainMenu;
 // component that created them (their owner); the tree is separate.
 class TMenuItem : public TComponent {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Caption")
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(int ShortCut READ ShortCut WRITE SetShortCut)

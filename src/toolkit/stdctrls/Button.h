@@ -8,6 +8,7 @@ namespace toolkit {
 // button has the focus); Cancel: Esc does.
 class TButton : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Caption")
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Default READ Default WRITE SetDefault)
   Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)

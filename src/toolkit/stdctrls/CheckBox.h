@@ -9,6 +9,7 @@ namespace toolkit {
 // control keeps its caption and state itself.
 class TCheckBox : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Caption")
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
   Q_PROPERTY(toolkit::TNotifyEvent OnClick MEMBER OnClick)

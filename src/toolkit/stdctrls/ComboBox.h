@@ -11,6 +11,8 @@ namespace toolkit {
 // arrow keys step from ItemIndex. Setting ItemIndex in code raises nothing.
 class TComboBox : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Items")
+  Q_CLASSINFO("Kept", "Text")
   Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
   Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
   Q_PROPERTY(QString Text READ Text WRITE SetText)

@@ -18,6 +18,7 @@ namespace toolkit {
 // entered is not the text pasted.
 class TEdit : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Kept", "Text")
   Q_PROPERTY(QString Text READ Text WRITE SetText)
   Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
   Q_PROPERTY(toolkit::TKeyPressEvent OnKeyPress MEMBER OnKeyPress)

@@ -9,6 +9,7 @@ namespace toolkit {
 // is made on first need; until then the control keeps the text itself.
 class TLabel : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "Caption")
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(toolkit::TAlignment Alignment READ Alignment WRITE SetAlignment)

@@ -12,6 +12,7 @@ class TReaderNotice;
 // the height it is given ends in an ellipsis and shows whole as a tooltip.
 class TStatusBar : public TWinControl {
   Q_OBJECT
+  Q_CLASSINFO("Translated", "SimpleText")
   Q_PROPERTY(QString SimpleText READ SimpleText WRITE SetSimpleText)
 public:
   explicit TStatusBar(TComponent *owner = nullptr);

@@ -23,11 +23,23 @@ QHash<QString, ClassRegistry::Creator> &creators()
   static QHash<QString, ClassRegistry::Creator> table;
   return table;
 }
+
+QHash<QString, const QMetaObject *> &metaObjects()
+{
+  static QHash<QString, const QMetaObject *> table;
+  return table;
+}
 } // namespace
 
-void ClassRegistry::Register(const QString &className, Creator creator)
+void ClassRegistry::Register(const QString &className, Creator creator, const QMetaObject *meta)
 {
   creators().insert(className, std::move(creator));
+  metaObjects().insert(className, meta);
+}
+
+const QMetaObject *ClassRegistry::MetaObjectOf(const QString &className)
+{
+  return metaObjects().value(className, nullptr);
 }
 
 bool ClassRegistry::IsRegistered(const QString &className)

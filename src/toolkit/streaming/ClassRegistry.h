@@ -18,14 +18,17 @@ class TWinControl;
 namespace ClassRegistry {
 
 using Creator = std::function<TComponent *(TComponent *owner)>;
-void Register(const QString &className, Creator creator);
+void Register(const QString &className, Creator creator, const QMetaObject *meta);
 
 template <typename T> void RegisterClass(const QString &className)
 {
-  Register(className, [](TComponent *owner) -> TComponent * { return new T(owner); });
+  Register(className, [](TComponent *owner) -> TComponent * { return new T(owner); }, &T::staticMetaObject);
 }
 
 bool IsRegistered(const QString &className);
+// What a class declares of itself (its properties, which of its texts are
+// translated), without making one; nullptr for a class not registered.
+const QMetaObject *MetaObjectOf(const QString &className);
 // nullptr when no class of that name is registered. A control is made on
 // parent (none: unplaced until it is placed); a component ignores it.
 TComponent *Create(const QString &className, TComponent *owner, TWinControl *parent = nullptr);

@@ -7,7 +7,9 @@
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/forms/MainMenu.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/streaming/ClassRegistry.h"
+#include "toolkit/streaming/StoredTexts.h"
 
 #include <QMetaProperty>
 #include <QWidget>
@@ -140,6 +142,24 @@ QVariant toValue(const QMetaProperty &property, const FormProperty &p)
   if (property.isEnumType())
     return toEnum(property, p);
   return toPlain(property.metaType(), p);
+}
+
+// A stored text, or each of a list of them, in the user's language.
+QVariant translated(const QVariant &value, const QString &context)
+{
+  const QByteArray contextBytes = context.toUtf8();
+  const auto one = [&](const QString &text) {
+    return Translate(contextBytes.constData(), text.toUtf8().constData());
+  };
+  if (value.metaType() == QMetaType::fromType<QStringList>()) {
+    QStringList texts = value.toStringList();
+    for (QString &text : texts)
+      text = one(text);
+    return texts;
+  }
+  if (value.metaType() == QMetaType::fromType<QString>())
+    return one(value.toString());
+  return value;
 }
 
 // Tab order within each parent, by the TabOrder stored for its controls.
@@ -346,7 +366,10 @@ void FormBuilder::writeChecked(TComponent *object, const FormProperty &p)
     deferred_.push_back({object, p});
     return;
   }
-  if (!property.write(object, toValue(property, p)))
+  QVariant value = toValue(property, p);
+  if (StoredTextOf(*meta, p.name) == TStoredText::Translated)
+    value = translated(value, TranslationContext(root_->Name(), object->Name()));
+  if (!property.write(object, value))
     FailAtLine(p.line, QStringLiteral("cannot set %1").arg(p.name));
 }
 
