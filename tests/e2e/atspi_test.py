@@ -17,6 +17,8 @@ import tempfile
 import time
 import unittest
 
+# The program speaks English to these tests, whatever this machine's language.
+os.environ["LANGUAGE"] = "en"
 SETTINGS = os.environ.get("SETTINGS_BINARY", "")
 # The kernel tables of a desktop with a parallel port at 378 on IRQ 7, so that
 # what the windows say of the computer is known whatever machine runs this.

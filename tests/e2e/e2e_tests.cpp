@@ -2061,6 +2061,9 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplay,
 int main(int argc, char **argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
+  // The program speaks English to these tests, whatever this machine's
+  // language; the translations' tests choose theirs.
+  qputenv("LANGUAGE", "en");
   return RUN_ALL_TESTS();
 }
 

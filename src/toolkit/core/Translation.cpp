@@ -86,21 +86,28 @@ QString ProgramLanguage()
 void ChooseLanguage(const QStringList &preferred)
 {
   TLanguage &chosen = language();
+  if (chosen.QtInstalled)
+    QCoreApplication::removeTranslator(chosen.Qt.get());
+  chosen.QtInstalled = false;
   chosen.Program.reset();
   chosen.Qt.reset();
   chosen.Name = kSourceLanguage;
   for (const QString &tag : preferred) {
-    const QString name = QLocale(tag).name().section(QLatin1Char('_'), 0, 0);
-    if (name == kSourceLanguage || name == QLatin1String("C"))
-      return;
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::C)
+      continue; // "C", or a tag Qt does not know
+    const QString name = locale.name().section(QLatin1Char('_'), 0, 0);
+    if (name == kSourceLanguage)
+      break;
     if (auto program = loaded(QStringLiteral(":/i18n/settings_%1.qm").arg(name))) {
       chosen.Program = std::move(program);
       chosen.Name = name;
       const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
       chosen.Qt = loaded(QStringLiteral("%1/qtbase_%2.qm").arg(qtFolder, name));
-      return;
+      break;
     }
   }
+  InstallQtTranslation();
 }
 
 void ChooseDesktopLanguage()
