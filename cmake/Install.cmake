@@ -148,8 +148,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Qt's platform plugins are loaded at run time, so no link names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# The window fonts' stand-ins: the layout was designed with those metrics.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2")
+# The window fonts' stand-ins: the layout was designed with those metrics;
+# Qt's own dialogs and buttons in German and French.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 include(CPack)
 
 if(SETTINGS_TESTS)
