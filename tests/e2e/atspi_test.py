@@ -98,8 +98,8 @@ class Session:
     def run(self, argv):
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=PATIENCE).stdout
 
-    def start_program(self):
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SETTINGS_PROC_DIR=COMPUTER)
+    def start_program(self, language=None):
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", SETTINGS_PROC_DIR=COMPUTER, **(language or {}))
         with open(os.path.join(self.dir, "program.log"), "ab") as out:
             return subprocess.Popen([SETTINGS], env=env, stdin=subprocess.DEVNULL, stdout=out,
                                     stderr=subprocess.STDOUT, start_new_session=True)
@@ -166,8 +166,14 @@ def fresh(accessible):
     return accessible
 
 
-class ReadByAScreenReader(unittest.TestCase):
+class ScreenReaderCase(unittest.TestCase):
+    """The program started afresh for each test and read over AT-SPI; the
+    window and menu names it is found by are those of its language."""
     session = None
+    language = {}  # the environment that chooses the program's language
+    main_title = "Setup"
+    instructions = INSTRUCTIONS
+    exit_item = "Exit"
 
     @classmethod
     def setUpClass(cls):
@@ -198,9 +204,9 @@ class ReadByAScreenReader(unittest.TestCase):
     def setUp(self):
         self.events = []
         self.listening = []
-        self.program = self.session.start_program()
+        self.program = self.session.start_program(self.language)
         self.app = wait_for(self._own_application, "the program on the accessibility bus")
-        wait_for(lambda: self.window("Setup"), "the main window, showing")
+        wait_for(lambda: self.window(self.main_title), "the main window, showing")
         self.put_instructions_away()
 
     def tearDown(self):
@@ -208,7 +214,7 @@ class ReadByAScreenReader(unittest.TestCase):
             pyatspi.Registry.deregisterEventListener(self._record, *listener)
         # Ended as a user ends it, so that a sanitized build checks its exit.
         try:
-            self.press(self.find("menu item", "Exit"))
+            self.press(self.find("menu item", self.exit_item))
             status = self.program.wait(PATIENCE)
         except Exception as error:  # the program no longer answers
             status = f"not ended by File > Exit: {error}"
@@ -280,8 +286,8 @@ class ReadByAScreenReader(unittest.TestCase):
 
     def put_instructions_away(self):
         """With their close box, as a user who knows the program would."""
-        wait_for(lambda: self.window(INSTRUCTIONS, "frame"), "the instructions to come up")
-        found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{INSTRUCTIONS}$"])
+        wait_for(lambda: self.window(self.instructions, "frame"), "the instructions to come up")
+        found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{self.instructions}$"])
         window = found.split()[0]
         extents = wait_for(lambda: self.session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).partition("=")[2],
                            "openbox to frame the instructions")
@@ -290,8 +296,10 @@ class ReadByAScreenReader(unittest.TestCase):
         x, y, width = field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:")
         left, right, top, bottom = (int(n) for n in extents.split(","))
         self.session.run(["xdotool", "mousemove", str(x + width + right - 10), str(y - top // 2), "click", "1"])
-        wait_for(lambda: not self.window(INSTRUCTIONS), "the instructions to close")
+        wait_for(lambda: not self.window(self.instructions), "the instructions to close")
 
+
+class ReadByAScreenReader(ScreenReaderCase):
     # ---- the tests -----------------------------------------------------------
 
     def test_windows_circles_pictures_and_boxes_say_what_they_are(self):
