@@ -249,3 +249,43 @@ TEST_P(InLanguage, TheSettingsSheetIsWrittenInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, InLanguage, testing::Values("de", "fr"),
                          [](const auto &info) { return std::string(info.param); });
+
+namespace {
+
+struct LanguageChoice {
+  const char *desktop; // the desktop's languages, first preferred
+  const char *chosen;
+  // Qt's own word for a box's Cancel button then: only where the program's
+  // translation loaded does Qt speak that language too.
+  const char *cancel;
+};
+
+void PrintTo(const LanguageChoice &c, std::ostream *out)
+{
+  *out << c.desktop;
+}
+
+class ChosenLanguage : public testing::TestWithParam<LanguageChoice> {
+protected:
+  void TearDown() override { ChooseLanguage({QStringLiteral("en")}); }
+};
+
+} // namespace
+
+TEST_P(ChosenLanguage, IsTheFirstOfTheDesktopsThatHasATranslation)
+{
+  ChooseLanguage(QString::fromLatin1(GetParam().desktop).split(QLatin1Char(':'), Qt::SkipEmptyParts));
+  EXPECT_EQ(ProgramLanguage(), GetParam().chosen);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), GetParam().cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ChosenLanguage,
+                         testing::Values(LanguageChoice{"de-DE", "de", "Abbrechen"},
+                                         LanguageChoice{"de_AT:en", "de", "Abbrechen"},
+                                         LanguageChoice{"fr-BE", "fr", "Annuler"},
+                                         // No translation: English, and Qt's English too.
+                                         LanguageChoice{"es-ES", "en", "Cancel"},
+                                         LanguageChoice{"es:fr", "fr", "Annuler"},
+                                         LanguageChoice{"en-US:de", "en", "Cancel"},
+                                         LanguageChoice{"C", "en", "Cancel"},
+                                         LanguageChoice{"", "en", "Cancel"}));
