@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileReplace</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Setup</source>
@@ -250,9 +258,188 @@
     </message>
 </context>
 <context>
-    <name>QLineEdit</name>
+    <name>MemoryRunningOut</name>
     <message>
-        <source>&amp;Paste</source>
+        <source>Not enough memory.</source>
+        <extracomment>Said on the command line after the program&apos;s name, as the program ends for want of memory.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print Preview: %1</source>
+        <extracomment>The print preview window&apos;s title; %1 is the document&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSystem</name>
+    <message>
+        <source>the print system refused</source>
+        <extracomment>Why printing failed, where the print system gave no reason; follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the print system (CUPS at %1) does not answer</source>
+        <extracomment>Why printing failed; %1 is the print service&apos;s address. Follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the print system (CUPS at %1) is not running</source>
+        <extracomment>Why printing failed; %1 is the print service&apos;s address. Follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the print system does not answer (%1)</source>
+        <extracomment>Why printing failed; %1 is the print system&apos;s own reason. Follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print on %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the reason, a clause such as &quot;the print system refused&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print: no printer is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print: %1.</source>
+        <extracomment>%1 is the reason, a clause such as &quot;the print system (CUPS at /run/cups/cups.sock) is not running&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer</source>
+        <extracomment>Why printing failed; follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no printer is chosen as the default: name one with --printer</source>
+        <extracomment>Why printing failed; follows &quot;Cannot print: &quot;. --printer is an option of the command line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer %1</source>
+        <extracomment>Why printing failed; %1 is the printer&apos;s name as given. Follows &quot;Cannot print: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TComputerResources</name>
+    <message>
+        <source>an unnamed device</source>
+        <extracomment>A device that holds I/O ports but that the computer&apos;s kernel lists without a name; stands where a sentence names the devices using the card&apos;s ports.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJPEGImage</name>
+    <message>
+        <source>JPEG error: %1</source>
+        <extracomment>%1 is why the picture cannot be shown, such as &quot;Not a JPEG file: starts with 0x47 0x49&quot; (the decoder&apos;s own words, in English) or &quot;empty image data&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty image data</source>
+        <extracomment>Why a picture cannot be shown; follows &quot;JPEG error: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many scans</source>
+        <extracomment>Why a picture cannot be shown: it is made of more passes than any real photograph. Follows &quot;JPEG error: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image of %1 x %2 pixels too large</source>
+        <extracomment>Why a picture cannot be shown; %1 x %2 are its width and height. Follows &quot;JPEG error: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOptionParser</name>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line; %1 is the option as given, such as &quot;--irq&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line; %1 is the option as given, such as &quot;--version&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>The heading of the list of options in the command line&apos;s help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Unknown option(s): %1.</source>
+        <extracomment>A mistake on the command line; %1 is the unknown option, or the unknown options separated by commas.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPdfPage</name>
+    <message>
+        <source>Cannot write %1</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: not enough memory</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterPage</name>
+    <message>
+        <source>The printer cannot begin the page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTimer</name>
+    <message>
+        <source>Not enough timers available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>Said on the command line after the program&apos;s name; %1 is the window system&apos;s own reason, in English.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open a window: the display %1 does not answer</source>
+        <extracomment>Said on the command line after the program&apos;s name; %1 is the display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open a window: this Wayland session has no X11 display (XWayland), and the program needs one; --sheet writes the settings sheet without a window</source>
+        <extracomment>Said on the command line after the program&apos;s name; --sheet is an option of the command line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display (DISPLAY is not set); --sheet writes the settings sheet without a window</source>
+        <extracomment>Said on the command line after the program&apos;s name; DISPLAY is an environment variable, --sheet an option.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

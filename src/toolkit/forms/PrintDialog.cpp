@@ -1,6 +1,7 @@
 #include "toolkit/forms/PrintDialog.h"
 
 #include "toolkit/controls/Control.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/graphics/PrinterPage.h"
 #include "toolkit/platform/FileReplace.h"
 
@@ -79,7 +80,8 @@ void ShowPrintPreview(TControl *owner, const QString &title, const std::function
   printer.setDocName(title);
   QPrintPreviewDialog dialog(&printer, windowOf(owner));
   dialog.setObjectName(QStringLiteral("PrintPreview"));
-  dialog.setWindowTitle(QStringLiteral("Print Preview: %1").arg(title));
+  //: The print preview window's title; %1 is the document's title.
+  dialog.setWindowTitle(Translate("PrintDialog", "Print Preview: %1").arg(title));
   keepOnTop(dialog);
   std::optional<TPrintChoice> chosen;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {

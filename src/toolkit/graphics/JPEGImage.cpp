@@ -2,10 +2,10 @@
 
 #include "toolkit/core/Background.h"
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/graphics/Canvas.h"
 
 #include <csetjmp>
-#include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <new>
@@ -36,6 +36,10 @@ struct ErrorManager {
   char message[JMSG_LENGTH_MAX];
   // The failure was memory running out, not the picture: said as such.
   bool outOfMemory;
+  // Set where the failure is one of the limits here, which are said in the
+  // program's language; the decoder words its own reasons in English.
+  enum { kDecoderReason, kTooManyScans, kTooLarge } reason;
+  unsigned width, height;
 };
 
 [[noreturn]] void jumpBack(j_common_ptr info)
@@ -58,19 +62,15 @@ void emitMessage(j_common_ptr info, int level)
     jumpBack(info);
 }
 
-[[noreturn]] void failWith(j_common_ptr info, const char *message)
-{
-  auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-  std::snprintf(errors->message, sizeof errors->message, "%s", message);
-  std::longjmp(errors->back, 1);
-}
-
 void limitScans(j_common_ptr info)
 {
   if (!info->is_decompressor)
     return;
-  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
-    failWith(info, "too many scans");
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+    errors->reason = ErrorManager::kTooManyScans;
+    std::longjmp(errors->back, 1);
+  }
 }
 
 // Raises for a declared size past the limits, before anything is allocated.
@@ -80,8 +80,9 @@ void checkDeclaredSize(j_decompress_ptr info)
   if (info->image_width > kMaxSide || info->image_height > kMaxSide || pixels > kMaxPixels ||
       pixels * unsigned(info->num_components) > kMaxSamples) {
     auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    std::snprintf(errors->message, sizeof errors->message, "image of %u x %u pixels too large", info->image_width,
-                  info->image_height);
+    errors->reason = ErrorManager::kTooLarge;
+    errors->width = info->image_width;
+    errors->height = info->image_height;
     std::longjmp(errors->back, 1);
   }
 }
@@ -145,17 +146,46 @@ bool decode(const QByteArray &data, Header *header, QImage *image, ErrorManager 
 
 namespace {
 
+// reason: why the picture cannot be shown, a clause.
+EInvalidGraphic invalidPicture(const QString &reason)
+{
+  //: %1 is why the picture cannot be shown, such as "Not a JPEG file: starts with 0x47 0x49" (the decoder's own words,
+  //: in English) or "empty image data".
+  return EInvalidGraphic(Translate("TJPEGImage", "JPEG error: %1").arg(reason));
+}
+
+EInvalidGraphic emptyData()
+{
+  //: Why a picture cannot be shown; follows "JPEG error: ".
+  return invalidPicture(Translate("TJPEGImage", "empty image data"));
+}
+
+QString reasonOf(const ErrorManager &errors)
+{
+  switch (errors.reason) {
+  case ErrorManager::kTooManyScans:
+    //: Why a picture cannot be shown: it is made of more passes than any real photograph. Follows "JPEG error: ".
+    return Translate("TJPEGImage", "too many scans");
+  case ErrorManager::kTooLarge:
+    //: Why a picture cannot be shown; %1 x %2 are its width and height. Follows "JPEG error: ".
+    return Translate("TJPEGImage", "image of %1 x %2 pixels too large").arg(errors.width).arg(errors.height);
+  case ErrorManager::kDecoderReason:
+    break;
+  }
+  return QString::fromLatin1(errors.message);
+}
+
 [[noreturn]] void raise(const ErrorManager &errors)
 {
   if (errors.outOfMemory)
     throw std::bad_alloc();
-  throw EInvalidGraphic(QStringLiteral("JPEG error: %1").arg(QString::fromLatin1(errors.message)));
+  throw invalidPicture(reasonOf(errors));
 }
 
 QImage decodeOrRaise(const QByteArray &data, bool *progressive)
 {
   if (data.isEmpty())
-    throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
+    throw emptyData();
   ErrorManager errors{};
   QImage image;
   Header header;
@@ -189,7 +219,7 @@ void TJPEGImage::LoadFromData(const QByteArray &data)
 void TJPEGImage::StartLoadFromData(const QByteArray &data)
 {
   if (data.isEmpty())
-    throw EInvalidGraphic(QStringLiteral("JPEG error: empty image data"));
+    throw emptyData();
   ErrorManager errors{};
   Header header;
   if (!decode(data, &header, nullptr, &errors))

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/platform/FileReplace.h"
 
 #include <QBuffer>
@@ -15,6 +16,16 @@
 #include <atomic>
 
 namespace toolkit {
+
+namespace {
+
+Exception cannotWrite(const QString &file)
+{
+  //: %1 is the file's name.
+  return Exception(Translate("TPdfPage", "Cannot write %1").arg(file));
+}
+
+} // namespace
 
 QString PrintDate()
 {
@@ -80,7 +91,7 @@ void TPdfPage::begin(const QString &title)
   }
   if (!Canvas().Painter().isActive()) {
     end();
-    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
+    throw cannotWrite(named());
   }
 }
 
@@ -117,15 +128,16 @@ QSize TPdfPage::Size() const
 QByteArray TPdfPage::Document()
 {
   if (!writing_)
-    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
+    throw cannotWrite(named());
   bool ended = false;
   try {
     ended = end();
   } catch (const std::bad_alloc &) {
-    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(named()));
+    //: %1 is the file's name.
+    throw Exception(Translate("TPdfPage", "Cannot write %1: not enough memory").arg(named()));
   }
   if (!ended)
-    throw Exception(QStringLiteral("Cannot write %1").arg(named()));
+    throw cannotWrite(named());
   return contents_->data();
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/PrinterPage.h"
 
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -45,7 +46,7 @@ TPrinterPage::TPrinterPage(QPrinter &printer)
   canvas_ = std::make_unique<TCanvas>(static_cast<QPaintDevice *>(&printer_));
   if (!canvas_->Painter().isActive()) {
     canvas_.reset();
-    throw Exception(QStringLiteral("The printer cannot begin the page"));
+    throw Exception(Translate("TPrinterPage", "The printer cannot begin the page"));
   }
   canvas_->Painter().scale(scale_, scale_);
 }

@@ -2,6 +2,8 @@
 
 #include "toolkit/platform/ComputerResources.h"
 
+#include "toolkit/core/Translation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -23,8 +25,11 @@ namespace {
 constexpr const char *kPortsTable = "ioports";
 constexpr const char *kInterruptsTable = "interrupts";
 constexpr const char *kHostNameFile = "sys/kernel/hostname";
-// A range the kernel lists without a name is still taken.
-constexpr const char *kUnnamedDevice = "an unnamed device";
+// A range the kernel lists without a name is still taken: its user is named
+// so in the program's language, as a sentence names the users.
+//: A device that holds I/O ports but that the computer's kernel lists without a name; stands where a sentence names the
+//: devices using the card's ports.
+constexpr const char *kUnnamedDevice = TRANSLATABLE("TComputerResources", "an unnamed device");
 // The kernel's driver for the board's resources that the firmware lists
 // (devices PNP0C01 and PNP0C02) claims them under the device's name:
 // "pnp 00:07". Other drivers may then take parts of them.
@@ -321,9 +326,10 @@ void TComputerResources::readPorts()
     std::vector<TSpan> Parts;
   };
   std::vector<TOpenEntry> open;
+  const std::string unnamed = Translate("TComputerResources", kUnnamedDevice).toStdString();
   auto close = [&] {
     const TPortEntry &entry = entries[open.back().Index];
-    const std::string user = entry.Name.empty() ? std::string(kUnnamedDevice) : std::string(entry.Name);
+    const std::string user = entry.Name.empty() ? unnamed : std::string(entry.Name);
     if (!IsBusWindow(entry.Name))
       for (const TSpan &own : Uncovered({entry.First, entry.Last}, open.back().Parts))
         ownPorts_.push_back({own.First, own.Last, user, HolderOf(user), open.back().Index});

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 
 #include <QFile>
 
@@ -140,8 +141,9 @@ private:
 
 [[noreturn]] void Fail(const std::string &path, int error)
 {
-  throw Exception(
-      QStringLiteral("Cannot write %1: %2").arg(PrintableBytes(path), QString::fromLocal8Bit(std::strerror(error))));
+  //: %1 is the file's name, %2 the system's reason, such as "No space left on device".
+  throw Exception(Translate("FileReplace", "Cannot write %1: %2")
+                      .arg(PrintableBytes(path), QString::fromLocal8Bit(std::strerror(error))));
 }
 
 std::string FolderOf(const std::string &path)

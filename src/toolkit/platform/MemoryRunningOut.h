@@ -14,7 +14,10 @@ namespace toolkit {
 void RequireMemory(std::size_t bytes);
 
 // From here until the process ends; the line says "NAME: Not enough
-// memory.". Uses nothing of Qt: it may run before Qt's own initialisers.
+// memory.", in the program's language as chosen when this is called. Called
+// from a pre-initialiser, before Qt's own initialisers, it uses nothing of
+// Qt and says the line in English. The line is made here: when it is said,
+// there may be no memory to make it.
 void EndPlainlyWhenMemoryRunsOut(const char *name);
 
 } // namespace toolkit

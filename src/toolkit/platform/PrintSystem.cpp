@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 
 #include <cups/cups.h>
 
@@ -32,7 +33,10 @@ using Connection = std::unique_ptr<http_t, HttpClose>;
 QString lastError()
 {
   const char *text = cupsLastErrorString();
-  return text && *text ? Printable(QString::fromUtf8(text)) : QStringLiteral("the print system refused");
+  if (text && *text)
+    return Printable(QString::fromUtf8(text));
+  //: Why printing failed, where the print system gave no reason; follows "Cannot print: ".
+  return Translate("PrintSystem", "the print system refused");
 }
 
 // A connection of our own, so that its waits are ours to bound; throws why
@@ -47,8 +51,10 @@ Connection connectToService()
     const int error = errno;
     const QString where = Printable(QString::fromLocal8Bit(server));
     if (error == ETIMEDOUT || error == EAGAIN)
-      throw Exception(QStringLiteral("the print system (CUPS at %1) does not answer").arg(where));
-    throw Exception(QStringLiteral("the print system (CUPS at %1) is not running").arg(where));
+      //: Why printing failed; %1 is the print service's address. Follows "Cannot print: ".
+      throw Exception(Translate("PrintSystem", "the print system (CUPS at %1) does not answer").arg(where));
+    //: Why printing failed; %1 is the print service's address. Follows "Cannot print: ".
+    throw Exception(Translate("PrintSystem", "the print system (CUPS at %1) is not running").arg(where));
   }
   // No callback: a wait that runs out fails the exchange.
   httpSetTimeout(http, kAnswerSeconds, nullptr, nullptr);
@@ -67,8 +73,16 @@ Answer ask(http_t *http, ipp_t *request)
 {
   Answer answer(cupsDoRequest(http, request, "/"));
   if (!answer && (httpError(http) == ETIMEDOUT || cupsLastError() >= IPP_STATUS_ERROR_INTERNAL))
-    throw Exception(QStringLiteral("the print system does not answer (%1)").arg(lastError()));
+    //: Why printing failed; %1 is the print system's own reason. Follows "Cannot print: ".
+    throw Exception(Translate("PrintSystem", "the print system does not answer (%1)").arg(lastError()));
   return answer;
+}
+
+// A job that failed on the printer named, and why.
+Exception printingFailedOn(const QString &printer, const QString &why)
+{
+  //: %1 is the printer's name, %2 the reason, a clause such as "the print system refused".
+  return Exception(Translate("PrintSystem", "Cannot print on %1: %2").arg(printer, why));
 }
 
 ipp_t *requestFor(ipp_op_t operation)
@@ -137,10 +151,11 @@ std::optional<QString> PrintingTrouble()
   try {
     const Connection http = connectToService();
     if (queues(http.get()).empty())
-      return QStringLiteral("Cannot print: no printer is set up on this computer.");
+      return Translate("PrintSystem", "Cannot print: no printer is set up on this computer.");
     return std::nullopt;
   } catch (const Exception &e) {
-    return QStringLiteral("Cannot print: %1.").arg(e.Message);
+    //: %1 is the reason, a clause such as "the print system (CUPS at /run/cups/cups.sock) is not running".
+    return Translate("PrintSystem", "Cannot print: %1.").arg(e.Message);
   }
 }
 
@@ -152,8 +167,10 @@ TPrinterQueue FindPrinter(const QString &name)
     const std::optional<QString> chosen = defaultQueue(http.get());
     if (!chosen) {
       if (queues(http.get()).empty())
-        throw Exception(QStringLiteral("no printer is set up on this computer"));
-      throw Exception(QStringLiteral("no printer is chosen as the default: name one with --printer"));
+        //: Why printing failed; follows "Cannot print: ".
+        throw Exception(Translate("PrintSystem", "no printer is set up on this computer"));
+      //: Why printing failed; follows "Cannot print: ". --printer is an option of the command line.
+      throw Exception(Translate("PrintSystem", "no printer is chosen as the default: name one with --printer"));
     }
     queue = queuePart(*chosen);
   }
@@ -167,7 +184,8 @@ TPrinterQueue FindPrinter(const QString &name)
   const Answer answer = ask(http.get(), request);
   if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) {
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
-      throw Exception(QStringLiteral("there is no printer %1").arg(Printable(queue)));
+      //: Why printing failed; %1 is the printer's name as given. Follows "Cannot print: ".
+      throw Exception(Translate("PrintSystem", "there is no printer %1").arg(Printable(queue)));
     throw Exception(lastError());
   }
   TPrinterQueue found;
@@ -197,7 +215,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   try {
     http = connectToService();
   } catch (const Exception &e) {
-    throw Exception(QStringLiteral("Cannot print on %1: %2").arg(named, e.Message));
+    throw printingFailedOn(named, e.Message);
   }
   int count = 0;
   cups_option_t *values = nullptr;
@@ -207,7 +225,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   const int job = cupsCreateJob(http.get(), queueBytes.constData(), titleBytes.constData(), count, values);
   cupsFreeOptions(count, values);
   if (job == 0)
-    throw Exception(QStringLiteral("Cannot print on %1: %2").arg(named, lastError()));
+    throw printingFailedOn(named, lastError());
   bool sent = cupsStartDocument(http.get(), queueBytes.constData(), job, titleBytes.constData(), CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE;
   for (qsizetype at = 0; sent && at < pdf.size(); at += qsizetype(kChunk))
@@ -217,7 +235,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
     const QString why = lastError();
     cupsCancelJob2(http.get(), queueBytes.constData(), job, 0);
-    throw Exception(QStringLiteral("Cannot print on %1: %2").arg(named, why));
+    throw printingFailedOn(named, why);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/platform/Timer.h"
 
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 
 #include <QTimerEvent>
 
@@ -37,7 +38,7 @@ void TTimer::restart()
     return;
   timerId_ = startTimer(interval_);
   if (timerId_ == 0)
-    throw EOutOfResources(QStringLiteral("Not enough timers available"));
+    throw EOutOfResources(Translate("TTimer", "Not enough timers available"));
 }
 
 void TTimer::timerEvent(QTimerEvent *event)

@@ -1,6 +1,7 @@
 #include "toolkit/platform/WindowSystem.h"
 
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/ProgramName.h"
 #include "toolkit/platform/XDisplay.h"
@@ -61,7 +62,8 @@ void StartHandler(QtMsgType type, const QMessageLogContext &context, const QStri
   }
   const QString reason = platformNotices.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0)
                                                    : platformNotices.constFirst().section(QLatin1String(": "), 1, -1);
-  Print(QStringLiteral("cannot open a window: %1").arg(reason));
+  //: Said on the command line after the program's name; %1 is the window system's own reason, in English.
+  Print(Translate("WindowSystem", "cannot open a window: %1").arg(reason));
   // Qt aborts after a fatal message; the program ends as from any failed
   // start instead, without a core dump for a missing display.
   _exit(StartFailedStatus);
@@ -93,14 +95,17 @@ std::optional<QString> MissingDisplay()
   if (const QByteArray display = qgetenv("DISPLAY"); !display.isEmpty()) {
     if (AskTheDisplay().Answered)
       return std::nullopt;
-    return QStringLiteral("cannot open a window: the display %1 does not answer")
+    //: Said on the command line after the program's name; %1 is the display's name, such as ":0".
+    return Translate("WindowSystem", "cannot open a window: the display %1 does not answer")
         .arg(PrintableBytes(display.toStdString()));
   }
   if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return QStringLiteral("cannot open a window: this Wayland session has no X11 display (XWayland), and the "
-                          "program needs one; --sheet writes the settings sheet without a window");
-  return QStringLiteral("cannot open a window: no display (DISPLAY is not set); --sheet writes the settings "
-                        "sheet without a window");
+    //: Said on the command line after the program's name; --sheet is an option of the command line.
+    return Translate("WindowSystem", "cannot open a window: this Wayland session has no X11 display (XWayland), "
+                                     "and the program needs one; --sheet writes the settings sheet without a window");
+  //: Said on the command line after the program's name; DISPLAY is an environment variable, --sheet an option.
+  return Translate("WindowSystem", "cannot open a window: no display (DISPLAY is not set); --sheet writes the "
+                                   "settings sheet without a window");
 }
 
 void WatchWindowSystemStart()

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,12 @@
 namespace toolkit {
 
 namespace {
+
+// Qt's standard menu names its paste entry with this text, translated by
+// Qt's own translation of the line edit. Kept in a constant, so that the
+// program's translation tools leave it to Qt's translators.
+constexpr const char *kQtPasteContext = "QLineEdit";
+constexpr const char *kQtPasteText = "&Paste";
 
 // The chords that keep their editing meaning; everything else that would put
 // a character into the box is a typed character.
@@ -148,7 +155,7 @@ void TEditHandle::contextMenuEvent(QContextMenuEvent *event)
   if (control_->OnKeyPress) {
     // The entry carries no name; its text is the one Qt gives it, followed
     // by the shortcut.
-    const QString pasteText = QLineEdit::tr("&Paste");
+    const QString pasteText = QCoreApplication::translate(kQtPasteContext, kQtPasteText);
     for (QAction *action : menu->actions()) {
       if (!action->text().startsWith(pasteText))
         continue;
