@@ -4,6 +4,7 @@
 #include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 
 #include <algorithm>
 
@@ -119,7 +120,13 @@ void TBaseAddress::FlipSwitch(int i)
 
 QString TBaseAddress::SwitchHint(int i) const
 {
-  return QStringLiteral("Address line A%1: %2").arg(LabelOfSwitch(i)).arg(SwitchIsOn(i) ? "ON" : "OFF");
+  // ON and OFF as the switch's body is marked.
+  //: the hint over an address switch's lever; %1 is the number of its address line, A%1 reads "A9"
+  return (SwitchIsOn(i)
+              ? Translate("TBaseAddress", "Address line A%1: ON")
+              //: the hint over an address switch's lever; %1 is the number of its address line, A%1 reads "A9"
+              : Translate("TBaseAddress", "Address line A%1: OFF"))
+      .arg(LabelOfSwitch(i));
 }
 
 QRect TBaseAddress::PartRect(int part) const
@@ -147,7 +154,8 @@ QString TBaseAddress::UprightHint(QPoint point) const
 QString TBaseAddress::AccessibleName() const
 {
   const QString name = TOrientedControl::AccessibleName();
-  return name.isEmpty() ? QStringLiteral("Address switch") : name;
+  //: what a screen reader calls the picture of the switch that sets the card's base address
+  return name.isEmpty() ? Translate("TBaseAddress", "Address switch") : name;
 }
 
 QString TBaseAddress::AccessibleDescription() const
@@ -157,5 +165,6 @@ QString TBaseAddress::AccessibleDescription() const
   const int lowest = kTopLine + 1 - numSwitches_;
   for (int i = 0; i < numSwitches_; ++i)
     lines[LabelOfSwitch(i) - lowest] = {QStringLiteral("A%1").arg(LabelOfSwitch(i)), SwitchIsOn(i)};
-  return SetupCtrls::SwitchWords(AccessibleName() + QStringLiteral(" for ") + baseAddressStr_, lines);
+  //: the address switch named with the address it sets; %1 is the switch's name, %2 the address in hexadecimal, "300"
+  return SetupCtrls::SwitchWords(Translate("TBaseAddress", "%1 for %2").arg(AccessibleName(), baseAddressStr_), lines);
 }
