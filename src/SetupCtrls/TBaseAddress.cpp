@@ -15,6 +15,12 @@ namespace {
 // The card decodes address lines A0 to A9; its switches take the highest ones.
 constexpr int kTopLine = TBaseAddress::MaxSwitches - 1;
 
+// An address line by its name on the card: "A9".
+QString AddressLineName(int label)
+{
+  return QStringLiteral("A%1").arg(label);
+}
+
 } // namespace
 
 TBaseAddress::TBaseAddress(TComponent *owner) : TOrientedControl(owner)
@@ -121,12 +127,11 @@ void TBaseAddress::FlipSwitch(int i)
 QString TBaseAddress::SwitchHint(int i) const
 {
   // ON and OFF as the switch's body is marked.
-  //: the hint over an address switch's lever; %1 is the number of its address line, A%1 reads "A9"
-  return (SwitchIsOn(i)
-              ? Translate("TBaseAddress", "Address line A%1: ON")
-              //: the hint over an address switch's lever; %1 is the number of its address line, A%1 reads "A9"
-              : Translate("TBaseAddress", "Address line A%1: OFF"))
-      .arg(LabelOfSwitch(i));
+  //: the hint over an address switch's lever; %1 is its address line, "A9"
+  return (SwitchIsOn(i) ? Translate("TBaseAddress", "Address line %1: ON")
+                        //: the hint over an address switch's lever; %1 is its address line, "A9"
+                        : Translate("TBaseAddress", "Address line %1: OFF"))
+      .arg(AddressLineName(LabelOfSwitch(i)));
 }
 
 QRect TBaseAddress::PartRect(int part) const
@@ -164,7 +169,7 @@ QString TBaseAddress::AccessibleDescription() const
   QList<SetupCtrls::TLineSetting> lines(numSwitches_);
   const int lowest = kTopLine + 1 - numSwitches_;
   for (int i = 0; i < numSwitches_; ++i)
-    lines[LabelOfSwitch(i) - lowest] = {QStringLiteral("A%1").arg(LabelOfSwitch(i)), SwitchIsOn(i)};
+    lines[LabelOfSwitch(i) - lowest] = {AddressLineName(LabelOfSwitch(i)), SwitchIsOn(i)};
   //: the address switch named with the address it sets; %1 is the switch's name, %2 the address in hexadecimal, "300"
   return SetupCtrls::SwitchWords(Translate("TBaseAddress", "%1 for %2").arg(AccessibleName(), baseAddressStr_), lines);
 }

@@ -245,7 +245,7 @@ QString TSettingsSheet::FilterWords() const
   }
   if (on.isEmpty())
     return Translate("TSettingsSheet", "Filters on: none");
-  //: the filters switched on; %1 lists their names, "50 Hz, 60 Hz"
+  //: %1 lists the names of the filters switched on, separated by commas
   return Translate("TSettingsSheet", "Filters on: %1").arg(on.join(QStringLiteral(", ")));
 }
 
