@@ -3,8 +3,11 @@
 #include "SetupCtrls/AddressEntry.h"
 
 #include "SetupCtrls/HexAddress.h"
+#include "toolkit/core/Translation.h"
 
 #include <algorithm>
+
+using toolkit::Translate;
 
 namespace SetupCtrls {
 
@@ -49,27 +52,36 @@ QString EntryCorrection(const TAddressEntry &entry, const QString &shown, quint3
 {
   if (entry.Typed == shown && !pasteCleaned)
     return {};
+  // Each correction names what was read (its significant digits) and the
+  // address shown now, both in hexadecimal.
   const QString read = entry.Significant;
-  const QString setTo = QStringLiteral(": set to ") + shown;
   if (!entry.HasDigits())
-    return QStringLiteral("no hexadecimal digit: kept ") + shown;
+    //: the typed address held no digit; %1 is the address kept, "300"
+    return Translate("AddressEntry", "no hexadecimal digit: kept %1").arg(shown);
   if (entry.TooLong)
-    return read + QStringLiteral(" has more than eight digits") + setTo;
+    //: %1 is the typed address, %2 the address set instead
+    return Translate("AddressEntry", "%1 has more than eight digits: set to %2").arg(read, shown);
   if (entry.Number < 0)
-    return read + QStringLiteral(" reads as a negative number") + setTo;
+    //: %1 is the typed address, %2 the address set instead
+    return Translate("AddressEntry", "%1 reads as a negative number: set to %2").arg(read, shown);
   if (entry.Number < kLowestEntry)
-    return read + QStringLiteral(" is below ") + Hex(kLowestEntry) + setTo;
+    //: %1 is the typed address, %2 the lowest address, %3 the address set instead
+    return Translate("AddressEntry", "%1 is below %2: set to %3").arg(read, Hex(kLowestEntry), shown);
   if (quint32(entry.Number) > mask)
-    return read + QStringLiteral(" is above ") + Hex(mask) + setTo;
+    //: %1 is the typed address, %2 the highest address, %3 the address set instead
+    return Translate("AddressEntry", "%1 is above %2: set to %3").arg(read, Hex(mask), shown);
   if ((quint32(entry.Clamped) & mask) != quint32(entry.Clamped)) {
     // The step between addresses: the lowest line the switches decode.
     const quint32 step = mask & (~mask + 1);
-    return read + QStringLiteral(" is not a multiple of ") + Hex(step) + setTo;
+    //: %1 is the typed address, %2 the step between addresses, %3 the address set instead
+    return Translate("AddressEntry", "%1 is not a multiple of %2: set to %3").arg(read, Hex(step), shown);
   }
   if (pasteCleaned || HoldsOtherThanDigits(entry.Typed))
-    return QStringLiteral("pasted text cleaned to ") + shown;
+    //: %1 is the address the pasted text was cleaned to
+    return Translate("AddressEntry", "pasted text cleaned to %1").arg(shown);
   if (entry.Digits != shown && entry.Significant == shown)
-    return QStringLiteral("leading zeros dropped: ") + shown;
+    //: %1 is the address without its leading zeros
+    return Translate("AddressEntry", "leading zeros dropped: %1").arg(shown);
   return {};
 }
 

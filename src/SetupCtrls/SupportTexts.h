@@ -15,10 +15,13 @@ struct TSupportTexts {
   bool MultiPort = false;  // the instructions add the note on several port groups
   bool ListsCards = false; // the File menu lists the installed cards: the instructions say where
 
-  QString SeriesWord() const;
   QString Header(bool cardsFound) const;
   QString Help() const;
   QString Tech() const;
 };
+
+// The File menu's entry that opens the list of installed cards, as the
+// instructions name it too.
+QString DisplayCardsCaption(const QString &cardName);
 
 } // namespace SetupCtrls

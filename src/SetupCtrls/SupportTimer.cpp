@@ -1,6 +1,7 @@
 #include "SetupCtrls/SupportTimer.h"
 
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/TimerWindow.h"
 
@@ -11,8 +12,7 @@ namespace SetupCtrls {
 TSupportTimer::TSupportTimer(TComponent *owner, std::function<void()> tick, std::function<bool()> wanted)
     : owner_(owner), tick_(std::move(tick)), wanted_(std::move(wanted)),
       window_(new TTimerWindow([this](TMessage &message) { WndProc(message); }, owner))
-{
-}
+{}
 
 TSupportTimer::~TSupportTimer()
 {
@@ -31,7 +31,7 @@ void TSupportTimer::Update()
     return;
   window_->KillTimer(TimerId);
   if (wanted_() && !window_->SetTimer(TimerId, TimerIntervalMs))
-    throw EOutOfResources(QStringLiteral("Not enough timers available"));
+    throw EOutOfResources(Translate("SupportTimer", "Not enough timers available"));
 }
 
 void TSupportTimer::WndProc(TMessage &message)

@@ -1,9 +1,11 @@
 #include "SetupCtrls/SupportWindows.h"
 
 #include "LLKRXWDM/LLKRXWDM.h"
+#include "SetupCtrls/SupportTexts.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/Screen.h"
@@ -33,11 +35,13 @@ void addMenuEntry(TForm *main, const QString &cardName, const TNotifyEvent &disp
   TMenuItem *bar = menu->Items();
   for (int i = 0; i < bar->Count(); ++i) {
     TMenuItem *file = bar->Items(i);
-    if (file->Caption() != QLatin1String("&File"))
+    // The File menu's caption as the main window's description gives it, in
+    // the same context: it reads in the user's language as that menu does.
+    if (file->Caption() != Translate("MainForm.File1", "&File"))
       continue;
     auto *entry = new TMenuItem(file);
     entry->SetName("DisplayPCI");
-    entry->SetCaption(QStringLiteral("Display ") + cardName + QStringLiteral(" Cards Installed"));
+    entry->SetCaption(DisplayCardsCaption(cardName));
     entry->OnClick = display;
     file->Insert(0, entry);
     return;
@@ -110,7 +114,8 @@ TPCIForm *BuildCardList(TForm *main, const QString &cardName, const std::functio
   window->SetVisible(true);
   found = listCards(window, cardLine);
   if (!found)
-    window->PCIMemo->SetLines({QStringLiteral("No Card Found")});
+    //: the list of installed cards when it has none
+    window->PCIMemo->SetLines({Translate("SupportWindows", "No Card Found")});
   return window;
 }
 

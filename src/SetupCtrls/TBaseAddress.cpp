@@ -4,6 +4,7 @@
 #include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 
 #include <algorithm>
 
@@ -13,6 +14,12 @@ namespace {
 
 // The card decodes address lines A0 to A9; its switches take the highest ones.
 constexpr int kTopLine = TBaseAddress::MaxSwitches - 1;
+
+// An address line by its name on the card: "A9".
+QString AddressLineName(int label)
+{
+  return QStringLiteral("A%1").arg(label);
+}
 
 } // namespace
 
@@ -119,7 +126,12 @@ void TBaseAddress::FlipSwitch(int i)
 
 QString TBaseAddress::SwitchHint(int i) const
 {
-  return QStringLiteral("Address line A%1: %2").arg(LabelOfSwitch(i)).arg(SwitchIsOn(i) ? "ON" : "OFF");
+  // ON and OFF as the switch's body is marked.
+  //: the hint over an address switch's lever; %1 is its address line, "A9"
+  return (SwitchIsOn(i) ? Translate("TBaseAddress", "Address line %1: ON")
+                        //: the hint over an address switch's lever; %1 is its address line, "A9"
+                        : Translate("TBaseAddress", "Address line %1: OFF"))
+      .arg(AddressLineName(LabelOfSwitch(i)));
 }
 
 QRect TBaseAddress::PartRect(int part) const
@@ -147,7 +159,8 @@ QString TBaseAddress::UprightHint(QPoint point) const
 QString TBaseAddress::AccessibleName() const
 {
   const QString name = TOrientedControl::AccessibleName();
-  return name.isEmpty() ? QStringLiteral("Address switch") : name;
+  //: what a screen reader calls the picture of the switch that sets the card's base address
+  return name.isEmpty() ? Translate("TBaseAddress", "Address switch") : name;
 }
 
 QString TBaseAddress::AccessibleDescription() const
@@ -156,6 +169,7 @@ QString TBaseAddress::AccessibleDescription() const
   QList<SetupCtrls::TLineSetting> lines(numSwitches_);
   const int lowest = kTopLine + 1 - numSwitches_;
   for (int i = 0; i < numSwitches_; ++i)
-    lines[LabelOfSwitch(i) - lowest] = {QStringLiteral("A%1").arg(LabelOfSwitch(i)), SwitchIsOn(i)};
-  return SetupCtrls::SwitchWords(AccessibleName() + QStringLiteral(" for ") + baseAddressStr_, lines);
+    lines[LabelOfSwitch(i) - lowest] = {AddressLineName(LabelOfSwitch(i)), SwitchIsOn(i)};
+  //: the address switch named with the address it sets; %1 is the switch's name, %2 the address in hexadecimal, "300"
+  return SetupCtrls::SwitchWords(Translate("TBaseAddress", "%1 for %2").arg(AccessibleName(), baseAddressStr_), lines);
 }

@@ -14,7 +14,7 @@ using namespace toolkit;
 
 QString TBoardHighlight::TypeCaption(THighlightType type)
 {
-  return SetupCtrls::KindOf(type).Caption;
+  return SetupCtrls::MenuCaption(type);
 }
 
 void TBoardHighlight::menuStep()
@@ -81,7 +81,7 @@ void TBoardHighlight::BuildMenuEntry()
     menu->setObjectName(UniqueComponentName(owner, SetupCtrls::KindOf(highlightType_).BaseName));
     menu->SetCaption(TypeCaption(highlightType_));
     TMenuItem *bar = linkedMenu_->Items();
-    const QStringList before = SetupCtrls::KindOf(highlightType_).Before;
+    const QStringList before = SetupCtrls::CaptionsBefore(highlightType_);
     int position = bar->Count();
     for (int i = 0; i < bar->Count(); ++i) {
       if (before.contains(bar->Items(i)->Caption())) {

@@ -1,6 +1,7 @@
 #include "SetupCtrls/TCalibSetList.h"
 
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/stdctrls/Button.h"
 #include "toolkit/stdctrls/ComboBox.h"
 
@@ -13,7 +14,8 @@ namespace SetupCtrls {
 quint8 TCalibSetList::Add(const TCalibSet &set)
 {
   if (sets_.size() >= MaxSets)
-    throw EListError(QStringLiteral("No more than %1 calibration sets").arg(MaxSets));
+    //: %1 is the most calibration sets the program takes
+    throw EListError(Translate("TCalibSetList", "No more than %1 calibration sets").arg(MaxSets));
   sets_.append(set);
   return quint8(sets_.size() - 1);
 }
@@ -21,7 +23,8 @@ quint8 TCalibSetList::Add(const TCalibSet &set)
 void TCalibSetList::Remove(quint8 position)
 {
   if (position >= sets_.size())
-    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(int(position)));
+    //: %1 is the position asked for
+    throw EListError(Translate("TCalibSetList", "List index out of bounds (%1)").arg(int(position)));
   sets_.removeAt(position);
 }
 
@@ -31,7 +34,8 @@ void TCalibSetList::CheckChannelLines(int channels) const
     const TCalibSet &set = sets_[i];
     TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr;
     if (list && list->Items().size() < channels)
-      throw EListError(QStringLiteral("Calibration set %1 has %2 channel lines; a run needs %3")
+      //: %1 is the calibration set's number, %2 how many channel lines it has, %3 how many a run needs
+      throw EListError(Translate("TCalibSetList", "Calibration set %1 has %2 channel lines; a run needs %3")
                            .arg(i)
                            .arg(list->Items().size())
                            .arg(channels));
@@ -40,7 +44,9 @@ void TCalibSetList::CheckChannelLines(int channels) const
 
 void TCalibSetList::ShowChannel(quint8 channel, const QString &text) const
 {
-  const QString line = QStringLiteral("Channel %1\t").arg(int(channel)) + text;
+  // The reading stands in the line's second column, after a tab.
+  //: a line of the calibration list; %1 is the channel's number, %2 what was read on it
+  const QString line = Translate("TCalibSetList", "Channel %1\t%2").arg(QString::number(channel), text);
   for (const TCalibSet &set : std::as_const(sets_)) {
     if (TComboBox *list = set.ChannelList ? *set.ChannelList : nullptr)
       list->SetItem(channel, line);

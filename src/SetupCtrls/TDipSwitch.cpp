@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/SettingWords.h"
 #include "SetupCtrls/SwitchBank.h"
+#include "toolkit/core/Translation.h"
 
 #include <algorithm>
 
@@ -104,9 +105,15 @@ void TDipSwitch::FlipSwitch(int i)
 
 QString TDipSwitch::SwitchHint(int i) const
 {
-  const QString name = i < SwitchNames.size() ? SwitchNames.at(i) : QStringLiteral("Switch %1").arg(i + 1);
+  //: a lever of a switch that has no name of its own; %1 is its number from 1
+  const QString name = i < SwitchNames.size() ? SwitchNames.at(i) : Translate("TDipSwitch", "Switch %1").arg(i + 1);
   const bool on = binaryValueStr_.at(i) == QLatin1Char('1');
-  return name + (on ? QStringLiteral(": ON") : QStringLiteral(": OFF"));
+  // ON and OFF as the switch's body is marked.
+  //: the hint over a switch's lever; %1 is the lever's name
+  return (on ? Translate("TDipSwitch", "%1: ON")
+             //: the hint over a switch's lever; %1 is the lever's name
+             : Translate("TDipSwitch", "%1: OFF"))
+      .arg(name);
 }
 
 QRect TDipSwitch::PartRect(int part) const
@@ -134,7 +141,8 @@ QString TDipSwitch::UprightHint(QPoint point) const
 QString TDipSwitch::AccessibleName() const
 {
   const QString name = TOrientedControl::AccessibleName();
-  return name.isEmpty() ? QStringLiteral("DIP switch") : name;
+  //: what a screen reader calls a switch picture that has no name of its own
+  return name.isEmpty() ? Translate("TDipSwitch", "DIP switch") : name;
 }
 
 QString TDipSwitch::AccessibleDescription() const

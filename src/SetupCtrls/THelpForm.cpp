@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/SetupTypes.h"
 #include "SetupCtrls/TBoardImage.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/graphics/Font.h"
 #include "toolkit/platform/Messages.h"
 #include "toolkit/stdctrls/Button.h"
@@ -25,7 +26,8 @@ int roundHalfEven(double value)
 THelpForm::THelpForm(TComponent *owner) : TForm(owner)
 {
   setObjectName("HelpForm");
-  SetCaption(QStringLiteral("Instructions for Settings utility"));
+  //: the instructions window's title
+  SetCaption(Translate("THelpForm", "Instructions for Settings utility"));
   SetFormStyle(fsStayOnTop);
   SetPosition(poMainFormCenter);
 }
@@ -41,7 +43,8 @@ void THelpForm::buildControls(const QString &richText)
   font.SetSize(LabelPoints);
   font.Bold = true;
   HelpLabel->SetFont(font);
-  HelpLabel->SetCaption(QStringLiteral("How to use this program"));
+  //: the heading over the instructions
+  HelpLabel->SetCaption(Translate("THelpForm", "How to use this program"));
   HelpLabel->SetBounds(0, 0, RichWidth, font.TextHeight());
   HelpLabel->SetAlign(alTop);
 
@@ -50,7 +53,8 @@ void THelpForm::buildControls(const QString &richText)
   HelpRich->SetParent(this);
   HelpRich->SetBounds(0, RichTop, RichWidth, RichHeight);
   HelpRich->SetReadOnly(true);
-  HelpRich->SetAccessibleName(QStringLiteral("Instructions"));
+  //: what a screen reader calls the instructions' text
+  HelpRich->SetAccessibleName(Translate("THelpForm", "Instructions"));
   HelpRich->SetColor(RichColor);
   HelpRich->LoadRichText(richText);
 
@@ -58,7 +62,8 @@ void THelpForm::buildControls(const QString &richText)
   StartButton->SetName("StartButton");
   StartButton->SetParent(this);
   StartButton->SetBounds(0, ButtonTop, ButtonWidth, ButtonHeight);
-  StartButton->SetCaption(QStringLiteral("Start"));
+  //: the button that closes the instructions and opens the first set-up window
+  StartButton->SetCaption(Translate("THelpForm", "Start"));
   StartButton->SetTabOrder(0);
   StartButton->SetDefault(true);
   StartButton->SetCancel(true);

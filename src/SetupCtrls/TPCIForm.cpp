@@ -1,5 +1,6 @@
 #include "SetupCtrls/TPCIForm.h"
 
+#include "toolkit/core/Translation.h"
 #include "toolkit/graphics/Font.h"
 #include "toolkit/stdctrls/Memo.h"
 
@@ -12,7 +13,8 @@ TPCIForm::TPCIForm(TComponent *owner) : TTextWindow(owner)
 
 void TPCIForm::Build(const QString &cardName, TNotifyEvent closeClick)
 {
-  SetCaption(cardName + QStringLiteral(" Cards installed"));
+  //: the title of the window listing the installed cards; %1 is the card's name
+  SetCaption(Translate("TPCIForm", "%1 Cards installed").arg(cardName));
   PCIMemo = AddMemo("PCIMemo");
   TFont font;
   font.Name = QStringLiteral("Tahoma");

@@ -3,6 +3,7 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "toolkit/core/Component.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Screen.h"
 #include "toolkit/platform/DropDown.h"
 #include "toolkit/platform/Mouse.h"
@@ -75,11 +76,11 @@ void TPopupForm::Build(TRadioPanel *panel, const QString &caption, int tag)
     memo_->SetLines(panel->Lines());
 }
 
-TButton *TPopupForm::addButton(const char *name, const char *caption, int left, int top, TAnchors anchors)
+TButton *TPopupForm::addButton(const char *name, const QString &caption, int left, int top, TAnchors anchors)
 {
   auto *button = new TButton(this);
   button->SetName(QLatin1String(name));
-  button->SetCaption(QLatin1String(caption));
+  button->SetCaption(caption);
   button->SetParent(this);
   button->SetBounds(left, top, ButtonWidth, ButtonHeight);
   button->SetAnchors(anchors);
@@ -102,14 +103,21 @@ void TPopupForm::buildControls(int clientWidth, int clientHeight, int memoHeight
   memo_->SetName("StatusMemo");
   memo_->SetParent(this);
   memo_->SetReadOnly(true);
-  memo_->SetAccessibleName(QStringLiteral("Explanation"));
+  //: what a screen reader calls the text explaining the set-up window's choices
+  memo_->SetAccessibleName(Translate("TPopupForm", "Explanation"));
   memo_->SetBounds(Margin, buttonTop - Margin - memoHeight, clientWidth - 2 * Margin, memoHeight);
   memo_->SetAnchors(akLeft | akTop | akRight | akBottom);
 
-  PreviousButton = addButton("PreviousButton", "Previous", Margin, buttonTop, akLeft | akBottom);
+  //: the button that opens the set-up window before this one
+  PreviousButton =
+      addButton("PreviousButton", Translate("TPopupForm", "Previous"), Margin, buttonTop, akLeft | akBottom);
   // Anchored to the bottom only, Next stays centred however the window is sized.
-  NextButton = addButton("NextButton", "Next", (clientWidth - ButtonWidth) / 2, buttonTop, TAnchors(akBottom));
-  DoneButton = addButton("DoneButton", "Done", clientWidth - ButtonWidth - Margin, buttonTop, akRight | akBottom);
+  //: the button that opens the set-up window after this one
+  NextButton = addButton("NextButton", Translate("TPopupForm", "Next"), (clientWidth - ButtonWidth) / 2, buttonTop,
+                         TAnchors(akBottom));
+  //: the button that puts the set-up window away
+  DoneButton = addButton("DoneButton", Translate("TPopupForm", "Done"), clientWidth - ButtonWidth - Margin, buttonTop,
+                         akRight | akBottom);
   // Esc puts the window away as Done does.
   DoneButton->SetCancel(true);
 }

@@ -88,7 +88,7 @@ protected:
 
 private:
   void buildControls(int clientWidth, int clientHeight, int memoHeight);
-  toolkit::TButton *addButton(const char *name, const char *caption, int left, int top, toolkit::TAnchors anchors);
+  toolkit::TButton *addButton(const char *name, const QString &caption, int left, int top, toolkit::TAnchors anchors);
   void watchCaption();
   void fitStatus();
   bool clientContainsPointer() const;

@@ -7,8 +7,9 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
-#include "toolkit/graphics/PdfPage.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/graphics/Page.h"
+#include "toolkit/graphics/PdfPage.h"
 #include "toolkit/graphics/TextWrap.h"
 
 #include <algorithm>
@@ -206,25 +207,30 @@ TSettingsSheet::TPlacement TSettingsSheet::placedWith(int squeeze) const
 
 QString TSettingsSheet::Title() const
 {
-  return CardName + QStringLiteral(" settings");
+  //: the sheet's title; %1 is the card's name
+  return Translate("TSettingsSheet", "%1 settings").arg(CardName);
 }
 
 QString TSettingsSheet::DateWords() const
 {
-  return QStringLiteral("Date: ") + Date;
+  //: the day the sheet was made; %1 is the date, 2026-12-18
+  return Translate("TSettingsSheet", "Date: %1").arg(Date);
 }
 
 QString TSettingsSheet::AddressWords() const
 {
-  return QStringLiteral("Base address: %1 (hexadecimal)").arg(Address ? Address->BaseAddressStr() : QString());
+  //: %1 is the card's base address in hexadecimal, "300"
+  return Translate("TSettingsSheet", "Base address: %1 (hexadecimal)")
+      .arg(Address ? Address->BaseAddressStr() : QString());
 }
 
 QString TSettingsSheet::IRQWords() const
 {
   for (const TRowJumper &row : Jumpers)
     if (row.Jumper->Closed())
-      return QStringLiteral("IRQ level: ") + row.Level;
-  return QStringLiteral("IRQ level: none (every jumper open)");
+      //: the interrupt the card raises; %1 is the level as the jumper is labelled, "IRQ5"
+      return Translate("TSettingsSheet", "IRQ level: %1").arg(row.Level);
+  return Translate("TSettingsSheet", "IRQ level: none (every jumper open)");
 }
 
 QString TSettingsSheet::FilterWords() const
@@ -237,7 +243,10 @@ QString TSettingsSheet::FilterWords() const
         on << (i < FilterNames.size() ? QString(FilterNames.at(i)).replace(QLatin1Char(' '), QChar::Nbsp)
                                       : QString::number(i + 1));
   }
-  return QStringLiteral("Filters on: ") + (on.isEmpty() ? QStringLiteral("none") : on.join(QStringLiteral(", ")));
+  if (on.isEmpty())
+    return Translate("TSettingsSheet", "Filters on: none");
+  //: %1 lists the names of the filters switched on, separated by commas
+  return Translate("TSettingsSheet", "Filters on: %1").arg(on.join(QStringLiteral(", ")));
 }
 
 QString TSettingsSheet::AddressBeneath() const
@@ -254,7 +263,7 @@ QString TSettingsSheet::IRQBeneath() const
   for (qsizetype i = 0; i < row.size(); ++i)
     if (row[i].On)
       return SetupCtrls::JumperWords(row, int(i));
-  return Jumpers.isEmpty() ? QString() : QStringLiteral("Every jumper open");
+  return Jumpers.isEmpty() ? QString() : Translate("TSettingsSheet", "Every jumper open");
 }
 
 QString TSettingsSheet::FilterBeneath() const
@@ -264,21 +273,41 @@ QString TSettingsSheet::FilterBeneath() const
 
 QString TSettingsSheet::AddressCaption() const
 {
-  static const char *const edges[] = {"at the top", "on the right", "at the bottom", "on the left"};
+  // Where the switch's edge marked ON stands, by the quarter turns it is
+  // drawn with; upside down it has a sentence of its own.
+  static const char *const edges[] = {
+      //: where the switch's edge marked ON stands in the picture; fills "its ON edge %1"
+      TRANSLATABLE("TSettingsSheet", "at the top"),
+      //: where the switch's edge marked ON stands in the picture; fills "its ON edge %1"
+      TRANSLATABLE("TSettingsSheet", "on the right"), nullptr,
+      //: where the switch's edge marked ON stands in the picture; fills "its ON edge %1"
+      TRANSLATABLE("TSettingsSheet", "on the left")};
+  constexpr int kUpsideDown = 2;
   const int turns = Address ? ((Address->QuarterTurns() % 4) + 4) % 4 : 0;
-  return QStringLiteral("Drawn as it sits on the card%1, its ON edge %2.")
-      .arg(turns == 2 ? QStringLiteral(", upside down") : QString(), QLatin1String(edges[turns]));
+  if (turns == kUpsideDown)
+    //: how the address switch is drawn; ON is the word printed on the switch
+    return Translate("TSettingsSheet", "Drawn as it sits on the card, upside down, its ON edge at the bottom.");
+  //: how the address switch is drawn; ON is the word printed on the switch, %1 where that edge stands, "at the top"
+  return Translate("TSettingsSheet", "Drawn as it sits on the card, its ON edge %1.")
+      .arg(Translate("TSettingsSheet", edges[turns]));
 }
 
 QString TSettingsSheet::Legend()
 {
-  return QStringLiteral("A white lever at the edge marked ON is on, at the other edge off; a red jumper is closed.");
+  //: how to read the sheet's pictures; ON is the word printed on the switches
+  return Translate("TSettingsSheet",
+                   "A white lever at the edge marked ON is on, at the other edge off; a red jumper is closed.");
 }
 
 QStringList TSettingsSheet::FieldNames()
 {
-  return {QStringLiteral("Machine:"), QStringLiteral("Card serial number:"), QStringLiteral("Set by:"),
-          QStringLiteral("Date:")};
+  // Labels of the fields filled in by hand, each before its writing line.
+  //: a field filled in by hand: the computer the card is in
+  return {Translate("TSettingsSheet", "Machine:"), Translate("TSettingsSheet", "Card serial number:"),
+          //: a field filled in by hand: who set the card
+          Translate("TSettingsSheet", "Set by:"),
+          //: a field filled in by hand: the day the card was set
+          Translate("TSettingsSheet", "Date:")};
 }
 
 void TSettingsSheet::drawFields(TCanvas &canvas, int top) const
@@ -303,8 +332,7 @@ void TSettingsSheet::drawSwitch(TPage &page, const SetupCtrls::TOrientedControl 
   drawPicture(page, picture, at, SwitchScale);
 }
 
-void TSettingsSheet::drawPicture(TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at,
-                                 int scale) const
+void TSettingsSheet::drawPicture(TPage &page, const SetupCtrls::TOrientedControl &picture, QPoint at, int scale) const
 {
   page.DrawTurned(at, picture.UprightSize(), picture.QuarterTurns(), scale,
                   [&picture](TCanvas &canvas) { picture.DrawUprightOn(canvas); });
@@ -346,7 +374,9 @@ void TSettingsSheet::Write(const std::string &path) const
     page.Finish();
   } catch (const std::bad_alloc &) {
     // The page half drawn has been dropped; the file is as it was.
-    throw toolkit::Exception(QStringLiteral("Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
+    //: %1 is the file's name
+    throw toolkit::Exception(
+        Translate("TSettingsSheet", "Cannot write %1: not enough memory").arg(toolkit::PrintableBytes(path)));
   }
 }
 
@@ -357,7 +387,9 @@ QByteArray TSettingsSheet::Document() const
     Draw(page);
     return page.Document();
   } catch (const std::bad_alloc &) {
-    throw toolkit::Exception(QStringLiteral("Cannot print %1: not enough memory").arg(toolkit::Printable(Title())));
+    //: %1 is the sheet's title
+    throw toolkit::Exception(
+        Translate("TSettingsSheet", "Cannot print %1: not enough memory").arg(toolkit::Printable(Title())));
   }
 }
 

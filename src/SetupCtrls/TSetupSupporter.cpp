@@ -5,27 +5,17 @@
 #include "SetupCtrls/TCalibSetList.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/forms/MessageBox.h"
 #include "toolkit/stdctrls/Label.h"
 
 using namespace toolkit;
 
-namespace {
-
-const QString NoCalibHandlerText = QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
-const QString NoCalibHandlerCaption = QStringLiteral("OnGetCalibString Not Assigned");
-const QString TotalFailureText = QStringLiteral(
-    "Total A/D failure. The card may not be installed, or it may be installed at a different base address.");
-const QString TotalFailureCaption = QStringLiteral("Total A/D failure");
-
-} // namespace
-
 TSetupSupporter::TSetupSupporter(TComponent *owner)
     : TComponent(owner), timer_(
                              this, [this] { TimerTick(); }, [this] { return helpPending_ || calibrating_; })
-{
-}
+{}
 
 TSetupSupporter::~TSetupSupporter() = default;
 
@@ -144,14 +134,16 @@ void TSetupSupporter::StartCalibration()
 {
   calibSets_.CheckChannelLines(Channels);
   if (ChangeButtons)
-    calibSets_.SetButtons(QStringLiteral("Stop"), [this](TComponent *) { StopCalibration(); });
+    //: the button that stops a calibration run
+    calibSets_.SetButtons(Translate("TSetupSupporter", "Stop"), [this](TComponent *) { StopCalibration(); });
   SetCalibrating(true);
 }
 
 void TSetupSupporter::StopCalibration()
 {
   if (ChangeButtons)
-    calibSets_.SetButtons(QStringLiteral("Start"), OnStartButtonClick);
+    //: the button that starts a calibration run
+    calibSets_.SetButtons(Translate("TSetupSupporter", "Start"), OnStartButtonClick);
   SetCalibrating(false);
 }
 
@@ -171,7 +163,10 @@ void TSetupSupporter::calibrationStep()
   const TCalibEvent getCalibString = OnGetCalibString;
   if (!getCalibString) {
     SetCalibrating(false); // stops the timer before the box
-    MessageBox(NoCalibHandlerText, NoCalibHandlerCaption, MB_OK | MB_ICONWARNING);
+    //: the program's calibration has no way to read the card; OnGetCalibString is the name of that handler
+    MessageBox(Translate("TSetupSupporter", "Error: calibration begun, but OnGetCalibString isn't assigned."),
+               //: the title of the message saying the calibration has no way to read the card
+               Translate("TSetupSupporter", "OnGetCalibString Not Assigned"), MB_OK | MB_ICONWARNING);
     StopCalibration();
     return;
   }
@@ -182,7 +177,12 @@ void TSetupSupporter::calibrationStep()
   if (!itsAllBad)
     return;
   SetCalibrating(false);
-  if (MessageBox(TotalFailureText, TotalFailureCaption, MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) == IDRETRY)
+  //: no channel of the card's analogue-to-digital converter answered during calibration
+  const QString failure = Translate("TSetupSupporter", "Total A/D failure. The card may not be installed, or it may be "
+                                                       "installed at a different base address.");
+  //: the title of the message saying no channel answered during calibration
+  const QString failureTitle = Translate("TSetupSupporter", "Total A/D failure");
+  if (MessageBox(failure, failureTitle, MB_RETRYCANCEL | MB_DEFBUTTON2 | MB_ICONWARNING) == IDRETRY)
     SetCalibrating(true);
   else
     StopCalibration();

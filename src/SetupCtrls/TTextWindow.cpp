@@ -1,5 +1,6 @@
 #include "SetupCtrls/TTextWindow.h"
 
+#include "toolkit/core/Translation.h"
 #include "toolkit/stdctrls/Button.h"
 #include "toolkit/stdctrls/Memo.h"
 
@@ -27,7 +28,8 @@ void TTextWindow::AddCloseButton(int closeLeft, TNotifyEvent closeClick)
   CloseButton->SetName("CloseButton");
   CloseButton->SetParent(this);
   CloseButton->SetBounds(closeLeft, ButtonTop, ButtonWidth, ButtonHeight);
-  CloseButton->SetCaption(QStringLiteral("Close"));
+  //: the button that puts the window away
+  CloseButton->SetCaption(Translate("TTextWindow", "Close"));
   CloseButton->SetTabOrder(0);
   CloseButton->SetCancel(true);
   CloseButton->OnClick = std::move(closeClick);

@@ -3,6 +3,7 @@
 #include "SetupCtrls/SettingWords.h"
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
+#include "toolkit/core/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,11 @@ QString TTwoJumper::AccessibleName() const
   const QString name = TOrientedControl::AccessibleName();
   if (!name.isEmpty())
     return name;
-  return LineName.isEmpty() ? QStringLiteral("Jumper") : QStringLiteral("Jumper for ") + LineName;
+  if (LineName.isEmpty())
+    //: what a screen reader calls a jumper picture that has no line named
+    return Translate("TTwoJumper", "Jumper");
+  //: what a screen reader calls a jumper picture; %1 is the line it sets, "IRQ5"
+  return Translate("TTwoJumper", "Jumper for %1").arg(LineName);
 }
 
 QString TTwoJumper::AccessibleDescription() const
