@@ -191,6 +191,9 @@ STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Prose: two words of letters with a blank between them.
 PROSE = re.compile(r"[A-Za-z]{2,}[,.;:!?)]*\s+[(\"']?[A-Za-z]{2,}")
 MARKERS = ("Translate(", "TRANSLATABLE(")
+# Texts inside these are the code's own words, for the toolkit's and Qt's
+# machinery, not the user's.
+MACHINERY = ("Q_CLASSINFO(", "static_assert(")
 
 
 def code_without_comments(text):
@@ -224,10 +227,10 @@ def code_without_comments(text):
     return "".join(out)
 
 
-def marked_spans(code):
-    """Where the arguments of each Translate( and TRANSLATABLE( stand."""
+def spans_of(code, markers):
+    """Where the arguments of each call of the markers stand."""
     spans = []
-    for marker in MARKERS:
+    for marker in markers:
         for match in re.finditer(re.escape(marker), code):
             depth, i = 1, match.end()
             while i < len(code) and depth:
@@ -266,7 +269,7 @@ class EveryTextInTheCodeIsMarked(unittest.TestCase):
                 path = os.path.relpath(os.path.join(folder, file), SOURCE_DIR)
                 with open(os.path.join(folder, file), encoding="utf-8") as source:
                     code = code_without_comments(source.read())
-                spans = marked_spans(code)
+                spans = spans_of(code, MARKERS + MACHINERY)
                 for match in STRING.finditer(code):
                     line_start = code.rfind("\n", 0, match.start()) + 1
                     if code[line_start:match.start()].lstrip().startswith("#"):
