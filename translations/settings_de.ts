@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ClashCheck</name>
+    <message numerus="yes">
+        <source>%1 is reserved by the firmware for %n board device(s) (%2) on this computer</source>
+        <extracomment>%1 a port range, %2 the board devices&apos; names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is reserved by the firmware on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is used by %2 and reserved by the firmware for %n board device(s) (%3) on this computer</source>
+        <extracomment>%1 a port range, %2 the devices using it, %3 the board devices&apos; names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is used by %2 and reserved by the firmware on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is used by %2 on this computer</source>
+        <extracomment>%1 a port range, %2 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>address %1 reserved by the firmware for %n board device(s) (%2)</source>
+        <extracomment>A finding on the settings sheet; %1 a port range, %2 the board devices&apos; names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>address %1 reserved by the firmware</source>
+        <extracomment>A finding on the settings sheet; %1 a port range</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>address %1 used by %2 and reserved by the firmware for %n board device(s) (%3)</source>
+        <extracomment>A finding on the settings sheet; %1 a port range, %2 the devices using it, %3 the board devices&apos; names</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>address %1 used by %2 and reserved by the firmware</source>
+        <extracomment>A finding on the settings sheet; %1 a port range, %2 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address %1 used by %2</source>
+        <extracomment>A finding on the settings sheet; %1 a port range, %2 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 (IRQ %2 on this computer) is free</source>
+        <extracomment>%1 the card&apos;s interrupt level, %2 the computer&apos;s line it arrives on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 is free on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 (IRQ %2 on this computer) is used by %3</source>
+        <extracomment>%1 the card&apos;s interrupt level, %2 the computer&apos;s line it arrives on, %3 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 is used by %2 on this computer</source>
+        <extracomment>%1 the card&apos;s interrupt level, %2 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 (IRQ %2 on this computer) used by %3</source>
+        <extracomment>A finding on the settings sheet; %1 the card&apos;s interrupt level, %2 the computer&apos;s line it arrives on, %3 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ %1 used by %2</source>
+        <extracomment>A finding on the settings sheet; %1 the card&apos;s interrupt level, %2 the devices using it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free addresses: cannot tell: run as administrator to check the addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free addresses: cannot tell: %1 lists no ports</source>
+        <extracomment>%1 the kernel&apos;s table of ports, such as /proc/ioports</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free addresses: cannot tell: %1 cannot be read</source>
+        <extracomment>%1 the kernel&apos;s table of ports, such as /proc/ioports</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free IRQ levels: cannot tell: this computer shows no ISA interrupt controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free IRQ levels: cannot tell: %1 cannot be read</source>
+        <extracomment>%1 the kernel&apos;s table of interrupts, such as /proc/interrupts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not checked (run as administrator)</source>
+        <extracomment>%1 a port range; said of each address once the next text has been said</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not checked: run as administrator to check the address</source>
+        <extracomment>%1 a port range</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is free on this computer</source>
+        <extracomment>%1 a port range</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free addresses: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free addresses: %1</source>
+        <extracomment>%1 runs of base addresses, such as &quot;100-2F4, 300-374&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free IRQ levels: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free IRQ levels: %1</source>
+        <extracomment>%1 interrupt levels, such as &quot;2, 3, 5, 10&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address and IRQ free</source>
+        <extracomment>A finding on the settings sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address free</source>
+        <extracomment>A finding on the settings sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ free</source>
+        <extracomment>A finding on the settings sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address not checked</source>
+        <extracomment>Said on the settings sheet after the findings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRQ not checked</source>
+        <extracomment>Said on the settings sheet after the findings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked on this computer, %1: %2</source>
+        <extracomment>%1 the date, %2 the findings, such as &quot;address free, IRQ 7 used by parport0&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked on %1, %2: %3</source>
+        <extracomment>%1 the computer&apos;s name, %2 the date, %3 the findings, such as &quot;address free, IRQ 7 used by parport0&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Setup</source>
