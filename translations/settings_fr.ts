@@ -187,12 +187,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Shows the QRL-8 relay and input card and how to set its address switch,
-interrupt jumpers and filter switch.</source>
-        <extracomment>The --help&apos;s first paragraph; keep its lines within 80 columns</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Values are taken as given, spaces around them aside. One that is empty or
 holds a character the option does not take ends the program with a message,
 where the window&apos;s address box would drop the character: a slip such as
@@ -311,6 +305,12 @@ Setting QT_QPA_PLATFORM chooses another platform.</source>
     </message>
     <message>
         <source>&apos;--filters&apos; with &apos;--free&apos; needs &apos;--sheet&apos;: only the address and the IRQ level are checked against this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the %1 relay and input card and how to set its address switch,
+interrupt jumpers and filter switch.</source>
+        <extracomment>The --help&apos;s first paragraph, %1 the card&apos;s name; keep its lines within 80 columns</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

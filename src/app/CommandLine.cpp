@@ -17,14 +17,16 @@ using namespace toolkit;
 namespace {
 
 const QString ProgramName = QStringLiteral("Settings");
+const QLatin1String CardName("QRL-8");
 
 // The paragraphs the help shows above the options, each wrapped to fit a
 // terminal of 80 columns.
 QString Description()
 {
-  //: The --help's first paragraph; keep its lines within 80 columns
-  return Translate("CommandLine", "Shows the QRL-8 relay and input card and how to set its address switch,\n"
-                                  "interrupt jumpers and filter switch.") +
+  //: The --help's first paragraph, %1 the card's name; keep its lines within 80 columns
+  return Translate("CommandLine", "Shows the %1 relay and input card and how to set its address switch,\n"
+                                  "interrupt jumpers and filter switch.")
+             .arg(CardName) +
          QStringLiteral("\n\n") +
          //: A --help paragraph; keep its lines within 80 columns
          Translate("CommandLine", "Values are taken as given, spaces around them aside. One that is empty or\n"
