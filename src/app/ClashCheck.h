@@ -43,8 +43,14 @@ public:
   QString SheetLine(std::uint32_t base, std::optional<int> level, const QString &date) const;
 
 private:
-  QString addressClause(std::uint32_t base) const;
-  QString irqClause(int level) const;
+  // What the sheet says of one setting the computer told about: free, or
+  // the clash in words.
+  struct TFinding {
+    bool Free = false;
+    QString Clash;
+  };
+  std::optional<TFinding> addressFinding(std::uint32_t base) const;
+  std::optional<TFinding> irqFinding(int level) const;
 
   const toolkit::TComputerResources &computer_;
 };

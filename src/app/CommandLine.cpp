@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/platform/OptionParser.h"
 #include "toolkit/platform/ProgramName.h"
 #include "toolkit/platform/WindowSystem.h"
@@ -16,20 +17,29 @@ using namespace toolkit;
 namespace {
 
 const QString ProgramName = QStringLiteral("Settings");
+const QLatin1String CardName("QRL-8");
 
-const QString Description =
-    QStringLiteral("Shows the QRL-8 relay and input card and how to set its address switch,\n"
-                   "interrupt jumpers and filter switch.\n"
-                   "\n"
-                   "Values are taken as given, spaces around them aside. One that is empty or\n"
-                   "holds a character the option does not take ends the program with a message,\n"
-                   "where the window's address box would drop the character: a slip such as\n"
-                   "--address 0x300 or -5 stops instead of setting another address. An address\n"
-                   "is then set as if typed: 123 becomes 120, and a line says so.\n"
-                   "\n"
-                   "On a Wayland session the program runs on X11 (XWayland, Qt's xcb platform):\n"
-                   "it places its windows at screen positions, which Wayland does not allow.\n"
-                   "Setting QT_QPA_PLATFORM chooses another platform.");
+// The paragraphs the help shows above the options, each wrapped to fit a
+// terminal of 80 columns.
+QString Description()
+{
+  //: The --help's first paragraph, %1 the card's name; keep its lines within 80 columns
+  return Translate("CommandLine", "Shows the %1 relay and input card and how to set its address switch,\n"
+                                  "interrupt jumpers and filter switch.")
+             .arg(CardName) +
+         QStringLiteral("\n\n") +
+         //: A --help paragraph; keep its lines within 80 columns
+         Translate("CommandLine", "Values are taken as given, spaces around them aside. One that is empty or\n"
+                                  "holds a character the option does not take ends the program with a message,\n"
+                                  "where the window's address box would drop the character: a slip such as\n"
+                                  "--address 0x300 or -5 stops instead of setting another address. An address\n"
+                                  "is then set as if typed: 123 becomes 120, and a line says so.") +
+         QStringLiteral("\n\n") +
+         //: A --help paragraph; keep its lines within 80 columns
+         Translate("CommandLine", "On a Wayland session the program runs on X11 (XWayland, Qt's xcb platform):\n"
+                                  "it places its windows at screen positions, which Wayland does not allow.\n"
+                                  "Setting QT_QPA_PLATFORM chooses another platform.");
+}
 
 const QString SheetOption = QStringLiteral("sheet");
 const QString PrintOption = QStringLiteral("print");
@@ -50,7 +60,7 @@ TCommandLine ending(int status, const QString &output, const QString &error)
 TCommandLine usageError(const QString &invoked, const QString &message)
 {
   return ending(UsageErrorStatus, QString(),
-                QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(invoked, Printable(message)));
+                QStringLiteral("%1: %2\n%3\n").arg(invoked, Printable(message), TryHelpSentence(invoked)));
 }
 
 std::optional<QString> valueOf(const TOptionParser &parser, const QString &option)
@@ -69,11 +79,14 @@ std::optional<QString> misuse(const TOptionParser &parser, const QStringList &op
 {
   for (const QString &name : options)
     if (parser.Count(name) > 1)
-      return QStringLiteral("'--%1' is given more than once.").arg(name);
+      //: %1 an option's name, such as address
+      return Translate("CommandLine", "'--%1' is given more than once.").arg(name);
   for (const QString &name : valued) {
     const QStringList values = parser.Values(name);
     if (!values.isEmpty() && values.constFirst().startsWith(EndOfOptions))
-      return QStringLiteral("Missing value after '--%1' (found the option '%2').").arg(name, values.constFirst());
+      //: %1 an option's name, such as address; %2 the option given in its value's place
+      return Translate("CommandLine", "Missing value after '--%1' (found the option '%2').")
+          .arg(name, values.constFirst());
   }
   return std::nullopt;
 }
@@ -98,48 +111,70 @@ std::optional<std::string> rawSheetValue(int argc, char **argv)
 // What a script that runs the program can tell from its end.
 QString exitStatuses()
 {
-  return QStringLiteral("\nExit status:\n"
-                        "  0  the window was closed, or what was asked for was printed or written\n"
-                        "  %1  the settings sheet could not be written or printed, or no window could\n"
-                        "     open\n"
-                        "  %2  a usage error: an unknown option, a missing value, an option given\n"
-                        "     twice, or a value the settings cannot take\n")
-      .arg(StartFailedStatus)
-      .arg(UsageErrorStatus);
+  //: The end of --help; %1 and %2 are exit statuses. Keep the columns and
+  //: the lines within 80 columns.
+  return QStringLiteral("\n") +
+         Translate("CommandLine", "Exit status:\n"
+                                  "  0  the window was closed, or what was asked for was printed or written\n"
+                                  "  %1  the settings sheet could not be written or printed, or no window could\n"
+                                  "     open\n"
+                                  "  %2  a usage error: an unknown option, a missing value, an option given\n"
+                                  "     twice, or a value the settings cannot take\n")
+             .arg(StartFailedStatus)
+             .arg(UsageErrorStatus);
 }
 
 // The help's usage line names the program as it was started.
 QString helpText(const TOptionParser &parser, const QString &invoked)
 {
-  return QStringLiteral("Usage: %1 [options]\n").arg(invoked) + parser.OptionsHelp() + exitStatuses();
+  //: The first line of --help; %1 the program as it was started
+  return Translate("CommandLine", "Usage: %1 [options]").arg(invoked) + QStringLiteral("\n") + parser.OptionsHelp() +
+         exitStatuses();
 }
 
 } // namespace
+
+QString TryHelpSentence(const QString &invoked)
+{
+  //: Ends a message about a mistake on the command line; %1 the program as it was started
+  return Translate("CommandLine", "Try '%1 --help' for more information.").arg(invoked);
+}
 
 TCommandLine ParseCommandLine(const QStringList &arguments)
 {
   const QString help = QStringLiteral("help"), version = QStringLiteral("version");
   const QString address = QStringLiteral("address"), irq = QStringLiteral("irq");
   const QString filters = QStringLiteral("filters"), free = QStringLiteral("free");
-  TOptionParser parser(Description);
-  parser.Add({{QStringLiteral("h"), help}, QStringLiteral("Shows this help and ends."), {}});
-  parser.Add({{QStringLiteral("v"), version}, QStringLiteral("Shows the program's version and ends."), {}});
+  TOptionParser parser(Description());
+  parser.Add({{QStringLiteral("h"), help}, Translate("CommandLine", "Shows this help and ends."), {}});
+  parser.Add({{QStringLiteral("v"), version}, Translate("CommandLine", "Shows the program's version and ends."), {}});
   parser.Add({{address},
-              QStringLiteral("Starts with this base address: hexadecimal digits alone (300, not 0x300), set as if "
-                             "typed (100 to 3FC, in steps of 4)."),
-              "hex"});
-  parser.Add({{irq}, QStringLiteral("Starts with this IRQ level: 2 to 7, 10, 11, 12, 14, 15, or none."), "level"});
+              Translate("CommandLine", "Starts with this base address: hexadecimal digits alone (300, not 0x300), set "
+                                       "as if typed (100 to 3FC, in steps of 4)."),
+              //: The value's name in --help: --address <hex>
+              Translate("CommandLine", "hex")});
+  parser.Add({{irq},
+              Translate("CommandLine", "Starts with this IRQ level: 2 to 7, 10, 11, 12, 14, 15, or none."),
+              //: The value's name in --help: --irq <level>
+              Translate("CommandLine", "level")});
+  parser.Add({{filters},
+              Translate("CommandLine", "Starts with these manual filters on: 1 to 8, comma-separated, or none."),
+              //: The value's name in --help: --filters <list>
+              Translate("CommandLine", "list")});
+  parser.Add({{SheetOption},
+              Translate("CommandLine", "Writes the settings sheet to this PDF file and ends."),
+              //: The value's name in --help: --sheet <file.pdf>
+              Translate("CommandLine", "file.pdf")});
   parser.Add(
-      {{filters}, QStringLiteral("Starts with these manual filters on: 1 to 8, comma-separated, or none."), "list"});
-  parser.Add({{SheetOption}, QStringLiteral("Writes the settings sheet to this PDF file and ends."), "file.pdf"});
-  parser.Add({{PrintOption}, QStringLiteral("Prints the settings sheet on the default printer and ends."), {}});
+      {{PrintOption}, Translate("CommandLine", "Prints the settings sheet on the default printer and ends."), {}});
   parser.Add({{PrinterOption},
-              QStringLiteral("Prints the settings sheet on this printer (a print queue's name, as lpstat -p lists "
-                             "them) and ends."),
-              "queue"});
+              Translate("CommandLine", "Prints the settings sheet on this printer (a print queue's name, as lpstat -p "
+                                       "lists them) and ends."),
+              //: The value's name in --help: --printer <queue>, a print queue's name
+              Translate("CommandLine", "queue")});
   parser.Add({{free},
-              QStringLiteral("Prints the base addresses and IRQ levels free on this computer, and whether "
-                             "--address and --irq are, and ends."),
+              Translate("CommandLine", "Prints the base addresses and IRQ levels free on this computer, and whether "
+                                       "--address and --irq are, and ends."),
               {}});
 
   SetInvokedName(arguments.value(0), ProgramName);
@@ -152,14 +187,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                                     {address, irq, filters, SheetOption, PrinterOption}))
     return usageError(invoked, *mistake);
   if (!parser.PositionalArguments().isEmpty())
-    return usageError(invoked, QStringLiteral("Unexpected argument '%1'.").arg(parser.PositionalArguments().first()));
+    //: %1 an argument given beside the options
+    return usageError(invoked,
+                      Translate("CommandLine", "Unexpected argument '%1'.").arg(parser.PositionalArguments().first()));
   // Beside --free, nothing but a sheet would show the filters.
   const bool printing = parser.IsSet(PrintOption) || parser.IsSet(PrinterOption);
   if (parser.IsSet(PrinterOption) && valueOf(parser, PrinterOption)->trimmed().isEmpty())
-    return usageError(invoked, QStringLiteral("'--printer': the printer's name is missing."));
+    return usageError(invoked, Translate("CommandLine", "'--printer': the printer's name is missing."));
   if (parser.IsSet(free) && parser.IsSet(filters) && !parser.IsSet(SheetOption) && !printing)
-    return usageError(invoked, QStringLiteral("'--filters' with '--free' needs '--sheet': only the address and "
-                                              "the IRQ level are checked against this computer."));
+    return usageError(invoked, Translate("CommandLine", "'--filters' with '--free' needs '--sheet': only the address "
+                                                        "and the IRQ level are checked against this computer."));
   if (parser.IsSet(help))
     return ending(0, helpText(parser, invoked), QString());
   if (parser.IsSet(version))

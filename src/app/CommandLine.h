@@ -35,6 +35,11 @@ struct TCommandLine {
   std::optional<QString> Printer;
 };
 
+// "Try 'Settings --help' for more information.": the last line of every
+// message about a mistake on the command line, invoked the program's name as
+// it was started.
+QString TryHelpSentence(const QString &invoked);
+
 // Reads arguments, the program's name first. Needs no application object.
 TCommandLine ParseCommandLine(const QStringList &arguments);
 

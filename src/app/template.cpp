@@ -21,6 +21,7 @@
 #include "toolkit/core/Component.h"
 #include "toolkit/core/Exceptions.h"
 #include "toolkit/core/Printable.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/FileDialog.h"
 #include "toolkit/forms/MainMenu.h"
 #include "toolkit/forms/MessageBox.h"
@@ -92,11 +93,19 @@ std::optional<QList<int>> FilterTagsOf(const QString &text)
   return tags;
 }
 
-// The filter switch's lever for the filter with Tag tag, as the card and the
-// picture label it.
-QString FilterLever(int tag)
+// name followed by the filter switch's lever for the filter with Tag tag,
+// as the card and the picture label it: "Filter 1 (lever F0)".
+QString WithFilterLever(const QString &name, int tag)
 {
-  return QStringLiteral("lever F%1").arg(tag);
+  //: %1 a filter's name or number, %2 the number of its lever on the filter switch (F0 to F7)
+  return Translate("TMainForm", "%1 (lever F%2)").arg(name, QString::number(tag));
+}
+
+// The caption of the boxes that tell why printing failed.
+QString PrintCaption()
+{
+  //: The title of a message box about printing
+  return Translate("TMainForm", "Print");
 }
 
 QString LevelList()
@@ -138,23 +147,26 @@ TStartSettings CheckStartSettings(const std::optional<QString> &address, const s
     if (IsHexDigits(address->trimmed()))
       settings.Address = address->trimmed();
     else
-      errors << QStringLiteral("--address \"%1\": an address is hexadecimal digits 0-9 and A-F, such as 300")
+      //: %1 the value given to --address
+      errors << Translate("TMainForm", "--address \"%1\": an address is hexadecimal digits 0-9 and A-F, such as 300")
                     .arg(Printable(*address));
   }
   if (irq) {
     settings.IRQItem = IRQItemOf(*irq);
     if (!settings.IRQItem)
-      errors << QStringLiteral("--irq \"%1\": the levels are %2, or none").arg(Printable(*irq), LevelList());
+      //: %1 the value given to --irq, %2 the levels, such as "2, 3, 4"; "none" is the value to type
+      errors << Translate("TMainForm", "--irq \"%1\": the levels are %2, or none").arg(Printable(*irq), LevelList());
   }
   if (filters) {
     settings.FilterTags = FilterTagsOf(*filters);
     if (!settings.FilterTags)
-      errors << QStringLiteral("--filters \"%1\": the filters are 1 to %2, separated by commas (such as 1,3), or none")
-                    .arg(Printable(*filters))
-                    .arg(kFilterCount);
+      //: %1 the value given to --filters, %2 the number of filters; "none" is the value to type
+      errors << Translate("TMainForm",
+                          "--filters \"%1\": the filters are 1 to %2, separated by commas (such as 1,3), or none")
+                    .arg(Printable(*filters), QString::number(kFilterCount));
   }
   if (sheet && sheet->empty())
-    errors << QStringLiteral("--sheet: the file to write is missing");
+    errors << Translate("TMainForm", "--sheet: the file to write is missing");
   settings.Error = errors.join(QLatin1Char('\n'));
   return settings;
 }
@@ -163,7 +175,7 @@ int ReportStartSettingsError(const TStartSettings &settings)
 {
   for (const QString &line : settings.Error.split(QLatin1Char('\n')))
     std::fprintf(stderr, "%s: %s\n", qPrintable(InvokedName()), qPrintable(line));
-  std::fprintf(stderr, "Try '%s --help' for more information.\n", qPrintable(InvokedName()));
+  std::fprintf(stderr, "%s\n", qPrintable(TryHelpSentence(InvokedName())));
   return UsageErrorStatus;
 }
 
@@ -239,8 +251,10 @@ TMainForm::TMainForm(TComponent *owner) : TForm(owner)
   QStringList filterLines(kFilterCount);
   for (TCheckBox *box : FilterChecks)
     if (box->Tag >= 0 && box->Tag < kFilterCount) {
-      filterNames[box->Tag] = QStringLiteral("%1 (%2)").arg(box->Caption(), FilterLever(box->Tag));
-      filterLines[box->Tag] = QStringLiteral("filter %1 (%2)").arg(box->Tag + 1).arg(FilterLever(box->Tag));
+      filterNames[box->Tag] = WithFilterLever(box->Caption(), box->Tag);
+      //: How a reader hears a line of the filter switch; %1 the filter's number, %2 its lever's (F0 to F7)
+      filterLines[box->Tag] =
+          Translate("TMainForm", "filter %1 (lever F%2)").arg(QString::number(box->Tag + 1), QString::number(box->Tag));
     }
   FilterDips->SwitchNames = filterNames;
   FilterDips->LineNames = filterLines;
@@ -260,9 +274,14 @@ void TMainForm::commitTypedAddress()
 void TMainForm::SaveSettingsSheet1Click(TComponent *)
 {
   commitTypedAddress();
+  //: The file name the save box proposes; %1 the card's name
+  const QString proposed = Translate("TMainForm", "%1 settings.pdf").arg(SetSup->CardName());
+  //: The save box's title
+  const QString title = Translate("TMainForm", "Save Settings Sheet");
   const std::optional<QString> fileName =
-      AskSaveFileName(this, QStringLiteral("Save Settings Sheet"), SetSup->CardName() + QStringLiteral(" settings.pdf"),
-                      QStringLiteral("PDF documents"), QStringLiteral("pdf"));
+      AskSaveFileName(this, title, proposed,
+                      //: The kind of file the save box offers
+                      Translate("TMainForm", "PDF documents"), QStringLiteral("pdf"));
   if (fileName)
     WriteSettingsSheet(SystemPath(*fileName));
 }
@@ -278,7 +297,7 @@ TSettingsSheet TMainForm::SettingsSheet()
   sheet.Filters = FilterDips;
   for (int k = 0; k < kFilterCount; ++k) {
     sheet.FilterLabels << QStringLiteral("F%1").arg(k);
-    sheet.FilterNames << QStringLiteral("%1 (%2)").arg(k + 1).arg(FilterLever(k));
+    sheet.FilterNames << WithFilterLever(QString::number(k + 1), k);
   }
   for (int index = 1; index <= 11; ++index)
     sheet.Jumpers << TSettingsSheet::TRowJumper{irqJumpers_[index], QString::number(kIRQLevels[index - 1])};
@@ -293,7 +312,8 @@ void TMainForm::WriteSettingsSheet(const std::string &path)
     SettingsSheet().Write(path);
   } catch (const std::bad_alloc &) {
     // Memory may run out while the sheet is put together, before any page.
-    throw Exception(QStringLiteral("Cannot write %1: not enough memory").arg(PrintableBytes(path)));
+    //: %1 the file's name
+    throw Exception(Translate("TMainForm", "Cannot write %1: not enough memory").arg(PrintableBytes(path)));
   }
 }
 
@@ -304,7 +324,7 @@ void TMainForm::Print1Click(TComponent *)
   // itself would wait on a silent one without end, and offers nothing to
   // print on where there is no printer.
   if (const std::optional<QString> trouble = PrintingTrouble()) {
-    MessageBox(*trouble, QStringLiteral("Print"), MB_OK | MB_ICONWARNING);
+    MessageBox(*trouble, PrintCaption(), MB_OK | MB_ICONWARNING);
     return;
   }
   if (const std::optional<TPrintChoice> choice = AskPrint(this, SettingsSheet().Title()))
@@ -330,7 +350,7 @@ void TMainForm::PrintPreview1Click(TComponent *)
           return;
         }
         if (const std::optional<QString> trouble = PrintingTrouble()) {
-          MessageBox(*trouble, QStringLiteral("Print"), MB_OK | MB_ICONWARNING);
+          MessageBox(*trouble, PrintCaption(), MB_OK | MB_ICONWARNING);
           return;
         }
         printAsChosen(choice);
@@ -348,7 +368,7 @@ void TMainForm::printAsChosen(const TPrintChoice &choice)
   try {
     PrintDocument(choice.Printer, sheet.Title(), sheet.Document(), choice.Options);
   } catch (const Exception &e) {
-    MessageBox(e.Message, QStringLiteral("Print"), MB_OK | MB_ICONERROR);
+    MessageBox(e.Message, PrintCaption(), MB_OK | MB_ICONERROR);
   }
 }
 
@@ -358,8 +378,11 @@ void TMainForm::PrintSettingsSheet(const QString &printer)
   try {
     queue = FindPrinter(printer);
   } catch (const Exception &e) {
-    throw Exception(printer.isEmpty() ? QStringLiteral("Cannot print: %1").arg(e.Message)
-                                      : QStringLiteral("Cannot print on %1: %2").arg(Printable(printer), e.Message));
+    if (printer.isEmpty())
+      //: %1 why, as the print system tells it
+      throw Exception(Translate("TMainForm", "Cannot print: %1").arg(e.Message));
+    //: %1 the printer's name, %2 why, as the print system tells it
+    throw Exception(Translate("TMainForm", "Cannot print on %1: %2").arg(Printable(printer), e.Message));
   }
   TSettingsSheet sheet = SettingsSheet();
   if (!queue.Paper.Size.isEmpty())
@@ -410,16 +433,21 @@ void TMainForm::TechnicalSupport1Click(TComponent *)
 
 QString TMainForm::AboutText() const
 {
-  return QStringLiteral("%1\nVersion %2\n\n"
-                        "Shows how to set the switches and jumpers of the %3 relay and input card: its base "
-                        "address, its interrupt level and its input filters, before and after you install it.\n\n"
-                        "Free software under the MIT License.")
-      .arg(QLatin1String(kAboutName), QLatin1String(SETTINGS_VERSION), SetSup->CardName());
+  //: The About box's second line; %1 the version number
+  const QString version = Translate("TMainForm", "Version %1").arg(QLatin1String(SETTINGS_VERSION));
+  //: %1 the card's name
+  const QString purpose = Translate("TMainForm", "Shows how to set the switches and jumpers of the %1 relay and input "
+                                                 "card: its base address, its interrupt level and its input filters, "
+                                                 "before and after you install it.")
+                              .arg(SetSup->CardName());
+  const QString licence = Translate("TMainForm", "Free software under the MIT License.");
+  return QStringLiteral("%1\n%2\n\n%3\n\n%4").arg(QLatin1String(kAboutName), version, purpose, licence);
 }
 
 void TMainForm::About1Click(TComponent *)
 {
-  MessageBox(AboutText(), QStringLiteral("About ") + QLatin1String(kAboutName), MB_OK | MB_USERICON);
+  //: The About box's title; %1 the program's name
+  MessageBox(AboutText(), Translate("TMainForm", "About %1").arg(QLatin1String(kAboutName)), MB_OK | MB_USERICON);
 }
 
 void TMainForm::BaseEditKeyPress(TComponent *, QChar &Key)
