@@ -146,7 +146,7 @@ QStringList CutTexts(QWidget *window)
 bool WrittenAlike(const QString &text)
 {
   static const QRegularExpression alike(QStringLiteral(
-      "^(|[0-9]+|IRQ ?[0-9]+|F[0-7]|A[0-9]|Filter [1-8]|Filter switch|OK|Setup|Korvex|QRL-8)$"));
+      "^(|[0-9]+|IRQ ?[0-9]+|F[0-7]|A[0-9]|Filter [1-8]|OK|Korvex|QRL-8)$"));
   return alike.match(text).hasMatch();
 }
 
