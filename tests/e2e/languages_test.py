@@ -47,7 +47,7 @@ class InTheDesktopsLanguage:
     def setUpClass(cls):
         cls.words = translations(cls.code)
         cls.main_title = cls.word("Setup")
-        cls.instructions = cls.word("Instructions for %1 utility").replace("%1", "Settings")
+        cls.instructions = cls.word("Instructions for Settings utility")
         cls.exit_item = unmnemonic(cls.word("&Exit"))
         super().setUpClass()
 
@@ -66,25 +66,39 @@ class InTheDesktopsLanguage:
             self.assertIsNotNone(self.find("menu item", unmnemonic(self.word(entry))) or
                                  self.find("menu", unmnemonic(self.word(entry))),
                                  f"no menu entry {self.word(entry)!r}")
+        # Each set-up window opened from its circle, under its caption, and
+        # closed with Done.
         for title in ("&Base Address", "&IRQ Level", "Manual &Filter Selection"):
             name = unmnemonic(self.word(title))
             circle = self.find("push button", name, main)
             self.assertIsNotNone(circle, f"no circle {name!r}")
             self.press(circle)
-            wait_for(lambda: self.window(name, "dialog"), f"the window {name!r}")
+            popup = wait_for(lambda: self.window(name, "dialog"), f"the window {name!r}")
+            self.press(self.find("push button", self.word("Done"), popup))
+            wait_for(lambda: not self.window(name), f"Done to close the window {name!r}")
 
+        # A correction, then what the address meets on this computer, in the
+        # status line.
         self.listen("object:property-change:accessible-name")
-        popup = self.window(unmnemonic(self.word("&Base Address")), "dialog")
+        name = unmnemonic(self.word("&Base Address"))
+        self.press(self.find("push button", name, main))
+        popup = wait_for(lambda: self.window(name, "dialog"), f"the window {name!r}")
         box = self.find("text", self.word("Base address (hexadecimal)"), popup)
         self.assertIsNotNone(box)
-        self.press(self.find("push button", unmnemonic(self.word("&Base Address")), main))
         wait_for(lambda: "focused" in states(fresh(box)), "the focus in the address box")
         status = self.find_all("status bar", popup)[0]
         self.session.run(["xdotool", "key", "--delay", "50", "ctrl+a", "3", "7", "a", "Return"])
-        self.named(status, self.word("%1 is not a multiple of 4: set to %2").replace("%1", "37A").replace("%2", "378"))
+        self.named(status, self.filled("%1 is not a multiple of %2: set to %3", "37A", "4", "378"))
         self.session.run(["xdotool", "key", "End"])
-        used = self.word("%1 is used by %2 on this computer").replace("%1", "378\u201337B").replace("%2", "parport0")
-        self.named(status, used)
+        self.named(status, self.filled("%1 is used by %2 on this computer", "378\u201337B", "parport0"))
+
+    @classmethod
+    def filled(cls, source, *values):
+        """The translation of source with its placeholders filled, as QString::arg fills them."""
+        text = cls.word(source)
+        for number, value in enumerate(values, start=1):
+            text = text.replace(f"%{number}", value)
+        return text
 
     def run_without_window(self, *arguments):
         env = dict(os.environ, **self.language, SETTINGS_PROC_DIR=COMPUTER)
@@ -94,16 +108,16 @@ class InTheDesktopsLanguage:
     def test_help_and_the_sheet_are_in_the_language(self):
         result = self.run_without_window("--help")
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn(self.word("Set up the QRL-8 card: its address switch, interrupt jumpers and filter switch."),
-                      result.stdout)
+        self.assertIn(self.filled("Shows the %1 relay and input card and how to set its address switch,\n"
+                                  "interrupt jumpers and filter switch.", "QRL-8"), result.stdout)
         with tempfile.TemporaryDirectory() as folder:
             sheet = os.path.join(folder, "sheet.pdf")
             result = self.run_without_window("--address", "300", "--irq", "5", "--sheet", sheet)
             self.assertEqual(result.returncode, 0, result.stderr)
             text = subprocess.run(["pdftotext", "-layout", sheet, "-"], capture_output=True, text=True,
                                   timeout=PATIENCE, check=True).stdout
-        self.assertIn(self.word("QRL-8 settings sheet"), text)
-        self.assertIn(self.word("Base address"), text)
+        self.assertIn(self.filled("%1 settings", "QRL-8"), text)
+        self.assertIn(self.filled("Base address: %1 (hexadecimal)", "300"), text)
 
 
 class InGerman(InTheDesktopsLanguage, ScreenReaderCase):
