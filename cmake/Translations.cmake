@@ -26,7 +26,7 @@ add_custom_command(OUTPUT ${SETTINGS_FORM_TEXTS}
   COMMAND settings-form-texts ${CMAKE_SOURCE_DIR}/resources/template.form ${SETTINGS_FORM_TEXTS}
   DEPENDS settings-form-texts ${CMAKE_SOURCE_DIR}/resources/template.form
   VERBATIM)
-add_custom_target(settings_form_texts ALL DEPENDS ${SETTINGS_FORM_TEXTS})
+
 
 # Translate() and TRANSLATABLE() are the code's names for Qt's translate()
 # and QT_TRANSLATE_NOOP(). No line numbers: a change of code that moves a
