@@ -27,7 +27,6 @@ add_custom_command(OUTPUT ${SETTINGS_FORM_TEXTS}
   DEPENDS settings-form-texts ${CMAKE_SOURCE_DIR}/resources/template.form
   VERBATIM)
 
-
 # Translate() and TRANSLATABLE() are the code's names for Qt's translate()
 # and QT_TRANSLATE_NOOP(). No line numbers: a change of code that moves a
 # text does not change the .ts files.
