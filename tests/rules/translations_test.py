@@ -119,10 +119,14 @@ class EveryTextIsTranslated(unittest.TestCase):
     def test_a_translation_keeps_every_placeholder(self):
         for language in (*LANGUAGES, "en"):
             for (context, source, _), message in messages(ts_path(language)).items():
-                wanted = sorted(set(PLACEHOLDER.findall(source)))
+                wanted = set(PLACEHOLDER.findall(source))
                 for form in forms_of(message):
+                    # A count chooses the form and may go unsaid where the
+                    # words tell it ("a board device", "board devices (a, b)").
+                    found = set(PLACEHOLDER.findall(form))
                     with self.subTest(language=language, context=context, source=source):
-                        self.assertEqual(sorted(set(PLACEHOLDER.findall(form))), wanted, form)
+                        self.assertEqual(found | {"%n"}, wanted | {"%n"}, form)
+                        self.assertLessEqual(found, wanted, form)
 
 
 def menu_groups():
