@@ -9,6 +9,7 @@ run, since a reader connects to one accessibility bus for its life.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -175,36 +176,40 @@ class ScreenReaderCase(unittest.TestCase):
     instructions = INSTRUCTIONS
     exit_item = "Exit"
 
+    # One session for every class of a run: the reader's library connects to
+    # the first accessibility bus it finds and keeps it, so a second
+    # session's bus would not be heard. The module ends it (tearDownModule).
+    failed = False
+
     @classmethod
     def setUpClass(cls):
         global pyatspi, GLib
-        cls.session = Session()
+        if ScreenReaderCase.session is not None:
+            return
+        session = Session()
         try:
             # The reader finds the accessibility bus through the session bus,
             # which starts it on the first request.
-            os.environ.update({k: cls.session.env[k]
+            os.environ.update({k: session.env[k]
                                for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
             os.environ.pop("AT_SPI_BUS_ADDRESS", None)
             import pyatspi as reader
             from gi.repository import GLib as loop
             pyatspi, GLib = reader, loop
-            cls.desktop = pyatspi.Registry.getDesktop(0)
+            ScreenReaderCase.desktop = pyatspi.Registry.getDesktop(0)
         except BaseException:
-            # unittest runs no tearDownClass after a failed setUpClass.
-            cls.session.close(keep=True)
+            # unittest runs no tearDownModule after a failed setUpClass.
+            session.close(keep=True)
             raise
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.session:
-            cls.session.close(keep=cls.failed)
-
-    failed = False
+        ScreenReaderCase.session = session
 
     def setUp(self):
         self.events = []
         self.listening = []
         self.program = self.session.start_program(self.language)
+        # Ended however setUp ends; tearDown, which runs only after a setUp
+        # that passed, ends it as a user would.
+        self.addCleanup(stop, self.program)
         self.app = wait_for(self._own_application, "the program on the accessibility bus")
         wait_for(lambda: self.window(self.main_title), "the main window, showing")
         self.put_instructions_away()
@@ -222,7 +227,7 @@ class ScreenReaderCase(unittest.TestCase):
         self.assertEqual(status, 0, "the program's exit")
         result = self._outcome.result
         if any(test is self for test, _ in result.failures + result.errors):
-            type(self).failed = True
+            ScreenReaderCase.failed = True
             print("\n--- program output ---\n" + self.session.log("program.log"), file=sys.stderr)
             print("kept: " + self.session.dir, file=sys.stderr)
 
@@ -287,7 +292,10 @@ class ScreenReaderCase(unittest.TestCase):
     def put_instructions_away(self):
         """With their close box, as a user who knows the program would."""
         wait_for(lambda: self.window(self.instructions, "frame"), "the instructions to come up")
-        found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{self.instructions}$"])
+        # xdotool matches the window's name byte by byte, in whichever
+        # encoding the name property has: letters beyond ASCII match anything.
+        pattern = re.sub(r"[^\x20-\x7e]", ".*", re.escape(self.instructions))
+        found = self.session.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{pattern}$"])
         window = found.split()[0]
         extents = wait_for(lambda: self.session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"]).partition("=")[2],
                            "openbox to frame the instructions")
@@ -297,6 +305,12 @@ class ScreenReaderCase(unittest.TestCase):
         left, right, top, bottom = (int(n) for n in extents.split(","))
         self.session.run(["xdotool", "mousemove", str(x + width + right - 10), str(y - top // 2), "click", "1"])
         wait_for(lambda: not self.window(self.instructions), "the instructions to close")
+
+
+def tearDownModule():
+    if ScreenReaderCase.session:
+        ScreenReaderCase.session.close(keep=ScreenReaderCase.failed)
+        ScreenReaderCase.session = None
 
 
 class ReadByAScreenReader(ScreenReaderCase):

@@ -11,6 +11,7 @@ translated at all, the rules test checks.
 """
 
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -18,6 +19,7 @@ import xml.etree.ElementTree as ElementTree
 
 import atspi_test  # noqa: F401  (the session: X server, openbox, session bus)
 from atspi_test import COMPUTER, PATIENCE, SETTINGS, ScreenReaderCase, fresh, states, wait_for
+from atspi_test import tearDownModule  # noqa: F401  (ends the one session of the run)
 
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 
@@ -116,8 +118,10 @@ class InTheDesktopsLanguage:
             self.assertEqual(result.returncode, 0, result.stderr)
             text = subprocess.run(["pdftotext", "-layout", sheet, "-"], capture_output=True, text=True,
                                   timeout=PATIENCE, check=True).stdout
-        self.assertIn(self.filled("%1 settings", "QRL-8"), text)
-        self.assertIn(self.filled("Base address: %1 (hexadecimal)", "300"), text)
+        # The page's text as read back: a narrow or no-break space is a space.
+        text = re.sub("[\u00a0\u202f]", " ", text)
+        for words in (self.filled("%1 settings", "QRL-8"), self.filled("Base address: %1 (hexadecimal)", "300")):
+            self.assertIn(re.sub("[\u00a0\u202f]", " ", words), text)
 
 
 class InGerman(InTheDesktopsLanguage, ScreenReaderCase):
