@@ -111,7 +111,9 @@ constexpr int kButtonTextMargin = 3;
 
 QString WithoutMnemonic(QString text)
 {
-  return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1String("\x01"), QLatin1String("&"));
+  return text.replace(QLatin1String("&&"), QLatin1String("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1String("\x01"), QLatin1String("&"));
 }
 
 // Whether widget shows its whole text: a label's or a button's text as wide
@@ -145,8 +147,8 @@ QStringList CutTexts(QWidget *window)
 // numbers, and the words German and French share with English here.
 bool WrittenAlike(const QString &text)
 {
-  static const QRegularExpression alike(QStringLiteral(
-      "^(|[0-9]+|IRQ ?[0-9]+|F[0-7]|A[0-9]|Filter [1-8]|OK|Korvex|QRL-8)$"));
+  static const QRegularExpression alike(
+      QStringLiteral("^(|[0-9]+|IRQ ?[0-9]+|F[0-7]|A[0-9]|Filter [1-8]|OK|Korvex|QRL-8)$"));
   return alike.match(text).hasMatch();
 }
 
@@ -212,7 +214,8 @@ TEST_P(InLanguage, EveryWindowsTextsAreTranslatedAndFitTheirControls)
   for (std::size_t i = 0; i < english.size(); ++i) {
     ASSERT_EQ(translated[i].Where, english[i].Where);
     if (!WrittenAlike(english[i].Text))
-      EXPECT_NE(translated[i].Text.toStdString(), english[i].Text.toStdString()) << "left in English at " << english[i].Where.toStdString();
+      EXPECT_NE(translated[i].Text.toStdString(), english[i].Text.toStdString())
+          << "left in English at " << english[i].Where.toStdString();
   }
 }
 
@@ -287,5 +290,4 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ChosenLanguage,
                                          LanguageChoice{"es-ES", "en", "Cancel"},
                                          LanguageChoice{"es:fr", "fr", "Annuler"},
                                          LanguageChoice{"en-US:de", "en", "Cancel"},
-                                         LanguageChoice{"C", "en", "Cancel"},
-                                         LanguageChoice{"", "en", "Cancel"}));
+                                         LanguageChoice{"C", "en", "Cancel"}, LanguageChoice{"", "en", "Cancel"}));

@@ -72,8 +72,8 @@ bool list(const FormNode &node, const QMetaObject *meta, const QString &formName
     case TStoredText::Kept:
       break;
     case TStoredText::Undeclared:
-      std::fprintf(stderr, "line %d: %s.%s is neither translated nor kept: declare it in its class\n",
-                   property.line, qPrintable(node.className), qPrintable(property.name));
+      std::fprintf(stderr, "line %d: %s.%s is neither translated nor kept: declare it in its class\n", property.line,
+                   qPrintable(node.className), qPrintable(property.name));
       declared = false;
     }
   }

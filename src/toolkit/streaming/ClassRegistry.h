@@ -22,7 +22,8 @@ void Register(const QString &className, Creator creator, const QMetaObject *meta
 
 template <typename T> void RegisterClass(const QString &className)
 {
-  Register(className, [](TComponent *owner) -> TComponent * { return new T(owner); }, &T::staticMetaObject);
+  Register(
+      className, [](TComponent *owner) -> TComponent * { return new T(owner); }, &T::staticMetaObject);
 }
 
 bool IsRegistered(const QString &className);

@@ -5,9 +5,9 @@
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/core/Component.h"
 #include "toolkit/core/Exceptions.h"
+#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/forms/MainMenu.h"
-#include "toolkit/core/Translation.h"
 #include "toolkit/streaming/ClassRegistry.h"
 #include "toolkit/streaming/StoredTexts.h"
 
@@ -148,9 +148,7 @@ QVariant toValue(const QMetaProperty &property, const FormProperty &p)
 QVariant translated(const QVariant &value, const QString &context)
 {
   const QByteArray contextBytes = context.toUtf8();
-  const auto one = [&](const QString &text) {
-    return Translate(contextBytes.constData(), text.toUtf8().constData());
-  };
+  const auto one = [&](const QString &text) { return Translate(contextBytes.constData(), text.toUtf8().constData()); };
   if (value.metaType() == QMetaType::fromType<QStringList>()) {
     QStringList texts = value.toStringList();
     for (QString &text : texts)
