@@ -23,6 +23,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -186,6 +187,15 @@ std::vector<TShownText> EveryWindowsTexts(QStringList *cut)
   return texts;
 }
 
+// The first text shown at place (a control's own, before what a reader hears).
+QString TextAt(const std::vector<TShownText> &texts, const QString &place)
+{
+  for (const TShownText &text : texts)
+    if (text.Where == place)
+      return text.Text;
+  return {};
+}
+
 class InLanguage : public testing::TestWithParam<const char *> {
 protected:
   void TearDown() override { ChooseLanguage({QStringLiteral("en")}); }
@@ -195,6 +205,10 @@ protected:
 
 TEST_P(InLanguage, EveryWindowsTextsAreTranslatedAndFitTheirControls)
 {
+  // Run at scale 1, and registered again on a screen of twice the density
+  // (tests/app/screen-at-twice.json), which this makes sure of.
+  if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("screen-at-twice")))
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
   QStringList englishCut;
   ChooseLanguage({QStringLiteral("en")});
   const std::vector<TShownText> english = EveryWindowsTexts(&englishCut);
@@ -208,7 +222,8 @@ TEST_P(InLanguage, EveryWindowsTextsAreTranslatedAndFitTheirControls)
   ASSERT_EQ(ProgramLanguage(), GetParam());
   const std::vector<TShownText> translated = EveryWindowsTexts(&cut);
   for (const QString &place : cut)
-    EXPECT_TRUE(englishCut.contains(place)) << place.toStdString() << " cut in " << GetParam();
+    EXPECT_TRUE(englishCut.contains(place))
+        << place.toStdString() << " cut in " << GetParam() << ": " << TextAt(translated, place).toStdString();
 
   ASSERT_EQ(translated.size(), english.size()) << "the same windows show the same controls";
   for (std::size_t i = 0; i < english.size(); ++i) {
