@@ -18,8 +18,12 @@ import tempfile
 import time
 import unittest
 
-# The program speaks English to these tests, whatever this machine's language.
-os.environ["LANGUAGE"] = "en"
+# The program, and the reader, speak English to these tests, whatever this
+# machine's language; a locale the machine may lack would stop the speech
+# server.
+for variable in [name for name in os.environ if name.startswith("LC_")]:
+    del os.environ[variable]
+os.environ.update(LANGUAGE="en", LANG="C.UTF-8")
 SETTINGS = os.environ.get("SETTINGS_BINARY", "")
 # The kernel tables of a desktop with a parallel port at 378 on IRQ 7, so that
 # what the windows say of the computer is known whatever machine runs this.
