@@ -2061,8 +2061,17 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplay,
 int main(int argc, char **argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
-  // The program speaks English to these tests, whatever this machine's
-  // language; the translations' tests choose theirs.
+  // The program, and the tools and services the tests start, speak English
+  // to these tests, whatever this machine's language; the translations'
+  // tests choose theirs. A locale the machine lacks would also keep the
+  // print service from starting.
+  std::vector<std::string> localeVariables;
+  for (char **entry = environ; *entry; ++entry)
+    if (std::strncmp(*entry, "LC_", 3) == 0)
+      localeVariables.emplace_back(*entry, std::strcspn(*entry, "="));
+  for (const std::string &variable : localeVariables)
+    unsetenv(variable.c_str());
+  qputenv("LANG", "C.UTF-8");
   qputenv("LANGUAGE", "en");
   return RUN_ALL_TESTS();
 }
