@@ -63,7 +63,7 @@ bool list(const FormNode &node, const QMetaObject *meta, const QString &formName
     const QStringList texts = textsOf(property.value);
     if (texts.isEmpty())
       continue;
-    switch (meta ? StoredTextOf(*meta, property.name) : TStoredText::Undeclared) {
+    switch (meta ? StoredTextOf(*meta, property.name.toLatin1()) : TStoredText::Undeclared) {
     case TStoredText::Translated:
       for (const QString &text : texts)
         if (holdsWords(text))

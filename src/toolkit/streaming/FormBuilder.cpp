@@ -365,7 +365,8 @@ void FormBuilder::writeChecked(TComponent *object, const FormProperty &p)
     return;
   }
   QVariant value = toValue(property, p);
-  if (StoredTextOf(*meta, p.name) == TStoredText::Translated)
+  const bool text = type == QMetaType::fromType<QString>() || type == QMetaType::fromType<QStringList>();
+  if (text && StoredTextOf(*meta, property.name()) == TStoredText::Translated)
     value = translated(value, TranslationContext(root_->Name(), object->Name()));
   if (!property.write(object, value))
     FailAtLine(p.line, QStringLiteral("cannot set %1").arg(p.name));

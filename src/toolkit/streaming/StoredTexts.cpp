@@ -6,16 +6,24 @@ namespace toolkit {
 
 namespace {
 
-// Every class of the chain may name some of its properties; the names are
-// separated by blanks.
-bool declares(const QMetaObject &meta, const char *kind, const QString &property)
+// Whether a list of names separated by blanks holds name. Asked for every
+// text a description stores, as the window is built: nothing is allocated.
+bool listed(QByteArrayView names, QByteArrayView name)
+{
+  for (qsizetype at = names.indexOf(name); at >= 0; at = names.indexOf(name, at + 1)) {
+    const qsizetype end = at + name.size();
+    if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' '))
+      return true;
+  }
+  return false;
+}
+
+// Every class of the chain may name some of its properties.
+bool declares(const QMetaObject &meta, const char *kind, QByteArrayView property)
 {
   for (int i = 0; i < meta.classInfoCount(); ++i) {
     const QMetaClassInfo info = meta.classInfo(i);
-    if (qstrcmp(info.name(), kind) != 0)
-      continue;
-    const QStringList names = QString::fromLatin1(info.value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (names.contains(property))
+    if (qstrcmp(info.name(), kind) == 0 && listed(info.value(), property))
       return true;
   }
   return false;
@@ -23,7 +31,7 @@ bool declares(const QMetaObject &meta, const char *kind, const QString &property
 
 } // namespace
 
-TStoredText StoredTextOf(const QMetaObject &meta, const QString &property)
+TStoredText StoredTextOf(const QMetaObject &meta, QByteArrayView property)
 {
   if (declares(meta, "Translated", property))
     return TStoredText::Translated;

@@ -10,6 +10,7 @@
 // A stored text that its class says neither of is a fault the translation
 // rules find, not something the reader guesses at.
 
+#include <QByteArrayView>
 #include <QMetaObject>
 #include <QString>
 
@@ -17,7 +18,7 @@ namespace toolkit {
 
 enum class TStoredText { Translated, Kept, Undeclared };
 
-TStoredText StoredTextOf(const QMetaObject &meta, const QString &property);
+TStoredText StoredTextOf(const QMetaObject &meta, QByteArrayView property);
 
 // The translation context of a text stored for a component: the form's name
 // and the component's ("MainForm.BaseHighlight"), the form's alone for the
