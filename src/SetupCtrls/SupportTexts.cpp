@@ -14,7 +14,8 @@ const QString CRLF = QStringLiteral("\r\n");
 
 // A value put into rich text stays text: a brace or a backslash in a name
 // cannot open a group or a control word, and what is not ASCII goes as a
-// Unicode control word.
+// Unicode control word. A translated sentence is escaped so before its
+// placeholders take their rich text.
 QString richTextEscaped(const QString &value)
 {
   QString escaped;
@@ -29,13 +30,6 @@ QString richTextEscaped(const QString &value)
       escaped += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
   }
   return escaped;
-}
-
-// A translated sentence or phrase of the instructions, made safe for rich
-// text before anything of rich text goes into its placeholders.
-QString Rich(const QString &translated)
-{
-  return richTextEscaped(translated);
 }
 
 // Words in a group of their own look: coloured, bold or both.
@@ -82,63 +76,71 @@ QString TSupportTexts::Header(bool cardsFound) const
 QString TSupportTexts::Help() const
 {
   //: the instructions' title; %1 is the company, %2 the card's name
-  const QString title = Series ? Rich(Translate("SupportTexts", "%1 %2 Series Settings Program"))
+  const QString title = Series ? richTextEscaped(Translate("SupportTexts", "%1 %2 Series Settings Program"))
                                //: the instructions' title; %1 is the company, %2 the card's name
-                               : Rich(Translate("SupportTexts", "%1 %2 Settings Program"));
+                               : richTextEscaped(Translate("SupportTexts", "%1 %2 Settings Program"));
   QString text = QString::fromLatin1(kRichTextStart) + CRLF +
                  Group(QStringLiteral("\\b"), title.arg(richTextEscaped(CompanyName), richTextEscaped(CardName))) +
                  QStringLiteral("\\par\\par\\fs24") + CRLF;
   text += RichParagraph(
-      {Rich(Translate("SupportTexts", "This program will help you configure the option jumpers and settings associated "
-                                      "with this product.")),
-       Rich(Translate("SupportTexts", "You should have the product in-hand when first using this program."))});
+      {richTextEscaped(Translate("SupportTexts",
+                                 "This program will help you configure the option jumpers and settings associated "
+                                 "with this product.")),
+       richTextEscaped(
+           Translate("SupportTexts", "You should have the product in-hand when first using this program."))});
   //: %1 is "Yellow circles", in yellow and bold
   text += RichParagraph(
-      {Rich(Translate("SupportTexts", "%1 provide information on configuring jumpers and switches."))
-           .arg(Group(QStringLiteral("\\cf1\\fs24\\b"), Rich(Translate("SupportTexts", "Yellow circles"))))});
+      {richTextEscaped(Translate("SupportTexts", "%1 provide information on configuring jumpers and switches."))
+           .arg(
+               Group(QStringLiteral("\\cf1\\fs24\\b"), richTextEscaped(Translate("SupportTexts", "Yellow circles"))))});
   //: %1 is "Blue circles", in blue and bold
   text += RichParagraph(
-      {Rich(Translate("SupportTexts", "%1 are informational only."))
-           .arg(Group(QStringLiteral("\\cf2\\fs24\\b"), Rich(Translate("SupportTexts", "Blue circles")))),
-       Rich(Translate("SupportTexts",
-                      "They provide information on standard and optional features of the product family."))});
-  const QString setupCircles = Group(QStringLiteral("\\cf1"), Rich(Translate("SupportTexts", "setup circles")));
+      {richTextEscaped(Translate("SupportTexts", "%1 are informational only."))
+           .arg(Group(QStringLiteral("\\cf2\\fs24\\b"), richTextEscaped(Translate("SupportTexts", "Blue circles")))),
+       richTextEscaped(Translate(
+           "SupportTexts", "They provide information on standard and optional features of the product family."))});
+  const QString setupCircles =
+      Group(QStringLiteral("\\cf1"), richTextEscaped(Translate("SupportTexts", "setup circles")));
   const QString calibrationCircles =
-      Group(QStringLiteral("\\cf3"), Rich(Translate("SupportTexts", "calibration circles")));
+      Group(QStringLiteral("\\cf3"), richTextEscaped(Translate("SupportTexts", "calibration circles")));
   //: %1 is "Red circles", in red and bold
   text += RichParagraph(
-      {Rich(Translate("SupportTexts",
-                      "%1 handle calibration and types of configuration that require actually controlling the hardware "
-                      "device."))
-           .arg(Group(QStringLiteral("\\cf3\\fs24\\b"), Rich(Translate("SupportTexts", "Red circles")))),
-       Rich(Translate("SupportTexts", "Run this settings program again once the card is installed.")),
+      {richTextEscaped(
+           Translate("SupportTexts",
+                     "%1 handle calibration and types of configuration that require actually controlling the hardware "
+                     "device."))
+           .arg(Group(QStringLiteral("\\cf3\\fs24\\b"), richTextEscaped(Translate("SupportTexts", "Red circles")))),
+       richTextEscaped(Translate("SupportTexts", "Run this settings program again once the card is installed.")),
        //: %1 is "setup circles" in yellow, %2 "calibration circles" in red
-       Rich(Translate("SupportTexts",
-                      "Repeat the %1 (using the same settings) to configure this program, then perform the %2."))
+       richTextEscaped(
+           Translate("SupportTexts",
+                     "Repeat the %1 (using the same settings) to configure this program, then perform the %2."))
            .arg(setupCircles, calibrationCircles)});
   //: the kinds of popup, each in its circles' colour: %1 "setup", %2 "features", %3 "calibration"
   text += RichParagraph(
-      {Rich(Translate("SupportTexts", "Mouse over the highlight circles to see configuration or information popups for "
-                                      "%1, %2, and %3."))
-           .arg(Group(QStringLiteral("\\cf1"), Rich(Translate("SupportTexts", "setup"))),
-                Group(QStringLiteral("\\cf2"), Rich(Translate("SupportTexts", "features"))),
-                Group(QStringLiteral("\\cf3"), Rich(Translate("SupportTexts", "calibration")))),
-       Rich(Translate("SupportTexts", "Click a highlight circle to make its popup remain on-screen.")),
-       Rich(Translate("SupportTexts",
-                      "You can have all or as many of these popups onscreen at the same time as you desire."))});
+      {richTextEscaped(Translate("SupportTexts",
+                                 "Mouse over the highlight circles to see configuration or information popups for "
+                                 "%1, %2, and %3."))
+           .arg(Group(QStringLiteral("\\cf1"), richTextEscaped(Translate("SupportTexts", "setup"))),
+                Group(QStringLiteral("\\cf2"), richTextEscaped(Translate("SupportTexts", "features"))),
+                Group(QStringLiteral("\\cf3"), richTextEscaped(Translate("SupportTexts", "calibration")))),
+       richTextEscaped(Translate("SupportTexts", "Click a highlight circle to make its popup remain on-screen.")),
+       richTextEscaped(Translate(
+           "SupportTexts", "You can have all or as many of these popups onscreen at the same time as you desire."))});
   if (MultiPort)
     //: %1 is "Note:" in large bold letters, %2 a dash
     text += RichParagraph(
-        {Rich(Translate("SupportTexts",
-                        "%1 Make sure to set the jumpers for each option group %2 the configuration options "
-                        "for each port are handled identically; this program only shows the setup once, but "
-                        "you need to perform this setup for each group of options on your device."))
-             .arg(Group(QStringLiteral("\\fs32\\b"), Rich(Translate("SupportTexts", "Note:"))),
+        {richTextEscaped(Translate("SupportTexts",
+                                   "%1 Make sure to set the jumpers for each option group %2 the configuration options "
+                                   "for each port are handled identically; this program only shows the setup once, but "
+                                   "you need to perform this setup for each group of options on your device."))
+             .arg(Group(QStringLiteral("\\fs32\\b"), richTextEscaped(Translate("SupportTexts", "Note:"))),
                   QStringLiteral("\\emdash "))});
   if (ListsCards)
     //: %1 is the card's name, %2 the File menu's entry that lists the cards
     text += RichParagraph(
-        {Rich(Translate("SupportTexts", "To see a list of %1 cards installed, click \"%2\" under the File menu."))
+        {richTextEscaped(
+             Translate("SupportTexts", "To see a list of %1 cards installed, click \"%2\" under the File menu."))
              .arg(richTextEscaped(CardName), richTextEscaped(DisplayCardsCaption(CardName)))});
   return text + QStringLiteral("}");
 }
