@@ -798,13 +798,6 @@ Plattform.</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Nicht genügend Arbeitsspeicher.</translation>
-    </message>
-</context>
-<context>
     <name>SupportTexts</name>
     <message>
         <source>Display %1 Cards Installed</source>
@@ -959,13 +952,6 @@ Plattform.</translation>
     </message>
 </context>
 <context>
-    <name>SupportTimer</name>
-    <message>
-        <source>Not enough timers available</source>
-        <translation>Nicht genügend Timer verfügbar</translation>
-    </message>
-</context>
-<context>
     <name>SupportWindows</name>
     <message>
         <source>No Card Found</source>
@@ -975,10 +961,6 @@ Plattform.</translation>
 </context>
 <context>
     <name>TApplication</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Nicht genügend Arbeitsspeicher.</translation>
-    </message>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
@@ -1165,11 +1147,6 @@ Plattform.</translation>
         <source>Cannot print: %1</source>
         <extracomment>%1 why, as the print system tells it</extracomment>
         <translation>Drucken nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>Cannot print on %1: %2</source>
-        <extracomment>%1 the printer&apos;s name, %2 why, as the print system tells it</extracomment>
-        <translation>Drucken auf %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -795,13 +795,6 @@ ne permet pas. La variable QT_QPA_PLATFORM choisit une autre plateforme.</transl
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Mémoire insuffisante.</translation>
-    </message>
-</context>
-<context>
     <name>SupportTexts</name>
     <message>
         <source>Display %1 Cards Installed</source>
@@ -956,13 +949,6 @@ ne permet pas. La variable QT_QPA_PLATFORM choisit une autre plateforme.</transl
     </message>
 </context>
 <context>
-    <name>SupportTimer</name>
-    <message>
-        <source>Not enough timers available</source>
-        <translation>Pas assez de minuteries disponibles</translation>
-    </message>
-</context>
-<context>
     <name>SupportWindows</name>
     <message>
         <source>No Card Found</source>
@@ -972,10 +958,6 @@ ne permet pas. La variable QT_QPA_PLATFORM choisit une autre plateforme.</transl
 </context>
 <context>
     <name>TApplication</name>
-    <message>
-        <source>Not enough memory.</source>
-        <translation>Mémoire insuffisante.</translation>
-    </message>
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
@@ -1162,11 +1144,6 @@ ne permet pas. La variable QT_QPA_PLATFORM choisit une autre plateforme.</transl
         <source>Cannot print: %1</source>
         <extracomment>%1 why, as the print system tells it</extracomment>
         <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Cannot print on %1: %2</source>
-        <extracomment>%1 the printer&apos;s name, %2 why, as the print system tells it</extracomment>
-        <translation>Impossible d&apos;imprimer sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -1,8 +1,8 @@
 #include "SetupCtrls/SupportTimer.h"
 
 #include "toolkit/core/Exceptions.h"
-#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Application.h"
+#include "toolkit/platform/Timer.h"
 #include "toolkit/platform/TimerWindow.h"
 
 using namespace toolkit;
@@ -31,7 +31,7 @@ void TSupportTimer::Update()
     return;
   window_->KillTimer(TimerId);
   if (wanted_() && !window_->SetTimer(TimerId, TimerIntervalMs))
-    throw EOutOfResources(Translate("SupportTimer", "Not enough timers available"));
+    throw EOutOfResources(toolkit::NotEnoughTimers());
 }
 
 void TSupportTimer::WndProc(TMessage &message)

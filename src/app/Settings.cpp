@@ -9,7 +9,6 @@
 #include "app/CommandLine.h"
 #include "app/template.h"
 #include "toolkit/core/Language.h"
-#include "toolkit/core/Translation.h"
 #include "toolkit/forms/Application.h"
 #include "toolkit/platform/DesktopBuses.h"
 #include "toolkit/platform/DesktopIdentity.h"
@@ -93,14 +92,11 @@ int main(int argc, char **argv)
   if (!ChooseWindowSystem(withWindow))
     return toolkit::StartFailedStatus;
 
-  // Put together while there is memory to do it with.
-  const QByteArray outOfMemory = QStringLiteral("%1: %2\n")
-                                     .arg(toolkit::InvokedName(), toolkit::Translate("Settings", "Not enough memory."))
-                                     .toLocal8Bit();
   try {
     toolkit::RequireMemory(kApplicationStartMemory);
   } catch (const std::bad_alloc &) {
-    std::fputs(outOfMemory.constData(), stderr);
+    // The line made above, in the program's language, as it ends.
+    toolkit::SayNotEnoughMemory();
     return toolkit::StartFailedStatus;
   }
   // Qt's own options are not offered: the application sees the name alone.

@@ -381,8 +381,7 @@ void TMainForm::PrintSettingsSheet(const QString &printer)
     if (printer.isEmpty())
       //: %1 why, as the print system tells it
       throw Exception(Translate("TMainForm", "Cannot print: %1").arg(e.Message));
-    //: %1 the printer's name, %2 why, as the print system tells it
-    throw Exception(Translate("TMainForm", "Cannot print on %1: %2").arg(Printable(printer), e.Message));
+    throw Exception(CannotPrintOn(Printable(printer), e.Message));
   }
   TSettingsSheet sheet = SettingsSheet();
   if (!queue.Paper.Size.isEmpty())

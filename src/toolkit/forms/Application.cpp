@@ -5,6 +5,7 @@
 #include "toolkit/core/Translation.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/graphics/Font.h"
+#include "toolkit/platform/MemoryRunningOut.h"
 #include "toolkit/platform/ProgramName.h"
 
 #include <QApplication>
@@ -19,18 +20,6 @@ namespace toolkit {
 namespace {
 
 constexpr auto kProgramName = "Settings";
-constexpr char kNotEnoughMemory[] = TRANSLATABLE("TApplication", "Not enough memory.");
-
-// Said where memory ran out: looking the translation up takes a little
-// memory itself, and without it the English text is said.
-QString notEnoughMemory()
-{
-  try {
-    return Translate("TApplication", kNotEnoughMemory);
-  } catch (const std::bad_alloc &) {
-    return QString::fromLatin1(kNotEnoughMemory);
-  }
-}
 
 // The message of the exception being handled, whatever its type.
 QString currentErrorMessage()
@@ -40,7 +29,7 @@ QString currentErrorMessage()
   } catch (const Exception &error) {
     return error.Message;
   } catch (const std::bad_alloc &) {
-    return notEnoughMemory();
+    return NotEnoughMemory();
   } catch (const std::exception &error) {
     return QString::fromLocal8Bit(error.what());
   } catch (...) {

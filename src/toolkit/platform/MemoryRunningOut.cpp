@@ -58,7 +58,7 @@ void MakeLineSaid(const char *name)
   if (!initialised)
     return;
   try {
-    const QByteArray said = Translate("MemoryRunningOut", kSaid).toLocal8Bit();
+    const QByteArray said = NotEnoughMemory().toLocal8Bit();
     MakeLine(name, said.constData(), std::size_t(said.size()));
   } catch (const std::bad_alloc &) {
     // The English line stands.
@@ -81,7 +81,7 @@ bool RanOutOfMemory() noexcept
 [[noreturn]] void Terminating()
 {
   if (RanOutOfMemory()) {
-    (void)!write(STDERR_FILENO, line, lineLength);
+    SayNotEnoughMemory();
     _exit(StartFailedStatus);
   }
   if (before)
@@ -97,6 +97,20 @@ void EndPlainlyWhenMemoryRunsOut(const char *name)
   const std::terminate_handler previous = std::set_terminate(Terminating);
   if (previous != Terminating)
     before = previous;
+}
+
+void SayNotEnoughMemory() noexcept
+{
+  (void)!write(STDERR_FILENO, line, lineLength);
+}
+
+QString NotEnoughMemory()
+{
+  try {
+    return Translate("MemoryRunningOut", kSaid);
+  } catch (const std::bad_alloc &) {
+    return QString::fromLatin1(kSaid);
+  }
 }
 
 void RequireMemory(std::size_t bytes)

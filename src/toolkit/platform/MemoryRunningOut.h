@@ -6,6 +6,8 @@
 // allocations failing (it crashes), the memory it takes is made sure of
 // before it starts.
 
+#include <QString>
+
 #include <cstddef>
 
 namespace toolkit {
@@ -19,5 +21,12 @@ void RequireMemory(std::size_t bytes);
 // Qt and says the line in English. The line is made here: when it is said,
 // there may be no memory to make it.
 void EndPlainlyWhenMemoryRunsOut(const char *name);
+
+// Writes that line to standard error, taking no memory to do it.
+void SayNotEnoughMemory() noexcept;
+
+// "Not enough memory." in the program's language, as a box or the line says
+// it; in English where looking the translation up runs out of memory too.
+QString NotEnoughMemory();
 
 } // namespace toolkit

@@ -78,13 +78,6 @@ Answer ask(http_t *http, ipp_t *request)
   return answer;
 }
 
-// A job that failed on the printer named, and why.
-Exception printingFailedOn(const QString &printer, const QString &why)
-{
-  //: %1 is the printer's name, %2 the reason, a clause such as "the print system refused".
-  return Exception(Translate("PrintSystem", "Cannot print on %1: %2").arg(printer, why));
-}
-
 ipp_t *requestFor(ipp_op_t operation)
 {
   ipp_t *request = ippNewRequest(operation);
@@ -144,6 +137,12 @@ void TPrintOptions::Set(const QString &name, const QString &value)
       return;
     }
   Values.append({name, value});
+}
+
+QString CannotPrintOn(const QString &printer, const QString &why)
+{
+  //: %1 is the printer's name, %2 the reason, a clause such as "the print system refused".
+  return Translate("PrintSystem", "Cannot print on %1: %2").arg(printer, why);
 }
 
 std::optional<QString> PrintingTrouble()
@@ -215,7 +214,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   try {
     http = connectToService();
   } catch (const Exception &e) {
-    throw printingFailedOn(named, e.Message);
+    throw Exception(CannotPrintOn(named, e.Message));
   }
   int count = 0;
   cups_option_t *values = nullptr;
@@ -225,7 +224,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   const int job = cupsCreateJob(http.get(), queueBytes.constData(), titleBytes.constData(), count, values);
   cupsFreeOptions(count, values);
   if (job == 0)
-    throw printingFailedOn(named, lastError());
+    throw Exception(CannotPrintOn(named, lastError()));
   bool sent = cupsStartDocument(http.get(), queueBytes.constData(), job, titleBytes.constData(), CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE;
   for (qsizetype at = 0; sent && at < pdf.size(); at += qsizetype(kChunk))
@@ -235,7 +234,7 @@ void PrintDocument(const QString &printer, const QString &title, const QByteArra
   if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
     const QString why = lastError();
     cupsCancelJob2(http.get(), queueBytes.constData(), job, 0);
-    throw printingFailedOn(named, why);
+    throw Exception(CannotPrintOn(named, why));
   }
 }
 

@@ -34,6 +34,10 @@ struct TPrinterQueue {
   TPrinterPaper Paper;
 };
 
+// "Cannot print on PRINTER: WHY", where why is a clause ("the print system
+// refused") and printer the queue's name as shown.
+QString CannotPrintOn(const QString &printer, const QString &why);
+
 // Why nothing can be printed, in words for the user, when the service is
 // not running, does not answer, or knows no printer; none when it can.
 std::optional<QString> PrintingTrouble();

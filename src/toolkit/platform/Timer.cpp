@@ -7,6 +7,11 @@
 
 namespace toolkit {
 
+QString NotEnoughTimers()
+{
+  return Translate("TTimer", "Not enough timers available");
+}
+
 TTimer::TTimer(TComponent *owner) : TComponent(owner)
 {
   restart();
@@ -38,7 +43,7 @@ void TTimer::restart()
     return;
   timerId_ = startTimer(interval_);
   if (timerId_ == 0)
-    throw EOutOfResources(Translate("TTimer", "Not enough timers available"));
+    throw EOutOfResources(NotEnoughTimers());
 }
 
 void TTimer::timerEvent(QTimerEvent *event)

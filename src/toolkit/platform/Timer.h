@@ -10,6 +10,9 @@
 
 namespace toolkit {
 
+// Why a timer could not be had, as the error says it.
+QString NotEnoughTimers();
+
 class TTimer : public TComponent {
   Q_OBJECT
   Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
