@@ -54,6 +54,29 @@ constexpr int ScreenHeight = 1024;
 constexpr int BoardWidth = 600;
 constexpr int BoardHeight = 411;
 
+// The environment the tests' processes start from: this one's, less the
+// variables named (each "NAME="), in an English locale whatever this
+// machine's, so that the program and the tools and services the tests start
+// speak English to them (the translations' tests choose their language); a
+// locale the machine lacks would also keep the print service from starting.
+// This process's own environment is left as it is.
+std::vector<std::string> ChildEnvironment(std::initializer_list<const char *> dropped)
+{
+  const auto locale = [](const std::string &entry) {
+    return entry.rfind("LC_", 0) == 0 || entry.rfind("LANG=", 0) == 0 || entry.rfind("LANGUAGE=", 0) == 0;
+  };
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!locale(entry) &&
+        std::none_of(dropped.begin(), dropped.end(), [&](const char *name) { return entry.rfind(name, 0) == 0; }))
+      env.push_back(entry);
+  }
+  env.push_back("LANG=C.UTF-8");
+  env.push_back("LANGUAGE=en");
+  return env;
+}
+
 // A child process in its own process group, so that whatever it starts in turn
 // is ended with it.
 class Child {
@@ -556,14 +579,9 @@ private:
     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
     // The program must find this server only, on the platform it picks
     // itself.
-    const char *const dropped[] = {
-        "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "AT_SPI_BUS_ADDRESS="};
-    for (char **e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (std::none_of(std::begin(dropped), std::end(dropped),
-                       [&](const char *name) { return entry.rfind(name, 0) == 0; }))
-        env_.push_back(entry);
-    }
+    for (std::string &entry : ChildEnvironment(
+             {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=", "AT_SPI_BUS_ADDRESS="}))
+      env_.push_back(std::move(entry));
     ::chmod(dir_.c_str(), 0700);
     env_.push_back("XDG_RUNTIME_DIR=" + dir_);
     server_.Start({"Xvfb", "-displayfd", "3", "-screen", "0",
@@ -1904,12 +1922,9 @@ protected:
         socketPath_ = socketPath;
     }
 
-    const char *const dropped[] = {"DISPLAY=",         "WAYLAND_DISPLAY=",          "QT_QPA_PLATFORM=",
-                                   "XDG_RUNTIME_DIR=", "DBUS_SESSION_BUS_ADDRESS=", "AT_SPI_BUS_ADDRESS="};
-    for (char **e = environ; *e; ++e)
-      if (std::none_of(std::begin(dropped), std::end(dropped),
-                       [&](const char *name) { return std::string(*e).rfind(name, 0) == 0; }))
-        env_.push_back(*e);
+    for (std::string &entry : ChildEnvironment({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR=",
+                                                "DBUS_SESSION_BUS_ADDRESS=", "AT_SPI_BUS_ADDRESS="}))
+      env_.push_back(std::move(entry));
     env_.push_back("XDG_RUNTIME_DIR=" + dir_);
     env_.push_back("DISPLAY=" + displayName_);
     if (GetParam() == SilentDisplayKind::SocketWithSessionBus)
@@ -2061,18 +2076,6 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplay,
 int main(int argc, char **argv)
 {
   ::testing::InitGoogleTest(&argc, argv);
-  // The program, and the tools and services the tests start, speak English
-  // to these tests, whatever this machine's language; the translations'
-  // tests choose theirs. A locale the machine lacks would also keep the
-  // print service from starting.
-  std::vector<std::string> localeVariables;
-  for (char **entry = environ; *entry; ++entry)
-    if (std::strncmp(*entry, "LC_", 3) == 0)
-      localeVariables.emplace_back(*entry, std::strcspn(*entry, "="));
-  for (const std::string &variable : localeVariables)
-    unsetenv(variable.c_str());
-  qputenv("LANG", "C.UTF-8");
-  qputenv("LANGUAGE", "en");
   return RUN_ALL_TESTS();
 }
 
